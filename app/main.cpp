@@ -1,0 +1,25 @@
+// whiskerdrift: plays the game in a window, or runs it headless for tests and demos.
+#include <cstdio>
+#include <exception>
+
+#include "app/GameApp.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = wd::app::ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "whiskerdrift: %s\n%s", error.c_str(), wd::app::UsageText().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(wd::app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    try {
+        return wd::app::RunGame(*options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "whiskerdrift: %s\n", e.what());
+        return 2;
+    }
+}

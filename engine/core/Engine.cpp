@@ -1,0 +1,70 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Scene.h"
+
+namespace wd {
+
+Engine::Engine() : kept_(std::make_unique<Scene>(*this, "Kept")) {}
+
+Engine::~Engine() {
+    active_.reset();
+    kept_.reset();
+}
+
+void Engine::AddPhaseHook(Phase phase, Hook hook) {
+    hooks_[static_cast<int>(phase)].push_back(std::move(hook));
+}
+
+void Engine::AddFrameHook(Phase phase, FrameHook hook) {
+    frameHooks_[static_cast<int>(phase)].push_back(std::move(hook));
+}
+
+Scene& Engine::StartScene(const std::string& name) {
+    const auto& builder = loader_.Get(name);
+    active_.reset();  // the old scene's objects are destroyed before the new ones exist
+    active_ = std::make_unique<Scene>(*this, name);
+    Scene& scene = *active_;
+    scene.Build([&] { builder(scene); });
+    return scene;
+}
+
+void Engine::KeepAcrossLoads(SceneObject& root) {
+    Scene& from = root.scene();
+    if (&from == kept_.get()) return;
+    from.TransferRoot(root, *kept_);
+}
+
+void Engine::RunHooks(Phase phase) {
+    for (auto& hook : frameHooks_[static_cast<int>(phase)]) hook();
+    for (auto& hook : hooks_[static_cast<int>(phase)]) {
+        if (active_) hook(*active_);
+        hook(*kept_);
+    }
+}
+
+void Engine::RunFrame(double frameSeconds, double realNow) {
+    time_.BeginFrame(frameSeconds, realNow);
+    Scene* scenes[2] = {active_.get(), kept_.get()};
+
+    RunHooks(Phase::Input);
+    RunHooks(Phase::Physics);
+    for (Scene* s : scenes)
+        if (s) s->RunPendingSetups();
+    for (Scene* s : scenes)
+        if (s) s->RunTicks();
+    for (Scene* s : scenes)
+        if (s) s->ResumeRoutines();
+    RunHooks(Phase::Animation);
+    for (Scene* s : scenes)
+        if (s) s->FlushDestroyed(time_.time());
+    std::string next = loader_.Advance();
+    if (!next.empty()) StartScene(next);
+    RunHooks(Phase::Render);
+}
+
+void Engine::RunFixedFrame(double frameSeconds) {
+    simulatedRealtime_ += frameSeconds;
+    RunFrame(frameSeconds, simulatedRealtime_);
+}
+
+}  // namespace wd

@@ -1,0 +1,53 @@
+#pragma once
+// Program-wide services owned by the engine (the preference store, the input state, the
+// mixer, the log...). Registered once at start-up by the app; reached through the engine,
+// never through globals.
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace wd {
+
+class Services {
+public:
+    Services() = default;
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services() {
+        // Last registered, first gone: later services may use earlier ones.
+        for (auto it = order_.rbegin(); it != order_.rend(); ++it) (*it)->reset();
+    }
+
+    /// Registers (or replaces) the service of type T.
+    template <class T>
+    T& Set(std::unique_ptr<T> service) {
+        T& ref = *service;
+        auto holder = std::make_unique<Holder<T>>(std::move(service));
+        auto [it, inserted] = entries_.insert_or_assign(typeid(T), std::move(holder));
+        if (inserted) order_.push_back(it->second.get());
+        return ref;
+    }
+    /// The service of type T, or nullptr when none is registered.
+    template <class T>
+    T* Find() const {
+        auto it = entries_.find(typeid(T));
+        return it == entries_.end() ? nullptr : static_cast<Holder<T>*>(it->second.get())->value.get();
+    }
+
+private:
+    struct Entry {
+        virtual ~Entry() = default;
+        virtual void reset() = 0;
+    };
+    template <class T>
+    struct Holder : Entry {
+        explicit Holder(std::unique_ptr<T> v) : value(std::move(v)) {}
+        void reset() override { value.reset(); }
+        std::unique_ptr<T> value;
+    };
+    std::unordered_map<std::type_index, std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> order_;
+};
+
+}  // namespace wd
