@@ -1,0 +1,98 @@
+#include "app/Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace wd::app {
+
+namespace {
+
+struct Shape {
+    ScriptCommand::Kind kind;
+    bool takesText;  // a word (path, name, file, phase) before the numbers
+    int numbers;
+};
+
+const std::map<std::string, Shape>& Shapes() {
+    using K = ScriptCommand::Kind;
+    static const std::map<std::string, Shape> shapes = {
+        {"wait", {K::Wait, false, 1}},          {"frames", {K::Frames, false, 1}},
+        {"touch", {K::Touch, true, 3}},         {"tap", {K::Tap, false, 2}},
+        {"drag", {K::Drag, false, 6}},          {"wait-for", {K::WaitFor, true, 1}},
+        {"tap-object", {K::TapObject, true, 0}}, {"drag-object", {K::DragObject, true, 3}},
+        {"press", {K::Press, true, 0}},         {"screenshot", {K::Screenshot, true, 0}},
+        {"print-prefs", {K::PrintPrefs, false, 0}}, {"print-scene", {K::PrintScene, false, 0}},
+        {"print-state", {K::PrintState, false, 0}},
+    };
+    return shapes;
+}
+
+bool ParseNumber(const std::string& word, double& out) {
+    char* end = nullptr;
+    out = std::strtod(word.c_str(), &end);
+    return !word.empty() && *end == '\0' && std::isfinite(out);
+}
+
+bool IsPhase(const std::string& word) {
+    return word == "began" || word == "moved" || word == "ended" || word == "cancelled";
+}
+
+// Non-negative where a count, a duration or a finger is meant.
+bool NumbersInRange(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    const auto& n = c.numbers;
+    switch (c.kind) {
+    case K::Wait: case K::WaitFor: return n[0] >= 0;
+    case K::Frames: return n[0] >= 0 && n[0] == std::floor(n[0]);
+    case K::Touch: return n[0] >= 0 && n[0] == std::floor(n[0]);
+    case K::Drag: return n[0] >= 0 && n[0] == std::floor(n[0]) && n[5] >= 0;
+    case K::DragObject: return n[2] >= 0;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, ScriptError& error) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    auto fail = [&](const std::string& message) {
+        error = {lineNumber, message};
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        auto shape = Shapes().find(w[0]);
+        if (shape == Shapes().end()) return fail("unknown command \"" + w[0] + "\"");
+        const Shape& s = shape->second;
+        size_t expected = 1 + (s.takesText ? 1 : 0) + static_cast<size_t>(s.numbers);
+        if (w.size() != expected)
+            return fail("\"" + w[0] + "\" takes " + std::to_string(expected - 1) + " arguments");
+        ScriptCommand c;
+        c.kind = s.kind;
+        c.line = lineNumber;
+        size_t next = 1;
+        if (s.takesText) c.text = w[next++];
+        if (c.kind == ScriptCommand::Kind::Touch && !IsPhase(c.text))
+            return fail("unknown touch phase \"" + c.text + "\"");
+        for (; next < w.size(); ++next) {
+            double v = 0;
+            if (!ParseNumber(w[next], v)) return fail("bad number \"" + w[next] + "\"");
+            c.numbers.push_back(v);
+        }
+        if (!NumbersInRange(c)) return fail("number out of range");
+        commands.push_back(std::move(c));
+    }
+    return commands;
+}
+
+}  // namespace wd::app

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the game and starts it: in a window where there is a display, otherwise a short
+# headless demo that plays a few balloons and writes screenshots to build/demo/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${BUILD_DIR:-build}"
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWD_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target whiskerdrift
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$BUILD_DIR/app/whiskerdrift" "$@"
+fi
+mkdir -p "$BUILD_DIR/demo"
+echo "No display: playing the headless demo; screenshots go to $BUILD_DIR/demo/"
+exec "$BUILD_DIR/app/whiskerdrift" --headless --seed 7 --save-dir "$BUILD_DIR/demo/save" \
+  --script tools/demo.script "$@"
