@@ -15,7 +15,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from dsp import SR, peak, read_wav, rms  # noqa: E402
+from dsp import SR, lowpass, peak, read_wav, rms  # noqa: E402
 from levels import OUT_DIR, SOUNDS  # noqa: E402
 
 PEAK_TOLERANCE_DB = 0.5
@@ -24,6 +24,8 @@ END_SAMPLE_LIMIT = 0.002  # about -54 dBFS: no audible click when the sound star
 DC_LIMIT = 0.002
 MAX_SECONDS = {"effect": 3.0, "ambient": 6.0}
 MUSIC_SECONDS = (40.0, 60.0)
+SEAM_WINDOW = 0.05  # seconds looked at either side of the loop seam
+SEAM_DROP_DB = 3.0
 TOTAL_BYTES_LIMIT = 4 * 1024 * 1024
 
 
@@ -39,20 +41,24 @@ def decode_ogg(path):
 
 
 def seam_problems(x):
-    """A loop is seamless when the jump from the last sample to the first is an ordinary step
-    of the waveform and the sound does not drop away after the seam (as it would if the notes
-    ringing at the end were cut off instead of carried over the start). A louder start is
-    fine: the first bar opens on a downbeat."""
-    steps = sorted(abs(b - a) for a, b in zip(x, x[1:]))
-    usual = steps[int(0.999 * (len(steps) - 1))]
+    """A loop is seamless when, played round, the step from the last sample to the first is no
+    bigger than the steps of the waveform around it (no click), and the low warm part (pad and
+    bass) carries on across the seam instead of dropping away, as it would if the notes ringing
+    at the end were cut off rather than carried over the start."""
+    w = int(SEAM_WINDOW * SR)
+    around = x[-w:] + x[:w]
+    # second difference: how far each sample is from where its two predecessors were heading
+    steps = [abs(around[i] - 2.0 * around[i - 1] + around[i - 2]) for i in range(2, len(around))]
+    seam = [steps[w - 2], steps[w - 1]]
+    nearby = steps[:w - 2] + steps[w:]
     problems = []
-    jump = abs(x[0] - x[-1])
-    if jump > usual:
-        problems.append("loop seam jumps by %.4f (usual step at most %.4f)" % (jump, usual))
-    edge = int(0.1 * SR)
-    drop = db(rms(x[-edge:])) - db(rms(x[:edge]))
-    if drop > 6.0:
-        problems.append("loudness drops by %.1f dB across the loop seam" % drop)
+    if max(seam) > max(nearby):
+        problems.append("click at the loop seam (step %.4f, at most %.4f around it)"
+                        % (max(seam), max(nearby)))
+    low = lowpass(lowpass(around, 300.0), 300.0)
+    drop = db(rms(low[w - w // 2:w])) - db(rms(low[w:w + w // 2]))
+    if drop > SEAM_DROP_DB:
+        problems.append("the low part drops by %.1f dB across the loop seam" % drop)
     return problems
 
 

@@ -252,16 +252,33 @@ def db_to_gain(db):
     return 10.0 ** (db / 20.0)
 
 
-def soft_limit(x, knee, ceiling):
-    """Rounds off peaks above `knee` so that nothing passes `ceiling`."""
-    span = ceiling - knee
-    out = [0.0] * len(x)
-    for i, v in enumerate(x):
-        a = abs(v)
-        if a > knee:
-            a = knee + span * math.tanh((a - knee) / span)
-            v = a if v > 0 else -a
-        out[i] = v
+def loop_limit(x, ceiling, block=64, release=0.15):
+    """Turns the loudest moments of a loop down smoothly so that nothing passes `ceiling`.
+
+    The gain is worked out per block of samples, looking one block ahead and behind, recovers
+    over `release` seconds and is eased from block to block; it wraps round the loop end so
+    the seam stays seamless.
+    """
+    n = len(x)
+    count = (n + block - 1) // block
+    need = [min(1.0, ceiling / max(max(abs(v) for v in x[b * block:(b + 1) * block]), 1e-9))
+            for b in range(count)]
+    gain = [min(need[b - 1], need[b], need[(b + 1) % count]) for b in range(count)]
+    rec = 1.0 - math.exp(-block / (release * SR))
+    g = 1.0
+    smooth = [1.0] * count
+    for _ in range(2):  # the second round starts from the state the loop ends in
+        for b in range(count):
+            g = min(gain[b], g + (1.0 - g) * rec)
+            smooth[b] = g
+    out = [0.0] * n
+    for b in range(count):
+        g0 = smooth[b]
+        g1 = smooth[(b + 1) % count]
+        start = b * block
+        span = min(block, n - start)
+        for j in range(span):
+            out[start + j] = x[start + j] * (g0 + (g1 - g0) * j / block)
     return out
 
 

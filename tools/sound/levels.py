@@ -11,7 +11,7 @@ EFFECT_PEAK = -3.0   # one-shot effects and voices
 SOFT_PEAK = -6.0     # the drag sound repeats four times a second while a finger moves
 AMBIENT_PEAK = -12.0  # background birds and wind, heard every few seconds
 MUSIC_RMS = -14.0    # the looping tune, under everything else
-MUSIC_PEAK = -1.5
+MUSIC_PEAK = -1.0
 
 
 def effect(name, peak_db=EFFECT_PEAK, fade_in=0.002, fade_out=0.012):

@@ -24,8 +24,11 @@ import animals  # noqa: E402
 import bgm  # noqa: E402
 import check  # noqa: E402
 import effects  # noqa: E402
-from dsp import db_to_gain, finish, rms, soft_limit, write_wav  # noqa: E402
+from dsp import db_to_gain, finish, loop_limit, rms, write_wav  # noqa: E402
 from levels import SOUNDS, OUT_DIR  # noqa: E402
+
+# Vorbis encoding overshoots the peaks of the samples it is given by a fraction of a dB.
+ENCODER_HEADROOM_DB = 1.0
 
 MAKERS = {
     "touch": effects.touch, "drag": effects.drag, "release": effects.release,
@@ -47,12 +50,16 @@ def seed_for(name):
 
 
 def level_music(x, target):
-    """The tune at its target loudness, peaks rounded off below clipping; a loop has no fades."""
+    """The tune at its target loudness with its few loudest moments turned down below the
+    peak limit; a loop has no fades."""
     m = sum(x) / len(x)
     x = [v - m for v in x]
-    g = db_to_gain(target.rms_db) / rms(x)
-    x = [v * g for v in x]
-    return soft_limit(x, db_to_gain(target.peak_db - 4.0), db_to_gain(target.peak_db))
+    ceiling = db_to_gain(target.peak_db - ENCODER_HEADROOM_DB)
+    gain = db_to_gain(target.rms_db) / rms(x)
+    for _ in range(3):  # turning the peaks down lowers the loudness a little: aim again
+        y = loop_limit([v * gain for v in x], ceiling)
+        gain *= db_to_gain(target.rms_db) / rms(y)
+    return y
 
 
 def write_ogg(path, x):
