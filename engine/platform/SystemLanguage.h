@@ -1,0 +1,20 @@
+#pragma once
+// The system language the game sees: the OS locale, or the --lang option.
+#include <string>
+
+namespace wd {
+
+struct SystemLanguage {
+    /// A lower-case language code such as "ja", "en" or "fr"; empty when unknown.
+    std::string code;
+
+    bool IsJapanese() const { return code == "ja"; }
+
+    /// `overrideCode` when given, else the first of SDL's preferred locales, else the
+    /// LANGUAGE / LC_ALL / LC_MESSAGES / LANG environment ("ja_JP.UTF-8" gives "ja").
+    static SystemLanguage Detect(const std::string& overrideCode);
+    /// The language part of a locale name, lower-cased ("en_GB.UTF-8" → "en").
+    static std::string LanguageOf(const std::string& locale);
+};
+
+}  // namespace wd

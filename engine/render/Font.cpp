@@ -1,0 +1,98 @@
+#include "engine/render/Font.h"
+
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace wd {
+
+struct Font::FontInfo {
+    stbtt_fontinfo info{};
+};
+
+std::unique_ptr<Font> Font::Load(const std::string& path, int atlasPageSize) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot open font " + path);
+    }
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::unique_ptr<Font> font(new Font(std::move(data), atlasPageSize));
+    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
+    if (offset < 0 || stbtt_InitFont(&font->info_->info, font->data_.data(), offset) == 0) {
+        throw std::runtime_error("font " + path + " is not a TrueType or OpenType font stb_truetype can read");
+    }
+    return font;
+}
+
+Font::Font(std::vector<unsigned char> data, int atlasPageSize)
+    : data_(std::move(data)), info_(std::make_unique<FontInfo>()), atlas_(atlasPageSize) {}
+
+Font::~Font() = default;
+
+float Font::Scale(int pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&info_->info, static_cast<float>(pixelSize)); }
+
+const Font::Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codePoint;
+    auto it = glyphs_.find(key);
+    if (it == glyphs_.end()) {
+        it = glyphs_.emplace(key, Rasterise(codePoint, pixelSize)).first;
+    }
+    return it->second;
+}
+
+Font::Glyph Font::Rasterise(char32_t codePoint, int pixelSize) {
+    const stbtt_fontinfo* info = &info_->info;
+    const int index = stbtt_FindGlyphIndex(info, static_cast<int>(codePoint));
+    const float scale = Scale(pixelSize);
+    Glyph glyph;
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(info, index, &advance, &bearing);
+    glyph.advance = advance * scale;
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    stbtt_GetGlyphBitmapBox(info, index, scale, scale, &x0, &y0, &x1, &y1);
+    const int width = x1 - x0;
+    const int height = y1 - y0;
+    if (width <= 0 || height <= 0) {
+        return glyph;
+    }
+    scratch_.assign(static_cast<std::size_t>(width) * height, 0);
+    stbtt_MakeGlyphBitmap(info, scratch_.data(), width, height, width, scale, scale, index);
+    const GlyphAtlas::Slot slot = atlas_.Add(width, height, scratch_.data(), width);
+    const int placedW = std::min(width, atlas_.PageSize() - 2);
+    const int placedH = std::min(height, atlas_.PageSize() - 2);
+    const float page = static_cast<float>(atlas_.PageSize());
+    glyph.page = slot.page;
+    // stb's box is y-down from the baseline; ours is y-up.
+    glyph.offsetMin = {static_cast<float>(x0), static_cast<float>(-y0 - placedH)};
+    glyph.offsetMax = {static_cast<float>(x0 + placedW), static_cast<float>(-y0)};
+    glyph.uvMin = {slot.x / page, (slot.y + placedH) / page};
+    glyph.uvMax = {(slot.x + placedW) / page, slot.y / page};
+    return glyph;
+}
+
+float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
+    return stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(left), static_cast<int>(right)) *
+           Scale(pixelSize);
+}
+
+Font::LineMetrics Font::Metrics(int pixelSize) const {
+    int ascent = 0;
+    int descent = 0;
+    int lineGap = 0;
+    stbtt_GetFontVMetrics(&info_->info, &ascent, &descent, &lineGap);
+    const float scale = Scale(pixelSize);
+    return {ascent * scale, descent * scale, lineGap * scale};
+}
+
+bool Font::HasGlyph(char32_t codePoint) const {
+    return stbtt_FindGlyphIndex(&info_->info, static_cast<int>(codePoint)) != 0;
+}
+
+}  // namespace wd

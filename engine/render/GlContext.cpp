@@ -1,0 +1,88 @@
+#include "engine/render/GlContext.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace wd {
+namespace {
+
+std::runtime_error SdlError(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+SDL_Window* CreateWindow(const std::string& title, int width, int height, Uint32 flags) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw SdlError("cannot start SDL video");
+    }
+    GlContext::RequestEs2Attributes();
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, flags | SDL_WINDOW_OPENGL);
+    if (window == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw SdlError("cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " window");
+    }
+    return window;
+}
+
+}  // namespace
+
+void GlContext::RequestEs2Attributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, int width, int height) {
+    SDL_Window* window = CreateWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return std::unique_ptr<GlContext>(new GlContext(window, true));
+}
+
+std::unique_ptr<GlContext> GlContext::Headless(int width, int height) {
+    SDL_Window* window = CreateWindow("whiskerdrift-offscreen", width, height, SDL_WINDOW_HIDDEN);
+    return std::unique_ptr<GlContext>(new GlContext(window, true));
+}
+
+std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window) {
+    return std::unique_ptr<GlContext>(new GlContext(window, false));
+}
+
+GlContext::GlContext(SDL_Window* window, bool ownsWindow) : window_(window), ownsWindow_(ownsWindow) {
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        const std::runtime_error error = SdlError("cannot create an OpenGL ES 2.0 context");
+        if (ownsWindow_) {
+            SDL_DestroyWindow(window_);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        throw error;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    // Vsync where the platform offers it; offscreen has none and that is fine.
+    SDL_GL_SetSwapInterval(1);
+}
+
+GlContext::~GlContext() {
+    SDL_GL_DeleteContext(context_);
+    if (ownsWindow_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+void GlContext::Present() { SDL_GL_SwapWindow(window_); }
+
+std::string GlContext::RendererName() const {
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+}  // namespace wd

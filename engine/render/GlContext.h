@@ -1,0 +1,49 @@
+#pragma once
+// The OpenGL ES 2.0 context everything in engine/render draws with. One per process.
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace wd {
+
+class GlContext {
+public:
+    /// Asks SDL for a GLES 2.0 context with 8-bit RGBA; call before creating a window
+    /// that will be handed to ForWindow. Windowed and Headless call it themselves.
+    static void RequestEs2Attributes();
+
+    /// A resizable window of the given size (portrait phone shape by default) with its context.
+    /// Throws std::runtime_error with SDL's reason: a start-up error.
+    static std::unique_ptr<GlContext> Windowed(const std::string& title, int width = 540, int height = 960);
+
+    /// A hidden window and its context, for SDL_VIDEODRIVER=offscreen runs and tests.
+    /// Draw into a RenderTexture of the target size rather than the hidden window's surface.
+    static std::unique_ptr<GlContext> Headless(int width, int height);
+
+    /// A context on a window someone else made (with RequestEs2Attributes and SDL_WINDOW_OPENGL).
+    /// The window stays theirs.
+    static std::unique_ptr<GlContext> ForWindow(SDL_Window* window);
+
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    SDL_Window* Window() const { return window_; }
+    /// The drawable size in pixels (differs from the window size on high-DPI screens).
+    void DrawableSize(int& width, int& height) const;
+    /// Shows the back buffer. No-op meaning for hidden windows, harmless to call.
+    void Present();
+    /// "GL_RENDERER" as the driver reports it (llvmpipe when headless).
+    std::string RendererName() const;
+
+private:
+    GlContext(SDL_Window* window, bool ownsWindow);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool ownsWindow_ = false;
+};
+
+}  // namespace wd

@@ -1,0 +1,163 @@
+#include "engine/render/SpriteBatch.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+
+namespace wd {
+namespace {
+
+// 16-bit indices (all GLES 2 guarantees) reach 65536 vertices: 16384 quads per upload.
+constexpr std::size_t kQuadsPerChunk = 16384;
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+SpriteBatch::SpriteBatch(const ShaderLibrary& shaders) : spriteMaterial_(shaders.SpriteMaterial()) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = Texture::FromPixels(1, 1, white);
+    std::vector<std::uint16_t> indices(kQuadsPerChunk * 6);
+    for (std::size_t q = 0; q < kQuadsPerChunk; ++q) {
+        const auto base = static_cast<std::uint16_t>(q * 4);
+        const std::uint16_t quad[6] = {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+                                       static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3), base};
+        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+}
+
+SpriteBatch::~SpriteBatch() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+}
+
+void SpriteBatch::Begin(const Mat4& viewProjection) {
+    viewProjection_ = viewProjection;
+    entries_.clear();
+    vertices_.clear();
+}
+
+void SpriteBatch::Submit(const Quad& quad) {
+    assert(quad.texture != nullptr);
+    entries_.push_back({quad.key, quad.texture, quad.mask, quad.material});
+    const float a = std::clamp(quad.color.a, 0.0f, 1.0f);
+    const std::uint8_t rgba[4] = {ToByte(quad.color.r * a), ToByte(quad.color.g * a), ToByte(quad.color.b * a),
+                                  ToByte(a)};
+    for (int i = 0; i < 4; ++i) {
+        vertices_.push_back({quad.position[i].x, quad.position[i].y, quad.uv[i].x, quad.uv[i].y,
+                             {rgba[0], rgba[1], rgba[2], rgba[3]}, quad.local[i].x, quad.local[i].y});
+    }
+}
+
+void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX, bool flipY,
+                               const Material* material, SortKey key) {
+    const Vec2 lo = sprite.LocalMin();
+    const Vec2 hi = sprite.LocalMax();
+    const Vec2 uvLo = sprite.UvMin();
+    const Vec2 uvHi = sprite.UvMax();
+    Quad quad;
+    const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    const Vec2 uvs[4] = {{uvLo.x, uvLo.y}, {uvHi.x, uvLo.y}, {uvHi.x, uvHi.y}, {uvLo.x, uvHi.y}};
+    for (int i = 0; i < 4; ++i) {
+        // Mirroring moves the corner but keeps its texel and body position with it.
+        const Vec2 placed{flipX ? -corners[i].x : corners[i].x, flipY ? -corners[i].y : corners[i].y};
+        quad.position[i] = world.Apply(placed);
+        quad.uv[i] = uvs[i];
+        quad.local[i] = corners[i];
+    }
+    quad.color = color;
+    quad.texture = &sprite.GetTexture();
+    quad.mask = sprite.Mask();
+    quad.material = material;
+    quad.key = key;
+    Submit(quad);
+}
+
+bool SpriteBatch::SameBatch(const Entry& a, const Entry& b) const {
+    if (a.texture != b.texture || a.mask != b.mask) {
+        return false;
+    }
+    const Material& ma = a.material != nullptr ? *a.material : spriteMaterial_;
+    const Material& mb = b.material != nullptr ? *b.material : spriteMaterial_;
+    return ma == mb;
+}
+
+void SpriteBatch::SortEntries() {
+    order_.resize(entries_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        order_[i] = static_cast<std::uint32_t>(i);
+    }
+    std::stable_sort(order_.begin(), order_.end(), [this](std::uint32_t ia, std::uint32_t ib) {
+        const SortKey& a = entries_[ia].key;
+        const SortKey& b = entries_[ib].key;
+        if (a.layer != b.layer) {
+            return a.layer < b.layer;
+        }
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.z > b.z;
+    });
+    sorted_.resize(vertices_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        std::copy_n(vertices_.begin() + static_cast<std::ptrdiff_t>(order_[i]) * 4, 4,
+                    sorted_.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+    }
+}
+
+void SpriteBatch::End() {
+    stats_ = {};
+    if (entries_.empty()) {
+        return;
+    }
+    SortEntries();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // flipped sprites turn their winding around
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    for (GLuint a = 0; a < Shader::AttributeMax; ++a) {
+        glEnableVertexAttribArray(a);
+    }
+    for (std::size_t first = 0; first < order_.size(); first += kQuadsPerChunk) {
+        DrawChunk(first, std::min(kQuadsPerChunk, order_.size() - first));
+    }
+    stats_.quads = static_cast<int>(entries_.size());
+}
+
+void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(Vertex)), &sorted_[first * 4],
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glVertexAttribPointer(Shader::Position, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(Shader::Uv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(Shader::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
+    glVertexAttribPointer(Shader::Local, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, localX)));
+    std::size_t runStart = 0;
+    while (runStart < count) {
+        const Entry& head = entries_[order_[first + runStart]];
+        std::size_t runEnd = runStart + 1;
+        while (runEnd < count && SameBatch(head, entries_[order_[first + runEnd]])) {
+            ++runEnd;
+        }
+        const Material& material = head.material != nullptr ? *head.material : spriteMaterial_;
+        material.Apply({&viewProjection_, head.texture, head.mask, white_.get()});
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint16_t)));
+        ++stats_.drawCalls;
+        runStart = runEnd;
+    }
+}
+
+}  // namespace wd

@@ -1,0 +1,39 @@
+#pragma once
+// The art manifest (assets/art/sprites.txt): one sprite a line,
+//   NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU
+// rect origin at the sheet's top-left, pivot normalised from the rect's bottom-left,
+// `#` starts a comment. Parsing needs no GL, so the table checker and tests can use it.
+
+#include "engine/render/Sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace wd {
+
+class SpriteManifest {
+public:
+    struct Entry {
+        std::string name;
+        std::string sheet;  ///< file name as written, relative to the manifest's folder
+        PixelRect rect;
+        Vec2 pivot;
+        float pixelsPerUnit = 100.0f;
+        int line = 0;  ///< where it was written, for later error messages
+    };
+
+    /// Parses manifest text. Throws std::runtime_error "SOURCE:LINE: reason" on a bad line
+    /// or a repeated name.
+    static SpriteManifest Parse(const std::string& text, const std::string& sourceName);
+    /// Reads and parses a manifest file; a missing file is an error naming it.
+    static SpriteManifest Read(const std::string& path);
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    const std::string& SourceName() const { return sourceName_; }
+
+private:
+    std::vector<Entry> entries_;
+    std::string sourceName_;
+};
+
+}  // namespace wd

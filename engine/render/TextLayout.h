@@ -1,0 +1,54 @@
+#pragma once
+// Lays UTF-8 text out into glyph quads inside a box: wrapping to the box width (Japanese
+// may break between any two characters, except before closing marks and small kana; English
+// breaks at spaces), explicit newlines, kerning, alignment and line spacing.
+// Coordinates are pixels with the box's bottom-left at (0, 0) and y up.
+
+#include "engine/render/Font.h"
+#include "engine/render/RenderMath.h"
+
+#include <string_view>
+#include <vector>
+
+namespace wd {
+
+class TextLayout {
+public:
+    enum class HorizontalAlign { Left, Center, Right, Max };
+    enum class VerticalAlign { Top, Middle, Bottom, Max };
+
+    struct Settings {
+        int fontSize = 32;           ///< pixels per em
+        float width = 0.0f;          ///< box width; 0 never wraps
+        float height = 0.0f;         ///< box height, for vertical alignment
+        HorizontalAlign horizontal = HorizontalAlign::Left;
+        VerticalAlign vertical = VerticalAlign::Top;
+        float lineSpacing = 1.0f;    ///< multiplies the font's line height
+    };
+
+    struct GlyphQuad {
+        int page = 0;  ///< the font atlas page holding the glyph
+        Vec2 min;      ///< bottom-left, box pixels
+        Vec2 max;      ///< top-right
+        Vec2 uvMin;
+        Vec2 uvMax;
+    };
+
+    struct LineInfo {
+        int firstGlyph = 0;  ///< index into Result::glyphs
+        int glyphCount = 0;  ///< glyphs with pixels (spaces have none)
+        float width = 0.0f;
+        float baseline = 0.0f;
+    };
+
+    struct Result {
+        std::vector<GlyphQuad> glyphs;
+        std::vector<LineInfo> lines;
+        Vec2 size;  ///< widest line and the height of all lines
+    };
+
+    /// Rasterises any glyphs not yet in the font's atlas; needs no GL.
+    static Result Build(Font& font, std::string_view utf8, const Settings& settings);
+};
+
+}  // namespace wd

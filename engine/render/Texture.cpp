@@ -1,0 +1,83 @@
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <stb/stb_image.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace wd {
+namespace {
+
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
+    std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < out.size(); i += 4) {
+        const unsigned a = out[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Wrap wrap) : width_(width), height_(height), wrap_(wrap) {
+    if (width <= 0 || height <= 0) {
+        throw std::runtime_error("texture size must be positive, got " + std::to_string(width) + "x" +
+                                 std::to_string(height));
+    }
+    if (wrap == Wrap::Repeat && !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) {
+        throw std::runtime_error("a repeating texture must be power-of-two sized, got " + std::to_string(width) +
+                                 "x" + std::to_string(height));
+    }
+    const GLint glWrap = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+Texture::~Texture() { glDeleteTextures(1, &handle_); }
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (pixels == nullptr) {
+        throw std::runtime_error("cannot load image " + path + ": " + stbi_failure_reason());
+    }
+    try {
+        std::shared_ptr<Texture> texture = FromPixels(width, height, pixels, wrap);
+        stbi_image_free(pixels);
+        return texture;
+    } catch (const std::runtime_error& error) {
+        stbi_image_free(pixels);
+        throw std::runtime_error("cannot use image " + path + ": " + error.what());
+    }
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, Wrap wrap) {
+    std::shared_ptr<Texture> texture = Blank(width, height, wrap);
+    const std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, rgba);
+    texture->Update(0, 0, width, height, premultiplied.data());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height, Wrap wrap) {
+    return std::shared_ptr<Texture>(new Texture(width, height, wrap));
+}
+
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
+}
+
+}  // namespace wd
