@@ -12,7 +12,7 @@ same drawing at 1.4x with chubbier proportions.
 """
 import math
 from svgkit import (INK, SW, uid, f, path, circle, ellipse, group, smooth_d, shade, fur_shade,
-                    lighter, darker, mix, Sprite)
+                    darker, mix, Sprite)
 
 BASE = 192
 CX, G = 96.0, 178.0
@@ -31,15 +31,15 @@ def species(**kw):
     base = dict(kind="quad", fur="#ffffff", fur_white=True, second=None, ear="cat", tail="cat",
                 R=44.0, hy=84.0, BW=30.0, BL=38.0, BR=27.0, bh=40.0, LW=17.0, leg_l=14.0,
                 leg_f=20.0, nose=NOSE, ear_col=None, ear_tip=None, sock=None, muzzle=None,
-                tail_tip=None, whiskers=True, cheek_tuft=True, scale=1.0)
+                tail_tip=None, whiskers=True, cheek_tuft=True, head_w=1.1, scale=1.0)
     base.update(kw)
     return base
 
 
 SPECIES = {
     "neko": species(),
-    "nekobig": species(R=49.0, hy=86.0, BW=39.0, BL=43.0, BR=33.0, bh=38.0, LW=19.0, leg_l=17.0,
-                       leg_f=21.0, scale=1.4),
+    "nekobig": species(R=47.0, hy=84.0, BW=46.0, BL=47.0, BR=38.0, bh=40.0, LW=20.0, leg_l=21.0,
+                       leg_f=22.0, head_w=1.18, scale=1.4),
     "dog": species(fur="#f4cf98", fur_white=False, ear="dog", tail="dog", muzzle="#fff4e2",
                    ear_col="#c48f63", nose="#7a5656", whiskers=False, cheek_tuft=False),
     "rabbit": species(fur="#efdccb", fur_white=False, ear="rabbit", tail="rabbit", muzzle="#fffaf3",
@@ -176,7 +176,7 @@ def face(sp, v, hx, hy, hr, paint, eyes="open", mouth="w", look=(0, 0)):
                 f(x - mw), f(y + 4), f(x - mw * 0.5), f(y + 8.5), f(x), f(y + 3.6), f(x + mw * 0.5),
                 f(y + 8.5), f(x + mw), f(y + 4)), fill="none", stroke=ink, stroke_width=2.2,
                 stroke_linecap="round", stroke_linejoin="round"))
-    if sp["whiskers"]:
+    if sp["whiskers"] and v.theta < 60:  # in profile whiskers would cross the face
         cxf = at(0, 0)[0]
         for side in (1, -1):
             x, y, vis = at(60 * side, 13)
@@ -251,7 +251,7 @@ def ears(sp, v, hx, hy, hr, hry, paint, droop=0.0):
 
 
 def head(sp, v, hx, hy, paint, eyes="open", mouth="w", look=(0, 0), tilt=0.0, droop=0.0):
-    hr, hry = sp["R"] * 1.1, sp["R"] * 0.92
+    hr, hry = sp["R"] * sp["head_w"], sp["R"] * 0.92
     back_ears, front_ears = ears(sp, v, hx, hy, hr, hry, paint, droop)
     shape = ellipse(hx, hy, hr, hry, **paint.fur())
     tufts = ""
@@ -278,26 +278,30 @@ def head(sp, v, hx, hy, paint, eyes="open", mouth="w", look=(0, 0), tilt=0.0, dr
 # ----------------------------------------------------------------------------- tails
 
 def tail(sp, v, paint, sway=0.0, up=None):
+    """The tail and its depth for sorting. Seen from the side it rises behind the back; seen
+    from the front or back it curls low at the side, so it never reads as a raised paw."""
     bl, bh = sp["BL"], sp["bh"]
-    if up is None:
-        up = 0.55 + 0.45 * abs(v.s)
     kind = sp["tail"]
     if kind == "rabbit":
         x, y, _ = v.p(-bl * 0.95, 0, bh + 2)
         return circle(x + 2 * v.s, y, 11, **paint.fur("#ffffff" if not paint.mask else None)), -bl * v.c
+    # (forward, lateral, height above the hips seen from the side, the same seen from the front)
     if kind == "dog":
-        pts = [(-bl * 0.8, 0, bh + 6), (-bl * 1.15, 6, bh + 22 * up), (-bl * 1.0, 16 + sway, bh + 38 * up),
-               (-bl * 0.75, 12 + sway, bh + 30 * up)]
+        pts = [(-0.8, 0, 6, 0), (-1.15, 10, 22, 6), (-1.0, 22, 38, 20), (-0.75, 16, 30, 26)]
         width = 12
     elif kind == "fox":
-        pts = [(-bl * 0.8, 0, bh), (-bl * 1.35, 30, bh + 6), (-bl * 1.55, 52 + sway, bh + 28 * up),
-               (-bl * 1.3, 58 + sway, bh + 52 * up)]
+        pts = [(-0.8, 0, 0, -8), (-1.35, 30, 6, -14), (-1.55, 52, 28, -4), (-1.3, 58, 52, 18)]
         width = 24
     else:
-        pts = [(-bl * 0.8, 0, bh - 2), (-bl * 1.2, 30, bh + 2), (-bl * 1.45, 50 + sway, bh + 18 * up),
-               (-bl * 1.32, 54 + sway * 1.3, bh + 38 * up)]
+        pts = [(-0.8, 0, -2, -10), (-1.2, 30, 2, -16), (-1.45, 50, 18, -6), (-1.32, 54, 38, 12)]
         width = 14
-    pp = [v.p(*q, k=0.08)[:2] for q in pts]
+    side = abs(v.s) if up is None else 1.0
+    lift = 1.0 if up is None else up
+    pp = []
+    for i, (fw, lat, h_side, h_front) in enumerate(pts):
+        sw = sway * (i / 3.0) * 1.3
+        h = (h_front + (h_side - h_front) * side) * lift
+        pp.append(v.p(fw * bl, lat + sw, bh + h, k=0.08)[:2])
     out = stroke_limb(pp, width, paint, "#fff" if paint.mask else (sp["fur"] if not sp["fur_white"] else "#f9f7fa"))
     if sp["tail_tip"]:
         tx, ty = pp[-1]
@@ -510,6 +514,12 @@ def penguin(sp, theta, pose="stand", phase=0.0, mode="color"):
         belly = ellipse(bx, cy + 14, rx * 0.72 * max(vis, 0.45), ry * 0.72, **paint.flat(sp["second"]))
         # the white face patch
         belly += ellipse(bx, cy - 22, rx * 0.62 * max(vis, 0.45), 22, **paint.flat(sp["second"]))
+    if belly:
+        # the white front stays inside the body's outline
+        cp = uid("peng")
+        belly = ('<clipPath id="%s"><ellipse cx="%s" cy="%s" rx="%s" ry="%s"/></clipPath>' % (cp, f(CX), f(cy), f(rx), f(ry))
+                 + group(belly, clip_path="url(#%s)" % cp)
+                 + ellipse(CX, cy, rx, ry, fill="none", stroke=paint.ink(), stroke_width=SW))
     out.append(body + belly)
     out.extend(flips_front)
     # face

@@ -6,8 +6,8 @@ The tiles are multiplied into the white fur, so they stay soft and mid-light.
 """
 import math
 import random
-from svgkit import (f, rect, circle, ellipse, path, group, smooth_d, poly_d, heart_d, rounded_star_d,
-                    star_points, mix, lighter, darker)
+from svgkit import (f, rect, circle, ellipse, path, group, smooth_d, poly_d, heart_d,
+                    rounded_star_d)
 
 T = 128
 ORDER = ["orange_tabby", "brown_tabby", "grey_tabby", "snow_white", "midnight_black", "calico",
@@ -130,7 +130,7 @@ def p_snow_white():
 def p_midnight_black():
     def d(x, y, r, i):
         return circle(x, y, r.uniform(1.0, 1.8), fill="#8c88ad", opacity=0.8)
-    return motif_scatter("#5b5873", 13, 12, d, min_d=22) + sheen("#fff", 0.08)
+    return motif_scatter("#6b6886", 13, 12, d, min_d=22) + sheen("#fff", 0.08)
 
 
 def p_calico():
@@ -138,7 +138,7 @@ def p_calico():
 
 
 def p_tuxedo():
-    return blobs("#5f5b72", ["#ffffff"], seed=19, n=3, r=(20, 26))
+    return blobs("#6a667f", ["#ffffff"], seed=19, n=3, r=(20, 26))
 
 
 def p_tortoiseshell():
@@ -217,13 +217,11 @@ def p_sakura():
 def p_rainbow():
     cols = ["#ffb3b3", "#ffd5a8", "#fff1a6", "#c6f0bc", "#b5dcf7", "#d6c4f5"]
     out = []
-    p = T / len(cols) / 2 * 2  # each band p wide along x+y; the cycle is 2*T along x+y... kept T
-    band = T * 2 / (len(cols) * 2)
+    band = T / len(cols)
     for i in range(-len(cols) * 2, len(cols) * 4):
         c = cols[i % len(cols)]
         x0 = i * band
         out.append(path(poly_d([(x0, 0), (x0 + band + 0.6, 0), (x0 + band + 0.6 - T, T), (x0 - T, T)]), fill=c))
-    del p
     return "".join(out)
 
 
@@ -240,7 +238,7 @@ def p_galaxy():
     out = ['<radialGradient id="neb"><stop offset="0" stop-color="#c9a6ff" stop-opacity="0.55"/>'
            '<stop offset="1" stop-color="#c9a6ff" stop-opacity="0"/></radialGradient>'
            '<radialGradient id="neb2"><stop offset="0" stop-color="#8fd3ff" stop-opacity="0.45"/>'
-           '<stop offset="1" stop-color="#8fd3ff" stop-opacity="0"/></radialGradient>', bg("#4e4a7e")]
+           '<stop offset="1" stop-color="#8fd3ff" stop-opacity="0"/></radialGradient>', bg("#5d5992")]
     out.append(wrap(ellipse(40, 50, 46, 30, fill="url(#neb)")))
     out.append(wrap(ellipse(100, 100, 40, 28, fill="url(#neb2)")))
 
@@ -279,14 +277,14 @@ def p_flowers():
 
 
 def p_moons():
+    base = "#7d7fbd"
+
     def d(x, y, r, i):
         if i % 2:
             return path(rounded_star_d(x, y, 4.5, 1.8, n=4), fill="#fff3b0")
         s = r.uniform(9, 12)
-        return path("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % (
-            f(x + s * 0.3), f(y - s), f(s), f(s), f(x + s * 0.3), f(y + s), f(s * 0.8), f(s * 0.8),
-            f(x + s * 0.3), f(y - s)), fill="#ffe99a")
-    return motif_scatter("#7a7bb8", 71, 8, d, min_d=32)
+        return circle(x, y, s, fill="#ffe99a") + circle(x + s * 0.45, y - s * 0.3, s * 0.85, fill=base)
+    return motif_scatter(base, 71, 10, d, min_d=30)
 
 
 def p_bubbles():

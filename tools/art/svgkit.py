@@ -100,7 +100,8 @@ def heart_d(cx, cy, s):
             + " C" + p(1.0, 0.2) + " " + p(0.35, 0.62) + " " + p(0, 0.95) + " Z")
 
 
-def text(x, y, s, size, weight=900, fill="#fff", anchor="middle", family="M PLUS 1", **kw):
+def text(x, y, s, size, weight=900, fill="#fff", anchor="middle", family="'M PLUS 1'", **kw):
+    # The family is quoted: unquoted, the renderer's font parser reads the trailing "1" as a size.
     s = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
     return '<text %s>%s</text>' % (attrs(x=x, y=y, font_family=family, font_size=size,
                                          font_weight=weight, fill=fill, text_anchor=anchor, **kw), s)
