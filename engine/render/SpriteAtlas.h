@@ -12,7 +12,8 @@ namespace wd {
 
 class SpriteAtlas {
 public:
-    /// Reads the manifest and loads its sheets (GL needed). Throws std::runtime_error with the
+    /// Reads the manifest and the sheets' sizes (no GL needed: pixels upload at first draw).
+    /// Throws std::runtime_error with the
     /// manifest file and line for bad lines, missing sheets or rects outside their sheet.
     static SpriteAtlas Load(const std::string& manifestPath);
 

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -33,32 +34,67 @@ Texture::Texture(int width, int height, Wrap wrap) : width_(width), height_(heig
         throw std::runtime_error("a repeating texture must be power-of-two sized, got " + std::to_string(width) +
                                  "x" + std::to_string(height));
     }
-    const GLint glWrap = wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+Texture::~Texture() {
+    if (handle_ != 0) glDeleteTextures(1, &handle_);
+}
+
+void Texture::Create() const {
+    const GLint glWrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &handle_); }
+void Texture::Upload() const {
+    std::string path;
+    path.swap(pendingPath_);
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (pixels == nullptr) throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
+    if (width != width_ || height != height_) {
+        stbi_image_free(pixels);
+        throw std::runtime_error("image " + path + " changed size while the game ran");
+    }
+    const std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, pixels);
+    stbi_image_free(pixels);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+}
+
+void Texture::Preload() const {
+    if (handle_ == 0) Create();
+    if (!pendingPath_.empty()) Upload();
+}
+
+unsigned int Texture::Handle() const {
+    if (handle_ != 0 && pendingPath_.empty()) return handle_;
+    try {
+        Preload();
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    return handle_;
+}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
     int width = 0;
     int height = 0;
     int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr) {
+    if (!stbi_info(path.c_str(), &width, &height, &channels)) {
         throw std::runtime_error("cannot load image " + path + ": " + stbi_failure_reason());
     }
     try {
-        std::shared_ptr<Texture> texture = FromPixels(width, height, pixels, wrap);
-        stbi_image_free(pixels);
+        std::shared_ptr<Texture> texture = Blank(width, height, wrap);
+        texture->pendingPath_ = path;
         return texture;
     } catch (const std::runtime_error& error) {
-        stbi_image_free(pixels);
         throw std::runtime_error("cannot use image " + path + ": " + error.what());
     }
 }
@@ -75,7 +111,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, Wrap wrap) {
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
-    glBindTexture(GL_TEXTURE_2D, handle_);
+    glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
 }

@@ -14,8 +14,10 @@ public:
     /// sizes, which WebGL requires for repeat).
     enum class Wrap { Clamp, Repeat, Max };
 
-    /// Loads an image file (PNG or anything stb_image reads) and premultiplies it.
-    /// Throws std::runtime_error naming the file and the reason.
+    /// An image file (PNG or anything stb_image reads). Only its header is read now, so
+    /// sprites know their size without GL (tests, the table checker); the pixels are decoded,
+    /// premultiplied and uploaded at the first Handle() or Preload(). Throws
+    /// std::runtime_error naming the file when it is missing or not an image.
     static std::shared_ptr<Texture> Load(const std::string& path, Wrap wrap = Wrap::Clamp);
 
     /// From straight-alpha RGBA pixels, rows top-down (as in a PNG); premultiplied on upload.
@@ -32,15 +34,24 @@ public:
     /// Replaces a region with already premultiplied RGBA rows (top-down).
     void Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
 
-    unsigned int Handle() const { return handle_; }
+    /// Decodes and uploads a loaded file now (GL needed): start-up code calls it so that a
+    /// file that does not decode is an error with its name before the first frame.
+    void Preload() const;
+
+    /// The GL texture, created (and a loaded file uploaded) on first use. A file that fails
+    /// to decode here is reported on stderr once and draws as an empty texture.
+    unsigned int Handle() const;
     int Width() const { return width_; }
     int Height() const { return height_; }
     Wrap WrapMode() const { return wrap_; }
 
 private:
     Texture(int width, int height, Wrap wrap);
+    void Create() const;
+    void Upload() const;
 
-    unsigned int handle_ = 0;
+    mutable unsigned int handle_ = 0;
+    mutable std::string pendingPath_;  ///< a loaded file not yet uploaded
     int width_ = 0;
     int height_ = 0;
     Wrap wrap_ = Wrap::Clamp;

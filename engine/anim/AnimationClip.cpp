@@ -1,0 +1,72 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+
+namespace wd {
+
+namespace {
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> names;
+    std::stringstream ss(path);
+    std::string name;
+    while (std::getline(ss, name, '/'))
+        if (!name.empty()) names.push_back(name);
+    return names;
+}
+
+SceneObject* FindDescendant(SceneObject& root, const std::vector<std::string>& path) {
+    SceneObject* at = &root;
+    for (const std::string& name : path) {
+        at = at->FindChild(name);
+        if (!at) return nullptr;
+    }
+    return at;
+}
+}  // namespace
+
+AnimationClip::AnimationClip(std::string name, float length, bool loop)
+    : name_(std::move(name)), length_(length > 0 ? length : 0), loop_(loop) {}
+
+AnimationClip& AnimationClip::AddCurve(const std::string& path, Setter setter,
+                                       AnimationCurve curve) {
+    bindings_.push_back({SplitPath(path), std::move(setter), std::move(curve)});
+    return *this;
+}
+
+AnimationClip& AnimationClip::AddEvent(float time, std::string name) {
+    Event event{Clamp(time, 0, length_), std::move(name)};
+    auto later = [](const Event& a, const Event& b) { return a.time < b.time; };
+    events_.insert(std::upper_bound(events_.begin(), events_.end(), event, later),
+                   std::move(event));
+    return *this;
+}
+
+void AnimationClip::Sample(SceneObject& animated, float time) const {
+    for (const Binding& b : bindings_) {
+        if (SceneObject* target = FindDescendant(animated, b.path))
+            b.setter(*target, b.curve.Evaluate(time));
+    }
+}
+
+void AnimationClip::ForEachEventPassed(double from, double to, bool looping,
+                                       const std::function<bool(const Event&)>& fire) const {
+    if (events_.empty() || to <= from) return;
+    const bool loops = looping && length_ > 0;
+    // Pass k of a looping clip starts at k × length; a one-shot clip has only pass 0.
+    const long first = loops ? std::max(0L, static_cast<long>(std::floor(from / length_))) : 0;
+    const long last = loops ? static_cast<long>(std::floor(to / length_)) : 0;
+    for (long pass = first; pass <= last; ++pass) {
+        const double start = static_cast<double>(pass) * length_;
+        for (const Event& e : events_) {
+            const double at = start + e.time;
+            if (at > from && at <= to && !fire(e)) return;
+        }
+    }
+}
+
+}  // namespace wd

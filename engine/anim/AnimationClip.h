@@ -1,0 +1,72 @@
+#pragma once
+// An animation clip: a length in seconds, curves that drive properties of the animated
+// object and its descendants, and events at times that call a named handler on the
+// animated object's components (see AnimationEventReceiver.h). Clips are authored once and
+// shared by every animator that plays them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+
+namespace wd {
+
+class SceneObject;
+
+class AnimationClip {
+public:
+    /// Writes one curve value into an object (see TransformSetters.h; the render module
+    /// adds sprite colour and frame setters of the same shape).
+    using Setter = std::function<void(SceneObject& target, float value)>;
+
+    struct Binding {
+        /// Names from the animated object down to the target, e.g. {"Body", "Shadow"};
+        /// empty for the animated object itself.
+        std::vector<std::string> path;
+        Setter setter;
+        AnimationCurve curve;
+    };
+
+    struct Event {
+        float time = 0;
+        std::string name;
+    };
+
+    /// `loop` is the default for states that play the clip and do not say otherwise.
+    AnimationClip(std::string name, float length, bool loop = false);
+
+    /// Drives a property of the descendant at `path` ("Body/Shadow"; "" for the animated
+    /// object itself). Returns the clip so bindings can be chained.
+    AnimationClip& AddCurve(const std::string& path, Setter setter, AnimationCurve curve);
+    /// Calls the handler `name` when playback passes `time` (clamped into the clip).
+    AnimationClip& AddEvent(float time, std::string name);
+
+    /// Applies every curve at clip time `time` (already wrapped or clamped into the clip).
+    /// Bindings whose target is missing are passed over.
+    void Sample(SceneObject& animated, float time) const;
+
+    /// Calls `fire` for every event that playback passes when it moves from clip time
+    /// `from` (exclusive) to `to` (inclusive), in playback order; times count up through
+    /// the loops of a looping clip (2.5 × length is halfway through the third pass). A
+    /// negative `from` includes the events at time 0. Stops early when `fire` returns false.
+    void ForEachEventPassed(double from, double to, bool looping,
+                            const std::function<bool(const Event&)>& fire) const;
+
+    const std::string& name() const { return name_; }
+    float length() const { return length_; }
+    bool loop() const { return loop_; }
+    const std::vector<Binding>& bindings() const { return bindings_; }
+    const std::vector<Event>& events() const { return events_; }
+
+private:
+    std::string name_;
+    float length_;
+    bool loop_;
+    std::vector<Binding> bindings_;
+    std::vector<Event> events_;  // in time order
+};
+
+using AnimationClipRef = std::shared_ptr<const AnimationClip>;
+
+}  // namespace wd

@@ -1,0 +1,38 @@
+#include "engine/anim/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+
+namespace wd {
+
+namespace {
+bool CreatedBefore(const Animator* a, const Animator* b) {
+    return a->creationIndex() < b->creationIndex();
+}
+}  // namespace
+
+AnimatorSystem::AnimatorSystem(Scene& /*scene*/) {}
+
+void AnimatorSystem::Add(Animator& animator) {
+    auto at = std::lower_bound(animators_.begin(), animators_.end(), &animator, CreatedBefore);
+    if (at != animators_.end() && *at == &animator) return;
+    animators_.insert(at, &animator);
+}
+
+void AnimatorSystem::Remove(Animator& animator) {
+    auto at = std::lower_bound(animators_.begin(), animators_.end(), &animator, CreatedBefore);
+    if (at != animators_.end() && *at == &animator) animators_.erase(at);
+}
+
+void AnimatorSystem::Run(float deltaTime) {
+    // A step may show, hide or destroy other animators: run over a snapshot of handles.
+    running_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& animator : running_)
+        if (animator &&
+            std::binary_search(animators_.begin(), animators_.end(), animator.Get(), CreatedBefore))
+            animator->Step(deltaTime);
+    running_.clear();
+}
+
+}  // namespace wd
