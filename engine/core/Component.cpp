@@ -19,26 +19,31 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
-    if (object_ && !object_->scene().building()) RefreshComponentVisibility(*this);
+    if (!object_) return;
+    if (object_->scene().building())
+        object_->scene().DeferRefresh(*this);
+    else
+        RefreshVisibility();
 }
 
-void RefreshComponentVisibility(Component& c) {
-    if (c.IsDestroyed()) return;
-    bool visible = c.object().activeInHierarchy();
-    if (visible && !c.prepared_) {
-        c.prepared_ = true;
-        c.Prepare();
-        if (c.IsDestroyed()) return;
-        visible = c.object().activeInHierarchy();
+void Component::RefreshVisibility() {
+    if (IsDestroyed()) return;
+    bool visible = object_->activeInHierarchy();
+    if (visible && !prepared_) {
+        prepared_ = true;
+        Prepare();
+        // Prepare may have hidden or destroyed its own object.
+        if (IsDestroyed()) return;
+        visible = object_->activeInHierarchy();
     }
-    bool shown = visible && c.enabled();
-    if (shown == c.shown_) return;
-    c.shown_ = shown;
+    bool shown = visible && enabled_;
+    if (shown == shown_) return;
+    shown_ = shown;
     if (shown) {
-        c.OnShown();
-        if (!c.setUp_) c.scene().QueueSetup(c);
+        OnShown();
+        if (!setUp_ && !IsDestroyed()) scene().QueueSetup(*this);
     } else {
-        c.OnHidden();
+        OnHidden();
     }
 }
 

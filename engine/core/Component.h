@@ -1,19 +1,22 @@
 #pragma once
-// Components: the pieces of behaviour attached to a scene object. The engine calls their
-// steps at fixed moments of the frame (see Engine.h for the whole frame):
+// A component: one piece of behaviour attached to a scene object. The engine calls its
+// steps at fixed moments (the whole frame is laid out in Engine.h):
 //
-//   Prepare  once, when the component is created on an active object, or at the object's
-//            first activation if it was created inactive (a template's components are
-//            prepared together once the whole template has been built)
-//   OnShown  each time the component becomes active in the hierarchy and enabled
-//   OnHidden each time it stops being active or enabled (and before it is destroyed)
-//   Setup    once, before its first Tick, in the frame's setup phase
-//   Tick     once per frame while active and enabled, after every pending Setup
-//   OnDestroy once, when the component's object is destroyed
+//   Prepare   once, when the component is created on an object that is active in the
+//             hierarchy, or at the object's first activation if it was created inactive.
+//             A template's (or a scene's) components are prepared together once the whole
+//             tree is built, depth first in child order, so Prepare may look at the tree.
+//   OnShown   each time the component becomes active in the hierarchy and enabled
+//             (right after Prepare the first time).
+//   OnHidden  each time it stops being active or enabled, and once before it is destroyed.
+//   Setup     once, before its first Tick, in a frame's setup phase. A component shown
+//             during a frame's Tick (spawned by another's Tick) is set up in the next frame.
+//   Tick      once per frame while active and enabled, after every pending Setup.
+//   OnDestroy once, when its object is destroyed.
 //
-// Within one phase, components run by ExecutionOrder() (lower first), then creation order.
+// In the setup and tick phases components run by ExecutionOrder() (lower first), then by
+// creation order. A disabled component is prepared but neither set up, ticked nor shown.
 #include <cstdint>
-#include <memory>
 
 #include "engine/core/Ref.h"
 
@@ -40,14 +43,14 @@ public:
     /// Called when the object was moved into another scene (kept across a scene load).
     virtual void OnSceneChanged(Scene& /*previous*/) {}
 
-    /// Lower runs earlier in every phase; the default is 0.
+    /// Lower runs earlier in the setup and tick phases; the default is 0.
     virtual int ExecutionOrder() const { return 0; }
 
-    /// A disabled component is neither ticked nor shown; components without the flag
-    /// (plain components) are always enabled.
+    /// The behaviour's flag; a disabled component is neither ticked nor shown.
     bool enabled() const { return enabled_; }
+    /// Enabling shows it (and queues its Setup if it never ran); disabling hides it.
     void SetEnabled(bool value);
-    /// Active in the hierarchy and enabled.
+    /// Active in the hierarchy, enabled and not destroyed.
     bool IsActiveAndEnabled() const;
 
     SceneObject& object() const { return *object_; }
@@ -55,27 +58,29 @@ public:
     Scene& scene() const;
     Engine& engine() const;
 
+    /// The token a Ref<> to this component watches.
     const LifeToken& Life() const { return life_; }
     bool IsDestroyed() const { return !life_; }
+    /// Creation order across every scene of the engine (ties of ExecutionOrder).
     std::uint64_t creationIndex() const { return creationIndex_; }
     bool isSetUp() const { return setUp_; }
 
 private:
     friend class SceneObject;
     friend class Scene;
-    friend void RefreshComponentVisibility(Component& c);
+    /// Runs the steps due after a change of visibility: Prepare on first sight, then
+    /// OnShown or OnHidden if "active and enabled" changed.
+    void RefreshVisibility();
+
     SceneObject* object_ = nullptr;
     LifeToken life_;
     std::uint64_t creationIndex_ = 0;
+    long long tickedFrame_ = -1;  // a component moved between scenes mid-frame ticks once
     bool enabled_ = true;
     bool prepared_ = false;
     bool shown_ = false;
     bool setUp_ = false;
     bool setupQueued_ = false;
 };
-
-/// The lifecycle steps that the engine is allowed to call right now for a component whose
-/// visibility may have changed: Prepare on first sight, OnShown or OnHidden on a change.
-void RefreshComponentVisibility(Component& c);
 
 }  // namespace wd

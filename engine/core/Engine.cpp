@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <cassert>
+
 #include "engine/core/Scene.h"
 
 namespace wd {
@@ -28,10 +30,16 @@ Scene& Engine::StartScene(const std::string& name) {
     return scene;
 }
 
-void Engine::KeepAcrossLoads(SceneObject& root) {
-    Scene& from = root.scene();
+void Engine::KeepAcrossLoads(SceneObject& obj) {
+    if (obj.parentObject()) obj.transform().SetParent(nullptr, true);
+    Scene& from = obj.scene();
     if (&from == kept_.get()) return;
-    from.TransferRoot(root, *kept_);
+    from.TransferRoot(obj, *kept_);
+}
+
+SceneObject* Engine::Find(const std::string& path, bool includeInactive) const {
+    SceneObject* found = active_ ? active_->Find(path, includeInactive) : nullptr;
+    return found ? found : kept_->Find(path, includeInactive);
 }
 
 void Engine::RunHooks(Phase phase) {
@@ -43,7 +51,10 @@ void Engine::RunHooks(Phase phase) {
 }
 
 void Engine::RunFrame(double frameSeconds, double realNow) {
+    assert(!inFrame_ && "RunFrame does not nest");
+    inFrame_ = true;
     time_.BeginFrame(frameSeconds, realNow);
+    // The active scene cannot change before the destruction phase.
     Scene* scenes[2] = {active_.get(), kept_.get()};
 
     RunHooks(Phase::Input);
@@ -60,6 +71,7 @@ void Engine::RunFrame(double frameSeconds, double realNow) {
     std::string next = loader_.Advance();
     if (!next.empty()) StartScene(next);
     RunHooks(Phase::Render);
+    inFrame_ = false;
 }
 
 void Engine::RunFixedFrame(double frameSeconds) {

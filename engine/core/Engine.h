@@ -1,19 +1,22 @@
 #pragma once
-// The engine: time, the one random generator, program-wide services, the active scene and
+// The engine: time, the one random generator, program-wide services, the active scene plus
 // the scene of objects kept across loads, and the frame loop.
 //
-// One frame (RunFrame), in this order:
+// One frame (RunFrame), top to bottom:
 //   1. Input       platform events become the input state          (hooks of Phase::Input)
 //   2. Physics     fixed steps for the elapsed time; body poses copied to transforms
 //                                                                  (hooks of Phase::Physics)
-//   3. Setup       every pending Setup, by execution order
-//   4. Tick        every active, enabled component's Tick, by execution order
-//   5. Routines    routines whose wait is over resume
+//   3. Setup       every pending Setup, by execution order          (Scene::RunPendingSetups)
+//   4. Tick        every set-up, active, enabled component's Tick   (Scene::RunTicks)
+//   5. Routines    routines whose wait is over resume               (Scene::ResumeRoutines)
 //   6. Animation   animators take transitions (old StateExit before new StateEnter), then
 //                  StateTick, curves and clip events               (hooks of Phase::Animation)
-//   7. Destruction objects due for destruction go; a requested scene load takes over
+//   7. Destruction objects due for destruction go, memory of destroyed objects is freed;
+//                  then a scene load that may take over replaces the active scene
+//                                                                  (Scene::FlushDestroyed)
 //   8. Render      the frame is drawn                              (hooks of Phase::Render)
-// Both scenes run every phase, the active scene first.
+// Each of steps 3 to 7 runs for the active scene first, then for the kept scene. Objects
+// created during a frame are prepared and shown at once, set up in the next setup phase.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,24 +51,31 @@ public:
     Services& services() { return services_; }
     SceneLoader& scenes() { return loader_; }
 
-    /// Runs `hook` for each scene in the given phase of every frame, in the order added.
+    /// Runs `hook` for each scene (active, then kept) in the given phase of every frame.
     void AddPhaseHook(Phase phase, Hook hook);
     /// Runs `hook` once per frame at the start of the given phase.
     void AddFrameHook(Phase phase, FrameHook hook);
 
-    /// Builds the named scene now and makes it the active one (replacing any other).
+    /// Builds the named scene now and makes it the active one, after destroying the old
+    /// one. For start-up and tests, between frames; inside a frame use scenes().Load().
+    /// An unknown name throws std::runtime_error (a start-up error).
     Scene& StartScene(const std::string& name);
     Scene* activeScene() const { return active_.get(); }
     /// The scene that holds objects kept across loads.
     Scene& keptScene() { return *kept_; }
-    /// Keeps a root object (and its subtree) alive across scene loads.
-    void KeepAcrossLoads(SceneObject& root);
+    /// Keeps an object, with its subtree, alive across scene loads. An object that has a
+    /// parent first becomes a root, keeping its world pose.
+    void KeepAcrossLoads(SceneObject& obj);
+    /// Scene::Find in the active scene, then in the kept scene.
+    SceneObject* Find(const std::string& path, bool includeInactive = false) const;
 
     /// Runs one frame of `frameSeconds` real seconds; `realNow` is the real time since start.
     void RunFrame(double frameSeconds, double realNow);
     /// Runs one frame of the given duration, with real time advancing by the same amount
-    /// (headless runs).
+    /// (headless runs: the same seed then gives the same run).
     void RunFixedFrame(double frameSeconds = 1.0 / 60.0);
+    /// True while RunFrame runs.
+    bool inFrame() const { return inFrame_; }
 
     /// Target frames per second asked by the game (the window loop honours it).
     int targetFrameRate() const { return targetFrameRate_; }
@@ -88,6 +98,7 @@ private:
     std::uint64_t creationCounter_ = 0;
     double simulatedRealtime_ = 0;
     int targetFrameRate_ = 60;
+    bool inFrame_ = false;
 };
 
 }  // namespace wd

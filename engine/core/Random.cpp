@@ -32,6 +32,11 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    // Rounding of min + span * 1 may land just past max; the range is closed, so clamp.
+    float v = min + (max - min) * Value();
+    float lo = min < max ? min : max, hi = min < max ? max : min;
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 }  // namespace wd

@@ -13,9 +13,9 @@ public:
 
     /// An integer in [min, max); min when max <= min.
     int Range(int min, int max);
-    /// A float in [min, max].
+    /// A float in [min, max] (both ends can come out; with min > max, in [max, min]).
     float Range(float min, float max);
-    /// A float in [0, 1].
+    /// A float in [0, 1], on a grid of 2^24 steps, both ends included.
     float Value();
 
 private:

@@ -30,10 +30,14 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    if (parent && &parent->scene() != this) return parent->scene().CreateObject(std::move(name), parent);
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& obj = *owned;
     objects_.emplace(&obj, std::move(owned));
-    if (building()) builtObjects_.push_back(&obj);
+    if (building()) {
+        obj.buildStamp_ = buildSerial_;
+        buildObjects_.push_back(&obj);
+    }
     if (parent) {
         obj.transform_.parent_ = &parent->transform();
         parent->transform().children_.push_back(&obj.transform());
@@ -44,38 +48,43 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Scene::Build(const std::function<void()>& build) {
-    size_t firstNew = newComponents_.size();
-    ++buildDepth_;
+    if (buildDepth_++ == 0) ++buildSerial_;
     build();
-    if (--buildDepth_ > 0) return;
-    // Everything created during the build is prepared and shown now, in tree order: each
-    // new object that is not below another new one refreshes its whole subtree.
-    std::vector<SceneObject*> tops;
-    for (SceneObject* o : builtObjects_) {
+    if (--buildDepth_ == 0) FinishBuild();
+}
+
+void Scene::DeferRefresh(SceneObject& obj) { buildObjects_.push_back(&obj); }
+
+void Scene::DeferRefresh(Component& c) {
+    // Components of objects this build created are refreshed with their object's subtree.
+    if (c.object().buildStamp_ != buildSerial_) buildComponents_.push_back(&c);
+}
+
+void Scene::FinishBuild() {
+    std::vector<SceneObject*> objects;
+    std::vector<Component*> components;
+    objects.swap(buildObjects_);
+    components.swap(buildComponents_);
+    const std::uint64_t serial = buildSerial_;
+    // Each touched object that does not lie below an object of this build refreshes its
+    // whole subtree, so the build's components are prepared depth first in child order.
+    for (SceneObject* o : objects) {
         if (o->IsDestroyed()) continue;
         SceneObject* p = o->parentObject();
-        if (p && std::find(builtObjects_.begin(), builtObjects_.end(), p) != builtObjects_.end())
-            continue;
-        tops.push_back(o);
+        if (p && p->buildStamp_ == serial) continue;
+        o->RefreshVisibilityBelow();
     }
-    std::vector<Component*> added(newComponents_.begin() + static_cast<long>(firstNew),
-                                  newComponents_.end());
-    builtObjects_.clear();
-    for (SceneObject* o : tops)
-        if (!o->IsDestroyed()) o->RefreshVisibilityBelow();
-    // Components the build added to objects that already existed.
-    for (Component* c : added) RefreshComponentVisibility(*c);
+    for (Component* c : components) c->RefreshVisibility();
 }
 
 SceneObject& Scene::Instantiate(const Template& tmpl, Vec3 position, float rotation,
                                 SceneObject* parent) {
+    if (parent && &parent->scene() != this) return parent->scene().Instantiate(tmpl, position, rotation, parent);
     SceneObject* root = nullptr;
     Build([&] {
         root = &CreateObject(tmpl.name, parent);
-        root->transform().SetPosition(position);
-        root->transform().SetRotation(rotation);
         if (tmpl.build) tmpl.build(*root);
-        // The template may have moved its own root; the caller's placement wins.
+        // The caller's placement wins over whatever the template did to its own root.
         root->transform().SetPosition(position);
         root->transform().SetRotation(rotation);
     });
@@ -83,7 +92,6 @@ SceneObject& Scene::Instantiate(const Template& tmpl, Vec3 position, float rotat
 }
 
 void Scene::Register(Component& c) {
-    static_assert(sizeof(std::uint64_t) >= 8);
     c.creationIndex_ = engine_.NextCreationIndex();
     newComponents_.push_back(&c);
 }
@@ -94,14 +102,16 @@ void Scene::QueueSetup(Component& c) {
     setupQueue_.push_back(&c);
 }
 
+bool Scene::Runs(const Component& c) const { return !c.IsDestroyed() && &c.object().scene() == this; }
+
 void Scene::MergeNewComponents() {
     if (newComponents_.empty()) return;
     std::vector<Component*> fresh;
     fresh.reserve(newComponents_.size());
     for (Component* c : newComponents_)
-        if (!c->IsDestroyed()) fresh.push_back(c);
+        if (Runs(*c)) fresh.push_back(c);
     newComponents_.clear();
-    std::stable_sort(fresh.begin(), fresh.end(), RunsBefore);
+    std::sort(fresh.begin(), fresh.end(), RunsBefore);
     std::vector<Component*> merged;
     merged.reserve(tickList_.size() + fresh.size());
     std::merge(tickList_.begin(), tickList_.end(), fresh.begin(), fresh.end(),
@@ -111,45 +121,47 @@ void Scene::MergeNewComponents() {
 
 void Scene::RunPendingSetups() {
     MergeNewComponents();
-    // Setups may create components whose own Setup is due in this same phase: repeat
-    // until nothing ready is left, each round in execution order.
+    // Setups may show components whose own Setup is due in this same phase: repeat until
+    // nothing is left, each round in execution order. The bound stops a Setup that spawns
+    // a spawner from holding the frame for ever; the rest wait for the next frame.
     for (int round = 0; round < 16 && !setupQueue_.empty(); ++round) {
         std::vector<Component*> batch;
         batch.swap(setupQueue_);
-        std::stable_sort(batch.begin(), batch.end(), RunsBefore);
-        bool ranAny = false;
+        std::sort(batch.begin(), batch.end(), RunsBefore);
         for (Component* c : batch) {
-            if (c->IsDestroyed()) continue;
-            if (!c->IsActiveAndEnabled()) {
-                // Hidden again before its first frame: it is queued anew when shown.
-                c->setupQueued_ = false;
-                continue;
-            }
+            if (!Runs(*c)) continue;  // destroyed, or set up by the scene it moved to
             c->setupQueued_ = false;
+            // Hidden again before its first frame: it is queued anew when shown.
+            if (!c->IsActiveAndEnabled() || c->setUp_) continue;
             c->setUp_ = true;
             c->Setup();
-            ranAny = true;
         }
-        if (!ranAny) break;
     }
 }
 
 void Scene::RunTicks() {
     MergeNewComponents();
+    // Components created now wait in newComponents_, so the list stays as it is.
+    const long long frame = engine_.time().frameCount();
     const size_t count = tickList_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = tickList_[i];
-        if (c->setUp_ && c->shown_ && !c->IsDestroyed()) c->Tick();
+        if (!c->setUp_ || !c->shown_ || c->tickedFrame_ == frame || !Runs(*c)) continue;
+        c->tickedFrame_ = frame;
+        c->Tick();
     }
 }
 
 void Scene::ResumeRoutines() { routines_.Resume(); }
 
 void Scene::Destroy(SceneObject& obj, float seconds) {
-    pendingDestroy_.push_back({Ref<SceneObject>(&obj), engine_.time().time() + seconds});
+    if (&obj.scene() != this) return obj.scene().Destroy(obj, seconds);
+    if (obj.IsDestroyed()) return;
+    pendingDestroy_.push_back({Ref<SceneObject>(&obj), engine_.time().time() + std::max(0.0f, seconds)});
 }
 
 void Scene::DestroyNow(SceneObject& obj) {
+    if (&obj.scene() != this) return obj.scene().DestroyNow(obj);
     if (obj.IsDestroyed()) return;
     DestroyTree(obj);
     obj.transform_.Detach();
@@ -160,53 +172,45 @@ void Scene::DestroyNow(SceneObject& obj) {
 }
 
 void Scene::DestroyTree(SceneObject& obj) {
-    // Children first, so a parent's OnDestroy still sees nothing half-gone above it.
-    while (!obj.transform_.children_.empty()) {
-        Transform* child = obj.transform_.children_.back();
-        DestroyNow(child->object());
-    }
+    // Children first, last child first: each leaves its parent from the back.
+    while (!obj.transform_.children_.empty()) DestroyNow(obj.transform_.children_.back()->object());
     for (auto& c : obj.components_) {
         if (c->IsDestroyed()) continue;
         if (c->shown_) {
             c->shown_ = false;
             c->OnHidden();
         }
-        routines_.StopAll(*c);
         c->OnDestroy();
-        c->life_.reset();
+        c->life_.reset();  // its Refs read null and its routines end
     }
     obj.life_.reset();
+    listsHaveStrays_ = true;
 }
 
 void Scene::FlushDestroyed(double gameTime) {
-    std::vector<Ref<SceneObject>> due;
-    auto isDue = [&](const PendingDestroy& p) { return !p.target || p.dueTime <= gameTime; };
-    for (const auto& p : pendingDestroy_)
-        if (p.target && p.dueTime <= gameTime) due.push_back(p.target);
-    pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(), isDue),
-                          pendingDestroy_.end());
-    for (auto& target : due)
-        if (target) DestroyNow(*target);
-    if (graveyard_.empty()) return;
-    auto dead = [](const Component* c) { return c->IsDestroyed(); };
-    tickList_.erase(std::remove_if(tickList_.begin(), tickList_.end(), dead), tickList_.end());
-    newComponents_.erase(std::remove_if(newComponents_.begin(), newComponents_.end(), dead),
-                         newComponents_.end());
-    setupQueue_.erase(std::remove_if(setupQueue_.begin(), setupQueue_.end(), dead),
-                      setupQueue_.end());
+    // An OnDestroy may destroy more objects; those are due this frame too.
+    for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
+        std::vector<Ref<SceneObject>> due;
+        auto isDue = [&](const PendingDestroy& p) {
+            return !p.target || p.dueTime <= gameTime + Time::kTolerance;
+        };
+        for (const auto& p : pendingDestroy_)
+            if (p.target && isDue(p)) due.push_back(p.target);
+        pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(), isDue),
+                              pendingDestroy_.end());
+        if (due.empty()) break;
+        for (auto& target : due)
+            if (target) DestroyNow(*target);
+    }
+    if (listsHaveStrays_) RemoveDead();
     graveyard_.clear();
 }
 
-void Scene::AddRoot(Transform& t, int index) {
-    if (index < 0 || index > static_cast<int>(roots_.size()))
-        roots_.push_back(&t);
-    else
-        roots_.insert(roots_.begin() + index, &t);
-}
-
-void Scene::RemoveRoot(Transform& t) {
-    auto it = std::find(roots_.begin(), roots_.end(), &t);
-    if (it != roots_.end()) roots_.erase(it);
+void Scene::RemoveDead() {
+    auto stray = [this](const Component* c) { return !Runs(*c); };
+    for (auto* list : {&tickList_, &newComponents_, &setupQueue_})
+        list->erase(std::remove_if(list->begin(), list->end(), stray), list->end());
+    listsHaveStrays_ = false;
 }
 
 void Scene::Visit(const std::function<bool(SceneObject&)>& visitor) const {
@@ -227,9 +231,10 @@ std::vector<std::string> SplitPath(const std::string& path) {
     return parts;
 }
 
+/// The first object below and including `obj` that matches parts[i..], or nullptr.
 SceneObject* MatchFrom(SceneObject& obj, const std::vector<std::string>& parts, size_t i,
                        bool includeInactive) {
-    if (!includeInactive && !obj.activeInHierarchy()) return nullptr;
+    if (!includeInactive && !obj.activeSelf()) return nullptr;
     if (parts[i] != "*" && parts[i] != obj.name()) return nullptr;
     if (i + 1 == parts.size()) return &obj;
     for (Transform* child : obj.transform().children())
@@ -241,10 +246,15 @@ SceneObject* MatchFrom(SceneObject& obj, const std::vector<std::string>& parts, 
 SceneObject* Scene::Find(const std::string& path, bool includeInactive) const {
     std::vector<std::string> parts = SplitPath(path);
     if (parts.empty()) return nullptr;
+    if (path[0] == '/') {
+        for (Transform* root : roots_)
+            if (SceneObject* m = MatchFrom(root->object(), parts, 0, includeInactive)) return m;
+        return nullptr;
+    }
+    // The walk skips inactive subtrees, so MatchFrom only has to check each object's own flag.
     SceneObject* found = nullptr;
     Visit([&](SceneObject& obj) {
-        if (found) return false;
-        if (!includeInactive && !obj.activeSelf()) return false;
+        if (found || (!includeInactive && !obj.activeSelf())) return false;
         found = MatchFrom(obj, parts, 0, includeInactive);
         return !found;
     });
@@ -259,29 +269,29 @@ void Scene::TakeObjectsOf(SceneObject& obj, Scene& from) {
     obj.scene_ = this;
     for (auto& c : obj.components_) {
         if (c->IsDestroyed()) continue;
-        auto drop = [&](std::vector<Component*>& list) {
-            auto pos = std::find(list.begin(), list.end(), c.get());
-            if (pos == list.end()) return false;
-            list.erase(pos);
-            return true;
-        };
-        drop(from.tickList_);
-        drop(from.newComponents_);
         newComponents_.push_back(c.get());
-        if (drop(from.setupQueue_)) setupQueue_.push_back(c.get());
+        if (c->setupQueued_) setupQueue_.push_back(c.get());
     }
     for (Transform* child : obj.transform_.children()) TakeObjectsOf(child->object(), from);
 }
 
 void Scene::TransferRoot(SceneObject& root, Scene& target) {
-    assert(!root.parentObject());
-    RemoveRoot(root.transform());
+    assert(!root.parentObject() && &root.scene() == this && &target != this);
+    root.transform().Detach();
     target.TakeObjectsOf(root, *this);
     target.AddRoot(root.transform());
+    // The old lists still name the moved components; they are skipped and dropped later.
+    listsHaveStrays_ = true;
+    auto moved = [&](const PendingDestroy& p) { return p.target && &p.target->scene() == &target; };
+    for (const PendingDestroy& p : pendingDestroy_)
+        if (moved(p)) target.pendingDestroy_.push_back(p);
+    pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(), moved),
+                          pendingDestroy_.end());
+    routines_.MoveTo(target.routines_, [&](const Component& c) { return &c.scene() == &target; });
     std::function<void(SceneObject&)> notify = [&](SceneObject& o) {
-        for (auto& c : o.components_)
-            if (!c->IsDestroyed()) c->OnSceneChanged(*this);
-        for (Transform* child : o.transform().children()) notify(child->object());
+        for (size_t i = 0; i < o.components_.size(); ++i)
+            if (!o.components_[i]->IsDestroyed()) o.components_[i]->OnSceneChanged(*this);
+        for (size_t i = 0; i < o.transform().children().size(); ++i) notify(o.transform().children()[i]->object());
     };
     notify(root);
 }

@@ -15,17 +15,19 @@ const SceneLoader::Builder& SceneLoader::Get(const std::string& name) const {
 }
 
 std::shared_ptr<AsyncSceneLoad> SceneLoader::LoadAsync(const std::string& name) {
-    Get(name);  // an unknown scene is an error of the caller, reported at once
+    // Loads start inside the frame, where nothing may throw: an unknown name is refused.
+    if (!Has(name)) return nullptr;
     pending_ = std::make_shared<AsyncSceneLoad>();
     pending_->sceneName = name;
     framesPrepared_ = 0;
     return pending_;
 }
 
-void SceneLoader::Load(const std::string& name) {
-    LoadAsync(name);
+bool SceneLoader::Load(const std::string& name) {
+    if (!LoadAsync(name)) return false;
     framesPrepared_ = kPrepareFrames;
     pending_->progress = 0.9f;
+    return true;
 }
 
 std::string SceneLoader::Advance() {

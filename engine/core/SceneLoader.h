@@ -1,37 +1,36 @@
 #pragma once
-// Scenes by name and their loading. A scene is built by a registered builder. An
-// asynchronous load reports progress up to 0.9 while it prepares, then waits while its
-// activation is held back; once allowed, the new scene replaces the active one at the end
-// of that frame (objects kept across loads stay).
+// Scenes by name and their loading. A scene is built by a registered builder (inside one
+// Scene::Build, so every component of the scene is prepared once it all exists).
+// A load never happens in the middle of a frame: an asynchronous load spends a few frames
+// preparing (progress up to 0.9), then waits while its activation is held back; once
+// allowed, the new scene replaces the active one in the destruction phase of that frame:
+// the old scene's objects are destroyed, objects kept across loads stay, and the new
+// scene's Setups run in the next frame.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/core/AsyncSceneLoad.h"
+
 namespace wd {
 
 class Scene;
-
-struct AsyncSceneLoad {
-    std::string sceneName;
-    /// 0 to 0.9 while loading, 0.9 while activation is held back, 1 when done.
-    float progress = 0;
-    /// Set to let the loaded scene take over.
-    bool allowSceneActivation = true;
-    bool isDone = false;
-};
 
 class SceneLoader {
 public:
     using Builder = std::function<void(Scene&)>;
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const { return builders_.count(name) != 0; }
+    /// The builder of a registered scene; throws std::runtime_error for an unknown name
+    /// (a start-up error: Engine::StartScene reports it).
     const Builder& Get(const std::string& name) const;
 
-    /// Starts a load; the returned handle shows its progress.
+    /// Starts a load (replacing one in progress); the returned handle shows its progress.
+    /// An unknown name starts nothing and gives nullptr.
     std::shared_ptr<AsyncSceneLoad> LoadAsync(const std::string& name);
-    /// A load that takes over at the end of this frame.
-    void Load(const std::string& name);
+    /// A load that takes over at the end of this frame; false (and nothing) for an unknown name.
+    bool Load(const std::string& name);
 
     /// Called once a frame: advances the pending load; returns the name of the scene to
     /// activate now, or an empty string.

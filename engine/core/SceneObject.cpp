@@ -31,7 +31,11 @@ void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool parentActive = !parentObject() || parentObject()->activeInHierarchy();
     activeSelf_ = value;
-    if (parentActive && !scene_->building()) RefreshVisibilityBelow();
+    if (!parentActive) return;
+    if (scene_->building())
+        scene_->DeferRefresh(*this);
+    else
+        RefreshVisibilityBelow();
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
@@ -39,12 +43,15 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c.object_ = this;
     components_.push_back(std::move(component));
     scene_->Register(c);
-    if (!scene_->building()) RefreshComponentVisibility(c);
+    if (scene_->building())
+        scene_->DeferRefresh(c);
+    else
+        c.RefreshVisibility();
 }
 
 void SceneObject::RefreshVisibilityBelow() {
     // Components may add children or components while being shown: walk by index.
-    for (size_t i = 0; i < components_.size(); ++i) RefreshComponentVisibility(*components_[i]);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->RefreshVisibility();
     for (size_t i = 0; i < transform_.children().size(); ++i)
         transform_.children()[i]->object().RefreshVisibilityBelow();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // A scene object: a name, a transform in the scene tree, an active flag and components.
-// The scene owns every object; create them with Scene::CreateObject or Scene::Instantiate.
+// The scene owns every object and its components; create objects with Scene::CreateObject
+// or Scene::Instantiate, end them with Scene::Destroy. Hold them across frames through a
+// Ref<SceneObject>, never a raw pointer.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -31,12 +34,13 @@ public:
     bool activeSelf() const { return activeSelf_; }
     /// Its own flag and every parent's.
     bool activeInHierarchy() const;
-    /// Changes the own flag; components below that become visible are prepared and shown,
-    /// those that stop being visible are hidden.
+    /// Changes the own flag; components below that become visible are prepared (the first
+    /// time) and shown, those that stop being visible are hidden, depth first in child order.
     void SetActive(bool value);
 
-    /// Adds a component. On an active object outside a template build it is prepared and
-    /// shown at once; otherwise at the object's activation or at the end of the build.
+    /// Adds a component; the object owns it. On an active object outside a build it is
+    /// prepared and shown before this returns; otherwise at the object's first activation
+    /// or at the end of the build. Its Setup follows in the next setup phase.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -103,6 +107,7 @@ private:
     std::string name_;
     Transform transform_;
     bool activeSelf_ = true;
+    std::uint64_t buildStamp_ = 0;  // the scene build that created it, see Scene::Build
     LifeToken life_;
     std::vector<std::unique_ptr<Component>> components_;
 };

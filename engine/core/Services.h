@@ -2,6 +2,7 @@
 // Program-wide services owned by the engine (the preference store, the input state, the
 // mixer, the log...). Registered once at start-up by the app; reached through the engine,
 // never through globals.
+#include <algorithm>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -24,8 +25,15 @@ public:
     T& Set(std::unique_ptr<T> service) {
         T& ref = *service;
         auto holder = std::make_unique<Holder<T>>(std::move(service));
-        auto [it, inserted] = entries_.insert_or_assign(typeid(T), std::move(holder));
-        if (inserted) order_.push_back(it->second.get());
+        auto it = entries_.find(typeid(T));
+        if (it == entries_.end()) {
+            order_.push_back(holder.get());
+            entries_.emplace(typeid(T), std::move(holder));
+        } else {
+            // The replacement takes the old one's place in the shutdown order.
+            std::replace(order_.begin(), order_.end(), it->second.get(), static_cast<Entry*>(holder.get()));
+            it->second = std::move(holder);
+        }
         return ref;
     }
     /// The service of type T, or nullptr when none is registered.

@@ -20,6 +20,9 @@ public:
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     /// The longest frame the game simulates; a longer stall is simulated as this much.
     static constexpr float kMaximumDeltaTime = 1.0f / 10.0f;
+    /// Slack when comparing elapsed time with a wait or a delay, so that summed frame
+    /// durations (60 frames of 1/60 s) count as the whole second they stand for.
+    static constexpr double kTolerance = 1e-6;
 
     /// Starts a frame: `frameSeconds` of real time have passed since the last one.
     void BeginFrame(double frameSeconds, double realNow);

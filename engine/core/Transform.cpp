@@ -8,19 +8,23 @@
 
 namespace wd {
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; }
-
 Affine2D Transform::LocalToWorld() const {
-    Affine2D local = Affine2D::Compose(localPosition_.xy(), localRotation_, localScale_.xy());
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    Affine2D m = Affine2D::Compose(localPosition_.xy(), localRotation_, localScale_.xy());
+    for (const Transform* t = parent_; t; t = t->parent_)
+        m = Affine2D::Compose(t->localPosition_.xy(), t->localRotation_, t->localScale_.xy()) * m;
+    return m;
+}
+
+float Transform::WorldZ() const {
+    float z = 0;
+    for (const Transform* t = this; t; t = t->parent_) z += t->localPosition_.z;
+    return z;
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
-    return {p.x, p.y, parent_->position().z + localPosition_.z};
+    return {p.x, p.y, WorldZ()};
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -29,11 +33,13 @@ void Transform::SetPosition(Vec3 world) {
         return;
     }
     Vec2 p = parent_->LocalToWorld().Inverse().Apply(world.xy());
-    localPosition_ = {p.x, p.y, world.z - parent_->position().z};
+    localPosition_ = {p.x, p.y, world.z - parent_->WorldZ()};
 }
 
 float Transform::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+    float r = 0;
+    for (const Transform* t = this; t; t = t->parent_) r += t->localRotation_;
+    return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
@@ -41,17 +47,19 @@ void Transform::SetRotation(float worldDegrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    Vec3 s = localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = Vec3::Scale(t->localScale_, s);
+    return s;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec2 p = LocalToWorld().Apply(local.xy());
-    return {p.x, p.y, position().z + local.z};
+    return {p.x, p.y, WorldZ() + local.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec2 p = LocalToWorld().Inverse().Apply(world.xy());
-    return {p.x, p.y, world.z - position().z};
+    return {p.x, p.y, world.z - WorldZ()};
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -60,37 +68,32 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+std::vector<Transform*>& Transform::SiblingList() const {
+    return parent_ ? parent_->children_ : owner_.scene().roots_;
+}
+
 int Transform::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : owner_.scene().roots();
+    const auto& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) {
-        Scene& scene = owner_.scene();
-        scene.RemoveRoot(*this);
-        scene.AddRoot(*this, index);
-        return;
-    }
-    auto& list = parent_->children_;
+    auto& list = SiblingList();
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() {
-    SetSiblingIndex(parent_ ? parent_->childCount() : static_cast<int>(owner_.scene().roots().size()));
-}
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
 
 void Transform::Detach() {
-    if (parent_) {
-        auto& list = parent_->children_;
-        list.erase(std::find(list.begin(), list.end(), this));
-        parent_ = nullptr;
-    } else {
-        owner_.scene().RemoveRoot(*this);
-    }
+    auto& list = SiblingList();
+    // Searched from the back: a folder emptied child by child loses its last one first.
+    auto it = std::find(list.rbegin(), list.rend(), this);
+    assert(it != list.rend());
+    list.erase(std::next(it).base());
+    parent_ = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -104,10 +107,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
     Detach();
     parent_ = newParent;
-    if (newParent)
-        newParent->children_.push_back(this);
-    else
-        owner_.scene().AddRoot(*this);
+    SiblingList().push_back(this);
 
     if (keepWorld) {
         SetPosition(worldPos);
@@ -117,7 +117,11 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
                        safeDiv(worldScale.z, ps.z)};
     }
-    if (wasActive != owner_.activeInHierarchy() && !owner_.scene().building())
+    if (wasActive == owner_.activeInHierarchy()) return;
+    Scene& scene = owner_.scene();
+    if (scene.building())
+        scene.DeferRefresh(owner_);
+    else
         owner_.RefreshVisibilityBelow();
 }
 
