@@ -35,7 +35,10 @@ function(wd_tests target dir)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     WD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" WD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets")
+  if(TARGET assets)
+    add_dependencies(${target} assets)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;WD_ASSETS=${CMAKE_BINARY_DIR}/assets")
 endfunction()
 include(GoogleTest)

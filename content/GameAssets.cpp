@@ -1,0 +1,56 @@
+#include "content/GameAssets.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+
+namespace wd::content {
+
+std::unique_ptr<GameAssets> GameAssets::Load(const std::string& assetDir) {
+    SpriteAtlas atlas = SpriteAtlas::Load(assetDir + "/art/sprites.txt");
+    return std::unique_ptr<GameAssets>(new GameAssets(assetDir, std::move(atlas)));
+}
+
+const Sprite& GameAssets::SpriteNamed(const std::string& name) const {
+    const Sprite* sprite = atlas_.Find(name);
+    if (!sprite) throw std::runtime_error(dir_ + "/art/sprites.txt has no sprite \"" + name + "\"");
+    return *sprite;
+}
+
+std::shared_ptr<Texture> GameAssets::Pattern(const std::string& name) {
+    std::string key = "patterns/" + name + ".png";
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    auto texture = Texture::Load(PathOf("art/" + key), Texture::Wrap::Repeat);
+    textures_.emplace(key, texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    auto texture = Texture::Load(PathOf("art/" + file));
+    textures_.emplace(file, texture);
+    return texture;
+}
+
+std::string GameAssets::DefaultDirectory() {
+    if (const char* env = std::getenv("WD_ASSETS"); env && *env) return env;
+    std::string base;
+    if (char* path = SDL_GetBasePath()) {
+        base = path;
+        SDL_free(path);
+    }
+    return base + "../assets";
+}
+
+GameAssets& AssetsOf(Engine& engine) {
+    GameAssets* assets = engine.services().Find<GameAssets>();
+    if (!assets) throw std::logic_error("the game's assets were not registered with the engine");
+    return *assets;
+}
+
+}  // namespace wd::content

@@ -1,0 +1,48 @@
+#pragma once
+// The shipped files the content is built from: the art manifest's sprites, the pattern
+// textures and the paths of the tables and sounds. Nothing here needs GL (pixels upload at
+// the first draw), so tests build the real scenes without a window. Registered once as an
+// engine service by the app and by tests.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
+
+namespace wd {
+class Engine;
+}
+
+namespace wd::content {
+
+class GameAssets {
+public:
+    /// Reads `assetDir`/art/sprites.txt. Throws std::runtime_error naming the file and line.
+    static std::unique_ptr<GameAssets> Load(const std::string& assetDir);
+
+    /// The sprite of that name; a name the manifest lacks is an error of the content.
+    const Sprite& SpriteNamed(const std::string& name) const;
+    bool HasSprite(const std::string& name) const { return atlas_.Find(name) != nullptr; }
+    /// The repeating pattern texture art/patterns/<name>.png, loaded once.
+    std::shared_ptr<Texture> Pattern(const std::string& name);
+    /// A whole picture (art/<file>), loaded once: the background, the logo sheet.
+    std::shared_ptr<Texture> Picture(const std::string& file);
+    /// `assetDir`/`relative`.
+    std::string PathOf(const std::string& relative) const { return dir_ + "/" + relative; }
+
+    /// The folder the app and the tests find the assets in: WD_ASSETS in the environment,
+    /// else `assets` beside the executable's folder.
+    static std::string DefaultDirectory();
+
+private:
+    GameAssets(std::string dir, SpriteAtlas atlas) : dir_(std::move(dir)), atlas_(std::move(atlas)) {}
+    std::string dir_;
+    SpriteAtlas atlas_;
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+};
+
+/// The registered assets of an engine (the app and the test fixtures register them).
+GameAssets& AssetsOf(Engine& engine);
+
+}  // namespace wd::content
