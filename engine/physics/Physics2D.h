@@ -1,0 +1,19 @@
+#pragma once
+// Questions asked of a scene's physics from game code.
+#include "engine/core/Math.h"
+
+namespace wd {
+
+class Collider2D;
+class Scene;
+
+class Physics2D {
+public:
+    /// The collider under `worldPoint` that is drawn front-most (by the world's draw-order
+    /// resolver; on a tie the later-made collider), or nullptr. Disabled colliders and
+    /// those of inactive objects or non-simulated bodies are never hit; triggers are hit
+    /// unless `includeTriggers` is false.
+    static Collider2D* OverlapPoint(Scene& scene, Vec2 worldPoint, bool includeTriggers = true);
+};
+
+}  // namespace wd
