@@ -39,6 +39,6 @@ function(wd_tests target dir)
     add_dependencies(${target} assets)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;WD_ASSETS=${CMAKE_BINARY_DIR}/assets")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;WD_ASSETS=${CMAKE_BINARY_DIR}/assets")
 endfunction()
 include(GoogleTest)

@@ -1,0 +1,63 @@
+#pragma once
+// The sound output, behind one small interface so that another backend (Web Audio in the
+// browser build) can stand beside SDL2_mixer. The engine registers one as a service; audio
+// sources reach it with engine().services().Find<Mixer>().
+//
+//   SdlMixer        the desktop's SDL2_mixer (or a SilentMixer when no device opens)
+//   SilentMixer     the game muted: clips load, nothing plays
+//   RecordingMixer  for tests: logs what played
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace wd {
+
+class Mixer {
+public:
+    /// One start of a clip; stays valid (reading as not playing) after the clip ends.
+    using PlaybackId = std::uint64_t;
+    /// What Play returns when nothing started.
+    static constexpr PlaybackId kNoPlayback = 0;
+
+    Mixer() = default;
+    virtual ~Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    /// Reads and decodes `file` as the clip `name`. Throws AudioError naming the file when
+    /// it is missing, neither WAV nor Ogg Vorbis, or cannot be decoded.
+    AudioClipPtr Load(const std::string& name, const std::filesystem::path& file,
+                      AudioClip::Kind kind = AudioClip::Kind::Effect);
+
+    /// Starts a clip from its beginning at `volume` (0..1), repeating while `loop` is set.
+    /// An effect takes a free channel; a music clip takes the one music track, ending the
+    /// music that played there. kNoPlayback when nothing started (muted, every channel busy).
+    virtual PlaybackId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    /// Ends a playback; one that already ended (or kNoPlayback) is left alone.
+    virtual void Stop(PlaybackId playback) = 0;
+    /// Whether the playback is still sounding.
+    virtual bool IsPlaying(PlaybackId playback) const = 0;
+    /// Changes the volume (0..1) of a playback while it sounds.
+    virtual void SetVolume(PlaybackId playback, float volume) = 0;
+    /// Ends whatever plays on the music track.
+    virtual void StopMusic() = 0;
+    /// Ends every playback, music included.
+    virtual void StopAll() = 0;
+    /// False when the game is muted and nothing it plays is heard.
+    virtual bool audible() const = 0;
+
+protected:
+    /// Turns the clip's file into the mixer's data under clip.handle(); throws AudioError
+    /// naming the file when it cannot.
+    virtual void Decode(const AudioClip& clip) = 0;
+    /// The next playback id of this mixer (never kNoPlayback).
+    PlaybackId NextPlayback() { return ++lastPlayback_; }
+
+private:
+    std::uint32_t lastHandle_ = 0;
+    PlaybackId lastPlayback_ = kNoPlayback;
+};
+
+}  // namespace wd

@@ -1,0 +1,53 @@
+#pragma once
+// The desktop's sound output on SDL2_mixer: effects decoded whole and played on one of
+// kChannels channels, the background tune streamed on SDL2_mixer's music track.
+// SDL2_mixer's state is program-wide: at most one SdlMixer exists at a time.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/Mixer.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace wd {
+
+class SdlMixer : public Mixer {
+public:
+    /// Enough for every pop, voice and ambient sound of a busy field at once.
+    static constexpr int kChannels = 32;
+    using LogLine = std::function<void(const std::string& line)>;
+
+    /// Opens the default audio device. When none opens (no sound card, a headless machine)
+    /// the game goes on muted: `log` gets one line saying why and a SilentMixer is returned.
+    static std::unique_ptr<Mixer> Open(const LogLine& log);
+    ~SdlMixer() override;
+
+    PlaybackId Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(PlaybackId playback) override;
+    bool IsPlaying(PlaybackId playback) const override;
+    void SetVolume(PlaybackId playback, float volume) override;
+    void StopMusic() override;
+    void StopAll() override;
+    bool audible() const override { return true; }
+
+protected:
+    void Decode(const AudioClip& clip) override;
+
+private:
+    SdlMixer();
+    PlaybackId PlayEffect(const AudioClip& clip, float volume, bool loop);
+    PlaybackId PlayMusic(const AudioClip& clip, float volume, bool loop);
+    /// The channel the playback sounds on, or -1 once another playback took it over.
+    int ChannelOf(PlaybackId playback) const;
+
+    std::unordered_map<std::uint32_t, Mix_Chunk*> effects_;
+    std::unordered_map<std::uint32_t, _Mix_Music*> music_;
+    std::vector<PlaybackId> channelOwner_;  // the latest playback started on each channel
+    PlaybackId musicPlayback_ = kNoPlayback;
+};
+
+}  // namespace wd
