@@ -1,0 +1,141 @@
+#include "game/control/ControlSequence.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/render/Camera2D.h"
+#include "game/control/GlobalParam.h"
+#include "game/data/CSVCell.h"
+#include "game/data/GameServices.h"
+#include "game/data/MessageData.h"
+#include "game/data/MySaveData.h"
+#include "game/data/ParamString.h"
+
+namespace wd::game {
+
+void ControlSequence::Prepare() {
+    engine().SetTargetFrameRate(60);
+    // The render module offers no scene camera component yet: the app registers the main
+    // camera as a service.
+    const Camera2D* camera = engine().services().Find<Camera2D>();
+    const Camera2D fallback;
+    GlobalParam::CreateScreenLimit(camera ? *camera : fallback, log());
+}
+
+void ControlSequence::Setup() {
+    folderDic.clear();
+    for (const Ref<SceneObject>& container : folderArray) {
+        if (!container) continue;
+        for (Transform* child : container->transform().children()) {
+            FolderControl* folder = child->object().GetComponent<FolderControl>();
+            if (!folder) continue;
+            folderDic[folder->type] = folder;
+            folder->controlSequence = this;
+        }
+    }
+}
+
+FolderControl* ControlSequence::GetFolder(FolderType type) const {
+    const Ref<FolderControl>* folder = folderDic.Find(type);
+    return folder ? folder->Get() : nullptr;
+}
+
+void ControlSequence::ResetAllFolder() {
+    for (const auto& [kind, folder] : folderDic)
+        if (folder && folder->enableSave()) saveData->ResetNekoData(kind);
+    saveData->AddDefaultNeko();
+}
+
+void ControlSequence::LoadAndSetAllFolder() {
+    for (const auto& [kind, folder] : folderDic)
+        if (folder && folder->enableReset) folder->LoadAndSetObject();
+}
+
+SceneObject* ControlSequence::AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps) {
+    FolderControl* folder = GetFolder(ps->type);
+    const TemplateRef* tmpl = nullptr;
+    if (folder) {
+        const auto& templates =
+            ps->option == ParamString::OptionType::Big ? folder->template2Array : folder->template1Array;
+        if (ps->index >= 0 && ps->index < static_cast<int>(templates.size()) && templates[static_cast<size_t>(ps->index)])
+            tmpl = &templates[static_cast<size_t>(ps->index)];
+    }
+    if (!tmpl) {
+        log().Write("AddAnimal: no " + std::string(FolderControl::FolderTypeName(ps->type)) + " template " +
+                    std::to_string(ps->index) + " for " + (ps->csvCell ? ps->csvCell->id : std::string("?")));
+        return nullptr;
+    }
+    SceneObject& obj = scene().Instantiate(**tmpl, p);
+    auto* chara = obj.GetComponent<FolderControl::Resident>();
+    if (!chara || !chara->isCharacter()) return &obj;
+    obj.transform().SetParent(&folder->transform(), true);
+    obj.transform().SetLocalScale(obj.transform().localScale() * ps->size);
+    std::shared_ptr<Texture> pattern;
+    if (ps->pattern >= 0 && ps->pattern < static_cast<int>(folder->textureArray.size()))
+        pattern = folder->textureArray[static_cast<size_t>(ps->pattern)];
+    if (Animator* animator = obj.GetComponent<Animator>()) animator->speed = ps->speed;
+    chara->JoinAsCharacter(std::move(ps), *this, *folder, std::move(pattern));
+    return &obj;
+}
+
+void ControlSequence::AddCalledReward(Component& ba) {
+    const bool waiting = std::any_of(calledReward.begin(), calledReward.end(),
+                                     [&](const Ref<Component>& r) { return r.Get() == &ba; });
+    if (!waiting) calledReward.emplace_back(&ba);
+}
+
+void ControlSequence::CheckCalledReward() {
+    if (calledReward.empty()) return;
+    skipObjectReset = true;
+    FireFlow("Reward");
+}
+
+void ControlSequence::RemoveCalledReward(bool successFlag) {
+    if (!calledReward.empty()) {
+        Ref<Component> first = calledReward.front();
+        calledReward.erase(calledReward.begin());
+        // A balloon destroyed while it waited has nothing left to settle, but the video counts.
+        if (auto* balloon = dynamic_cast<RewardBalloon*>(first.Get())) {
+            if (successFlag)
+                balloon->DoneReward();
+            else
+                balloon->RemoveStart();
+        }
+        saveData->AddMovieCount(successFlag);
+    }
+    FireFlow("Game");
+}
+
+SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {
+    const MessageCell* cell = messageData ? messageData->Find(keyType) : nullptr;
+    const int at = cell ? static_cast<int>(cell->button) - 1 : -1;
+    if (at < 0 || at >= static_cast<int>(messageData->dialogTemplateArray.size())) {
+        log().Write("DispDialog: no dialog for message " + std::string(MessageCell::kKeyTypeNames.Name(keyType)));
+        return nullptr;
+    }
+    SceneObject& dialog = scene().Instantiate(*messageData->dialogTemplateArray[static_cast<size_t>(at)]);
+    // The dialog's MessageDialog (hub and key) and its rectangle offsets are set here once the
+    // dialogs and the UI layer exist.
+    if (canvasUI) dialog.transform().SetParent(&canvasUI->transform(), true);
+    dialog.transform().SetLocalScale({1, 1, 1});
+    return &dialog;
+}
+
+std::string ControlSequence::KeyCountText(int keyNumber) {
+    return keyNumber <= 99 ? "x" + std::to_string(keyNumber) : std::string("x99+");
+}
+
+PreferenceStore& ControlSequence::prefs() const { return GameServices::Prefs(engine()); }
+DebugLog& ControlSequence::log() const { return GameServices::Log(engine()); }
+AnalyticsSink& ControlSequence::analytics() const { return GameServices::Analytics(engine()); }
+const SystemLanguage& ControlSequence::language() const { return GameServices::Language(engine()); }
+
+void ControlSequence::FireFlow(const std::string& trigger) {
+    if (Animator* flow = object().GetComponent<Animator>()) flow->SetTrigger(trigger);
+}
+
+}  // namespace wd::game

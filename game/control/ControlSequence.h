@@ -1,0 +1,126 @@
+#pragma once
+// The hub of the play field. Every component of the play scene reaches the services through
+// it: the save store, the catalogue, the message table, the touch input, sounds, particles,
+// the reward providers and the balloon tuning. It builds the folder registry (one folder per
+// kind), makes characters from creature records, resets and restores the folders, opens
+// dialogs and keeps the balloons that wait for a rewarded video.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/data/MessageCell.h"
+#include "game/data/OrderedMap.h"
+#include "game/field/FolderControl.h"
+
+namespace wd {
+class AnalyticsSink;
+class Animator;
+class DebugLog;
+class PreferenceStore;
+class SceneObject;
+}  // namespace wd
+
+namespace wd::game {
+
+class CSVData;
+class FolderReward;
+class MessageData;
+class MyBalloonParam;
+class MyDebug;
+class MyInput;
+class MyParticle;
+class MySaveData;
+class MySound;
+class ParamString;
+struct SystemLanguage;
+
+class ControlSequence : public Component {
+public:
+    using FolderType = FolderControl::FolderType;
+
+    /// What the hub asks of a balloon that waits for a rewarded video (BalloonAction implements it).
+    class RewardBalloon {
+    public:
+        virtual ~RewardBalloon() = default;
+        /// The video was watched to the end: the balloon bursts and lets its passengers go.
+        virtual void DoneReward() = 0;
+        /// No video: the balloon goes away with its removal animation.
+        virtual void RemoveStart() = 0;
+    };
+
+    // Services and scene parts, set in the scene.
+    Ref<MyDebug> myDebug;
+    Ref<MyBalloonParam> balloonParam;
+    Ref<MyInput> input;
+    Ref<MyParticle> particle;
+    Ref<MySound> sound;
+    Ref<MySaveData> saveData;
+    Ref<CSVData> csvData;
+    Ref<MessageData> messageData;
+    /// The containers whose direct children carry the folders.
+    std::vector<Ref<SceneObject>> folderArray;
+    Ref<FolderReward> folderReward;
+    /// The object of the canvas that dialogs are placed on.
+    Ref<SceneObject> canvasUI;
+
+    /// The folder registry, in the order the kinds were first entered.
+    OrderedMap<FolderType, Ref<FolderControl>> folderDic;
+    /// When set, the next change of screen leaves the folders as they are.
+    bool skipObjectReset = false;
+    /// Balloons waiting for a rewarded video, oldest first (their BalloonAction components).
+    std::vector<Ref<Component>> calledReward;
+
+    /// The hub runs first in every step.
+    static constexpr int kExecutionOrder = -1000;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    /// Target frame rate 60, then the screen limits.
+    void Prepare() override;
+    /// Builds the folder registry.
+    void Setup() override;
+
+    /// The registered folder of the kind, or nullptr.
+    FolderControl* GetFolder(FolderType type) const;
+    /// The parking place of objects on their way out.
+    FolderControl* removeTemporaryFolder() const { return GetFolder(FolderType::RemoveTemporary); }
+
+    /// Clears the saved creatures of every saving folder, then stores the default cats again.
+    void ResetAllFolder();
+    /// Empties and restores every folder that takes part in a reset.
+    void LoadAndSetAllFolder();
+    /// Makes the character that `ps` describes at world point `p`, under its kind's folder.
+    /// Returns nullptr (and logs) when the folder or its template is missing.
+    SceneObject* AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps);
+
+    /// Queues a balloon (its BalloonAction) for a rewarded video, once.
+    void AddCalledReward(Component& ba);
+    /// Asks for the reward screen while balloons wait.
+    void CheckCalledReward();
+    /// Settles the oldest waiting balloon (burst on success, removal otherwise), counts the
+    /// result, and returns to the play field.
+    void RemoveCalledReward(bool successFlag);
+
+    /// Opens the reset dialog; offered for a button.
+    void DispDialogResetWhite() { DispDialog(MessageCell::KeyType::ResetWhite); }
+    /// Opens the dialog of `keyType` on the canvas; returns its object, or nullptr when the
+    /// message or its dialog template is missing.
+    SceneObject* DispDialog(MessageCell::KeyType keyType);
+
+    /// The key counter's text: "x" and the count, "x99+" from 100 on.
+    static std::string KeyCountText(int keyNumber);
+
+    // Program-wide services (registered by the app with the engine).
+    PreferenceStore& prefs() const;
+    DebugLog& log() const;
+    AnalyticsSink& analytics() const;
+    const SystemLanguage& language() const;
+
+private:
+    /// Fires a trigger of the flow animator on this object.
+    void FireFlow(const std::string& trigger);
+};
+
+}  // namespace wd::game

@@ -1,0 +1,101 @@
+#include "game/data/CatalogueChecker.h"
+
+#include <set>
+
+#include "game/data/CSVCell.h"
+#include "game/data/MessageCell.h"
+#include "game/data/TableError.h"
+#include "game/data/TableLine.h"
+
+namespace wd::game {
+namespace {
+
+using FolderType = FolderControl::FolderType;
+
+// Columns of the catalogue fields the check points at.
+constexpr int kIdColumn = 0;
+constexpr int kTypeColumn = 3;
+constexpr int kIndexColumn = 6;
+constexpr int kPatternColumn = 7;
+
+CatalogueChecker::Issue At(const TableLine& line, int field, std::string message) {
+    return {line.file(), line.number(), line.field(field).column, std::move(message)};
+}
+
+CatalogueChecker::Issue FromError(const TableError& e) { return {e.file(), e.line(), e.column(), e.message()}; }
+
+std::string KindName(FolderType kind) { return std::string(FolderControl::FolderTypeName(kind)); }
+
+/// The faults of one well-formed row against its folder.
+void CheckRow(const TableLine& line, const CSVCell& row, const CatalogueChecker::Folders& folders,
+              std::vector<CatalogueChecker::Issue>& issues) {
+    auto folder = folders.find(row.type);
+    if (folder == folders.end()) {
+        issues.push_back(At(line, kTypeColumn, "no folder holds the kind " + KindName(row.type)));
+        return;
+    }
+    const CatalogueChecker::FolderContents& has = folder->second;
+    if (row.index < 0 || row.index >= has.templates)
+        issues.push_back(At(line, kIndexColumn, "index " + std::to_string(row.index) + " is not one of the " +
+                                                    std::to_string(has.templates) + " " + KindName(row.type) +
+                                                    " templates"));
+    else if (has.bigTemplates > 0 && row.index >= has.bigTemplates)
+        issues.push_back(At(line, kIndexColumn, "index " + std::to_string(row.index) + " has no big " +
+                                                    KindName(row.type) + " template"));
+    const bool patternOk = has.textures == 0 ? row.pattern == 0 : row.pattern >= 0 && row.pattern < has.textures;
+    if (!patternOk)
+        issues.push_back(At(line, kPatternColumn, "pattern " + std::to_string(row.pattern) + " is not one of the " +
+                                                      std::to_string(has.textures) + " " + KindName(row.type) +
+                                                      " patterns"));
+}
+
+}  // namespace
+
+std::string CatalogueChecker::Issue::ToString() const {
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+}
+
+std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckCatalogue(const std::string& file, const std::string& text,
+                                                                      const Folders& folders) {
+    std::vector<Issue> issues;
+    std::set<std::string> ids;
+    std::set<FolderType> kinds;
+    const std::vector<TableLine> lines = TableLine::SplitTable(file, text);
+    for (size_t i = 2; i < lines.size(); ++i) {
+        try {
+            const CSVCell row(lines[i]);
+            if (!ids.insert(row.id).second) issues.push_back(At(lines[i], kIdColumn, "id \"" + row.id + "\" is used twice"));
+            kinds.insert(row.type);
+            CheckRow(lines[i], row, folders, issues);
+        } catch (const TableError& e) {
+            issues.push_back(FromError(e));
+        }
+    }
+    const int end = static_cast<int>(lines.size()) + 1;
+    if (!ids.count("?")) issues.push_back({file, end, 1, "the table has no row with id \"?\""});
+    for (FolderType kind : {FolderType::Neko, FolderType::Item, FolderType::Balloon})
+        if (!kinds.count(kind)) issues.push_back({file, end, 1, "the table has no " + KindName(kind) + " row"});
+    return issues;
+}
+
+std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckMessages(const std::string& file, const std::string& text) {
+    std::vector<Issue> issues;
+    std::set<MessageCell::KeyType> keys;
+    const std::vector<TableLine> lines = TableLine::SplitTable(file, text);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        try {
+            keys.insert(MessageCell(lines[i]).key);
+        } catch (const TableError& e) {
+            issues.push_back(FromError(e));
+        }
+    }
+    const int end = static_cast<int>(lines.size()) + 1;
+    for (int k = 0; k < static_cast<int>(MessageCell::KeyType::Max); ++k) {
+        const auto key = static_cast<MessageCell::KeyType>(k);
+        if (!keys.count(key))
+            issues.push_back({file, end, 1, "no row for the message " + std::string(MessageCell::kKeyTypeNames.Name(key))});
+    }
+    return issues;
+}
+
+}  // namespace wd::game

@@ -1,0 +1,24 @@
+#pragma once
+// The program-wide services the game's components use, as the app registers them with the
+// engine: the preference store, the debug log, the analytics sink and the system language.
+// A service that is missing is a start-up fault of the app and ends the run with its name.
+namespace wd {
+class AnalyticsSink;
+class DebugLog;
+class Engine;
+class PreferenceStore;
+}  // namespace wd
+
+namespace wd::game {
+
+struct SystemLanguage;
+
+class GameServices {
+public:
+    static PreferenceStore& Prefs(Engine& engine);
+    static DebugLog& Log(Engine& engine);
+    static AnalyticsSink& Analytics(Engine& engine);
+    static const SystemLanguage& Language(Engine& engine);
+};
+
+}  // namespace wd::game

@@ -1,0 +1,24 @@
+#pragma once
+// The base of the components that localise a label or a picture when they start: the message
+// table to read, and the language choice (Japanese, or English for every other language).
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/MessageCell.h"
+
+namespace wd::game {
+
+class MessageData;
+
+class LocalizeBase : public Component {
+public:
+    /// The table to read; set in the scene, or by the dialog or cell that lists this component.
+    Ref<MessageData> messageData;
+
+protected:
+    /// Whether the device language selects the Japanese texts and pictures.
+    bool UseJapanese() const;
+    /// Line 1 of the message `key` in the chosen language; empty when the table has no such row.
+    std::string FirstLine(MessageCell::KeyType key) const;
+};
+
+}  // namespace wd::game

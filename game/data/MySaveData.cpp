@@ -1,0 +1,168 @@
+#include "game/data/MySaveData.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/PreferenceStore.h"
+#include "game/control/ControlSequence.h"
+#include "game/data/CSVCell.h"
+#include "game/data/CSVData.h"
+#include "game/data/ClockTicks.h"
+#include "game/data/ParamString.h"
+
+namespace wd::game {
+namespace {
+
+const char* const kLaunchEvent = "LaunchData";
+
+}  // namespace
+
+void MySaveData::Setup() {
+    const std::int64_t now = ClockTicks::NowLocal();
+    if (prefs().GetInt(Key(KeyType::DataVersion)) < nowVersion) StartAfresh(now);
+    firstLaunchTicks = ReadFirstLaunch(now);
+    WriteStartupLine(now);
+    SendLaunchData();
+}
+
+void MySaveData::StartAfresh(std::int64_t now) {
+    prefs().DeleteAll();
+    prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
+    prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
+    AddDefaultNeko();
+    AddDefaultItem();
+}
+
+std::int64_t MySaveData::ReadFirstLaunch(std::int64_t now) {
+    const std::string stored = prefs().GetString(Key(KeyType::FirstLaunchDate));
+    if (auto ticks = ClockTicks::Parse(stored)) return *ticks;
+    controlSequence->log().Write("FirstLaunchDate \"" + stored + "\" is not a time; the first launch counts from now");
+    prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
+    return now;
+}
+
+void MySaveData::WriteStartupLine(std::int64_t now) const {
+    const std::int64_t elapsed = now - firstLaunchTicks;
+    controlSequence->log().Write(Key(KeyType::DataVersion) + ":" + std::to_string(nowVersion) + ", " +
+                                 Key(KeyType::FirstLaunchDate) + ":" +
+                                 ClockTicks::Format(firstLaunchTicks, dateFormatString) +
+                                 ", PastDate:" + ClockTicks::Format(elapsed, dateFormatString) + "(" +
+                                 std::to_string(elapsed) + ")");
+}
+
+void MySaveData::SaveNekoData(ParamString& ps) {
+    const int count = SlotCount(ps.type);
+    if (count == 0) return;
+    int slot = prefs().GetInt(RingKey(ps.type));
+    // A ring position beyond the folder (its capacity shrank in a later build) starts over.
+    if (slot < 0 || slot >= count) slot = 0;
+    ps.saveIndex = slot;
+    UpdateNekoData(ps);
+    prefs().SetInt(RingKey(ps.type), (slot + 1) % count);
+}
+
+void MySaveData::UpdateNekoData(const ParamString& ps) {
+    prefs().SetString(SlotKey(ps.type, ps.saveIndex), ps.Param2String());
+}
+
+void MySaveData::DeleteNekoData(const ParamString& ps) {
+    const std::string key = SlotKey(ps.type, ps.saveIndex);
+    if (prefs().HasKey(key)) prefs().DeleteKey(key);
+}
+
+std::optional<std::vector<std::string>> MySaveData::LoadGameData(FolderType type) const {
+    const int count = SlotCount(type);
+    if (count == 0) return std::nullopt;
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<size_t>(count));
+    for (int slot = 0; slot < count; ++slot) texts.push_back(prefs().GetString(SlotKey(type, slot)));
+    return texts;
+}
+
+void MySaveData::AddDefaultNeko() {
+    ParamString ps;
+    ps.CSV2Param(controlSequence->csvData->defaultNeko());
+    if (!ps.csvCell) return;
+    for (int n = 0; n < defaultNekoNum; ++n) {
+        ps.ChangeSizeRandom(engine().random());
+        SaveNekoData(ps);
+    }
+}
+
+void MySaveData::AddDefaultItem() {
+    ParamString ps;
+    ps.CSV2Param(controlSequence->csvData->defaultItem());
+    if (!ps.csvCell) return;
+    for (int n = 0; n < defaultItemNum; ++n) SaveNekoData(ps);
+}
+
+void MySaveData::ResetNekoData(FolderType type) {
+    const int count = SlotCount(type);
+    for (int slot = 0; slot < count; ++slot) prefs().DeleteKey(SlotKey(type, slot));
+}
+
+int MySaveData::GetCollectionCount(const ParamString& ps) const { return prefs().GetInt(ps.csvCell->countKey()); }
+
+void MySaveData::AddCollectionCount(const ParamString& ps) { Add(ps.csvCell->countKey(), 1); }
+
+void MySaveData::DoneCollectionShowDetail(const ParamString& ps) {
+    if (prefs().GetInt(ps.csvCell->showDetailKey()) == 0) prefs().SetInt(ps.csvCell->showDetailKey(), 1);
+}
+
+void MySaveData::UseUnlockKey(const ParamString& ps, int n) { Add(ps.csvCell->unlockKeyKey(), n); }
+
+void MySaveData::AddKeyNumber(int n) { Add(Key(KeyType::ItemKeyNumber), n); }
+
+int MySaveData::GetKeyNumber() const { return prefs().GetInt(Key(KeyType::ItemKeyNumber)); }
+
+void MySaveData::AddMovieCount(bool successFlag) {
+    Add(Key(successFlag ? KeyType::MovieSuccessCount : KeyType::MovieFailedCount), 1);
+}
+
+int MySaveData::GetHowTo() const { return prefs().GetInt(Key(KeyType::HowToState)); }
+
+void MySaveData::DoneHowTo(int n) { prefs().SetInt(Key(KeyType::HowToState), n); }
+
+void MySaveData::SendLaunchData() {
+    std::vector<std::string> names = {Key(KeyType::DataVersion), Key(KeyType::ItemKeyNumber),
+                                      Key(KeyType::MovieSuccessCount), Key(KeyType::MovieFailedCount)};
+    const CSVData& catalogue = *controlSequence->csvData;
+    for (FolderType kind : {FolderType::Item, FolderType::Balloon}) {
+        if (const auto* ids = catalogue.dataForFolder.Find(kind))
+            for (const std::string& id : *ids) names.push_back((*catalogue.dataForDic.Find(id))->countKey());
+    }
+    std::map<std::string, int> data;
+    for (const std::string& name : names) data[name] = prefs().GetInt(name);
+    controlSequence->analytics().CustomEvent(kLaunchEvent, data);
+}
+
+void MySaveData::SendResetData() {
+    std::map<std::string, int> data;
+    for (const auto& [kind, folder] : controlSequence->folderDic) {
+        if (folder && folder->enableSave())
+            data[std::string(FolderControl::FolderTypeName(kind))] = folder->transform().childCount();
+    }
+    controlSequence->analytics().CustomEvent(kLaunchEvent, data);
+}
+
+PreferenceStore& MySaveData::prefs() const { return controlSequence->prefs(); }
+
+int MySaveData::SlotCount(FolderType type) const {
+    const FolderControl* folder = controlSequence->GetFolder(type);
+    return folder && folder->enableSave() && folder->max > 0 ? folder->max : 0;
+}
+
+std::string MySaveData::RingKey(FolderType type) {
+    return "CurrentNumber" + std::string(FolderControl::FolderTypeName(type));
+}
+
+std::string MySaveData::SlotKey(FolderType type, int slot) {
+    return "Param" + std::string(FolderControl::FolderTypeName(type)) + std::to_string(slot);
+}
+
+void MySaveData::Add(const std::string& key, int n) { prefs().SetInt(key, prefs().GetInt(key) + n); }
+
+}  // namespace wd::game

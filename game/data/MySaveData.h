@@ -1,0 +1,99 @@
+#pragma once
+// The save store: everything the game remembers between launches, written straight through to
+// the preference store (nothing is cached). Creature slots per saving kind form a ring; each
+// kind's progress sits under keys its catalogue row names. Sends the launch and reset reports.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/EnumNames.h"
+#include "game/field/FolderControl.h"
+
+namespace wd {
+class PreferenceStore;
+}
+
+namespace wd::game {
+
+class ControlSequence;
+class ParamString;
+
+class MySaveData : public Component {
+public:
+    using FolderType = FolderControl::FolderType;
+
+    /// The single values; the names are their preference keys.
+    enum class KeyType { DataVersion, FirstLaunchDate, ItemKeyNumber, MovieSuccessCount, MovieFailedCount, HowToState, Max };
+    static constexpr EnumNames<KeyType, 6> kKeyTypeNames{
+        {"DataVersion", "FirstLaunchDate", "ItemKeyNumber", "MovieSuccessCount", "MovieFailedCount", "HowToState"}};
+
+    /// The hub: its folder registry, its catalogue and the services.
+    Ref<ControlSequence> controlSequence;
+    /// The data version of this build; a save of a lower version starts afresh.
+    int nowVersion = 1;
+    /// Default cats stored on a fresh save and on a reset of the play field.
+    int defaultNekoNum = 3;
+    /// Default items stored on a fresh save.
+    int defaultItemNum = 1;
+
+    /// Set up after the hub's registry and the catalogue.
+    static constexpr int kExecutionOrder = -800;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    /// Version check, first-launch time, start-up log line, launch report.
+    void Setup() override;
+
+    /// Stores `ps` in its kind's next slot, advances the ring and sets `ps.saveIndex`.
+    void SaveNekoData(ParamString& ps);
+    /// Writes `ps` under its kind and slot.
+    void UpdateNekoData(const ParamString& ps);
+    /// Removes the record in `ps`'s slot, if any.
+    void DeleteNekoData(const ParamString& ps);
+    /// The texts of every slot of the kind, slot 0 first, "" for an empty slot; nullopt for a
+    /// kind without slots.
+    std::optional<std::vector<std::string>> LoadGameData(FolderType type) const;
+    void AddDefaultNeko();
+    void AddDefaultItem();
+    /// Empties every slot of the kind; the ring position stays.
+    void ResetNekoData(FolderType type);
+
+    int GetCollectionCount(const ParamString& ps) const;
+    void AddCollectionCount(const ParamString& ps);
+    void DoneCollectionShowDetail(const ParamString& ps);
+    void UseUnlockKey(const ParamString& ps, int n);
+    void AddKeyNumber(int n);
+    int GetKeyNumber() const;
+    void AddMovieCount(bool successFlag);
+    int GetHowTo() const;
+    void DoneHowTo(int n);
+
+    /// The "LaunchData" event: version, keys, video counts and the met counts of items and balloons.
+    void SendLaunchData();
+    /// The "LaunchData" event with the number of objects in each saving folder.
+    void SendResetData();
+
+    /// The first-launch time read at Setup.
+    std::int64_t firstLaunchTime() const { return firstLaunchTicks; }
+
+private:
+    static std::string Key(KeyType key) { return std::string(kKeyTypeNames.Name(key)); }
+    PreferenceStore& prefs() const;
+    int SlotCount(FolderType type) const;
+    static std::string RingKey(FolderType type);
+    static std::string SlotKey(FolderType type, int slot);
+    /// Adds `n` to the integer under `key`.
+    void Add(const std::string& key, int n);
+    /// Starts the save afresh: everything removed, version and first launch stored, defaults saved.
+    void StartAfresh(std::int64_t now);
+    /// The first-launch time; a stored text that is no number is logged and replaced by `now`.
+    std::int64_t ReadFirstLaunch(std::int64_t now);
+    void WriteStartupLine(std::int64_t now) const;
+
+    std::string dateFormatString = "yyyy/MM/dd HH:mm:ss";
+    std::int64_t firstLaunchTicks = 0;
+};
+
+}  // namespace wd::game

@@ -1,0 +1,114 @@
+#include "game/data/ParamString.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "game/data/CSVCell.h"
+#include "game/data/CSVData.h"
+
+namespace wd::game {
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char delimiter) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true) {
+        size_t stop = text.find(delimiter, start);
+        fields.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
+        if (stop == std::string_view::npos) return fields;
+        start = stop + 1;
+    }
+}
+
+/// Decimal numbers with "." as the point; the game never changes the C locale, so strtof
+/// reads them the same everywhere. An empty field reads as 0.
+bool ReadFloat(std::string_view text, float& out) {
+    if (text.empty()) {
+        out = 0;
+        return true;
+    }
+    std::string copy(text);
+    char* end = nullptr;
+    out = std::strtof(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+}
+
+bool ReadInt(std::string_view text, int& out) {
+    if (text.empty()) {
+        out = 0;
+        return true;
+    }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+/// Sizes and speeds that are 0, negative or NaN fall back to 1.
+float PositiveOrOne(float v) { return v > 0 ? v : 1.0f; }
+
+std::string FormatNumber(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
+    return buffer;
+}
+
+}  // namespace
+
+void ParamString::CSV2Param(std::shared_ptr<const CSVCell> cell) {
+    if (!cell) return;
+    type = cell->type;
+    index = cell->index;
+    pattern = cell->pattern;
+    csvCell = std::move(cell);
+}
+
+std::string ParamString::Param2String() const {
+    if (!csvCell) return {};
+    const std::string d(1, delimiter);
+    return csvCell->id + d + FormatNumber(size) + d + FormatNumber(speed) + d +
+           std::to_string(static_cast<int>(option)) + d + std::to_string(dummy1) + d + std::to_string(dummy2);
+}
+
+bool ParamString::String2Param(std::string_view data, const CSVData& csvData) {
+    if (data.empty()) return true;
+    const std::vector<std::string_view> fields = Split(data, delimiter);
+    const auto* row = csvData.dataForDic.Find(std::string(fields[0]));
+    if (!row) return false;
+    // Read into a copy so that a damaged text leaves the record untouched.
+    ParamString read = *this;
+    read.CSV2Param(*row);
+    float number = 0;
+    if (fields.size() > 1) {
+        if (!ReadFloat(fields[1], number)) return false;
+        read.size = PositiveOrOne(number);
+    }
+    if (fields.size() > 2) {
+        if (!ReadFloat(fields[2], number)) return false;
+        read.speed = PositiveOrOne(number);
+    }
+    int option = 0;
+    if (fields.size() > 3) {
+        if (!ReadInt(fields[3], option) || option < 0 || option >= static_cast<int>(OptionType::Max)) return false;
+        read.option = static_cast<OptionType>(option);
+    }
+    if (fields.size() > 4 && !ReadInt(fields[4], read.dummy1)) return false;
+    if (fields.size() > 5 && !ReadInt(fields[5], read.dummy2)) return false;
+    *this = read;
+    return true;
+}
+
+void ParamString::ChangeSizeRandom(Random& random) {
+    size = random.Range(0, 5) == 0 ? 0.75f : 0.5f;
+    speed = random.Range(0, 5) == 0 ? 1.2f : 1.0f;
+}
+
+void ParamString::ChangeBigSize() {
+    size = 1.0f;
+    speed = 0.5f;
+    option = OptionType::Big;
+}
+
+}  // namespace wd::game

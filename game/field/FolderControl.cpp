@@ -1,0 +1,130 @@
+#include "game/field/FolderControl.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/DebugLog.h"
+#include "game/control/ControlSequence.h"
+#include "game/control/GlobalParam.h"
+#include "game/data/CSVData.h"
+#include "game/data/MySaveData.h"
+#include "game/data/ParamString.h"
+#include "game/field/ExtensionSceneObject.h"
+
+namespace wd::game {
+namespace {
+
+/// A merge sort that accepts any comparison, even one that answers at random: unlike
+/// std::sort it never reads outside the range, whatever the answers.
+template <class Compare>
+void MergeSort(std::vector<int>& v, size_t begin, size_t end, std::vector<int>& scratch, Compare compare) {
+    if (end - begin < 2) return;
+    const size_t middle = begin + (end - begin) / 2;
+    MergeSort(v, begin, middle, scratch, compare);
+    MergeSort(v, middle, end, scratch, compare);
+    size_t a = begin, b = middle, out = begin;
+    while (a < middle && b < end) scratch[out++] = compare(v[b], v[a]) < 0 ? v[b++] : v[a++];
+    while (a < middle) scratch[out++] = v[a++];
+    while (b < end) scratch[out++] = v[b++];
+    for (size_t i = begin; i < end; ++i) v[i] = scratch[i];
+}
+
+FolderControl::Resident* ResidentOf(SceneObject& obj) { return obj.GetComponent<FolderControl::Resident>(); }
+
+}  // namespace
+
+void FolderControl::Prepare() {
+    if (hideWithStart) object().SetActive(false);
+    if (referencingTextureFolder) textureArray = referencingTextureFolder->textureArray;
+}
+
+void FolderControl::Tick() {
+    if (!controlSequence || max <= 0) return;
+    while (transform().childCount() > max) RemoveOldest();
+}
+
+void FolderControl::RemoveOldest() {
+    SceneObject& oldest = transform().GetChild(0).object();
+    if (Resident* resident = ResidentOf(oldest)) resident->RemoveStart();
+    // Whatever the removal did, the object must have left the folder when this returns.
+    if (oldest.transform().parent() == &transform()) scene().DestroyNow(oldest);
+}
+
+int FolderControl::RemoveOverFlowObject() {
+    if (max <= 0 || transform().childCount() < max) return -1;
+    SceneObject& oldest = transform().GetChild(0).object();
+    Resident* resident = ResidentOf(oldest);
+    ParamString* record = resident && resident->isCharacter() ? resident->characterRecord() : nullptr;
+    const int slot = record ? record->saveIndex : -1;
+    RemoveOldest();
+    return slot;
+}
+
+void FolderControl::LoadAndSetObject() {
+    ExtensionSceneObject::DestroyAllChildObject(object());
+    if (saveType == SaveType::None || !controlSequence) return;
+    const Rect area = GlobalParam::limits().limitRect;
+    const auto texts = controlSequence->saveData->LoadGameData(type);
+    if (!texts) return;
+    const int n = static_cast<int>(texts->size());
+    Random& random = engine().random();
+    const std::vector<int> order = ShuffledSlots(n, random);
+    if (maxY <= 0 || maxX <= 0) return;
+    for (int r = 0; r < maxY; ++r) {
+        for (int c = 0; c < maxX; ++c) {
+            const float jx = random.Range(-0.5f, 0.5f);
+            const float jy = random.Range(-0.5f, 0.5f);
+            const int slot = order[static_cast<size_t>((r * maxX + c) % n)];
+            const std::string& text = (*texts)[static_cast<size_t>(slot)];
+            if (text.empty()) continue;
+            const float x = area.width * (2.0f * c + 1 + jx) / (2.0f * maxX) + area.x;
+            const float y = area.height * (2.0f * (maxY - r) - 1 + jy) / (2.0f * maxY) + area.y;
+            RestoreCell(text, slot, {x, y, 0});
+        }
+    }
+}
+
+void FolderControl::RestoreCell(const std::string& text, int slot, Vec3 position) {
+    auto ps = std::make_shared<ParamString>();
+    if (!ps->String2Param(text, *controlSequence->csvData)) {
+        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) + std::to_string(slot) + " \"" + text +
+                                     "\" does not read back; left off the play field");
+        return;
+    }
+    ps->saveIndex = slot;
+    SceneObject* obj = controlSequence->AddAnimal(position, ps);
+    if (!obj) return;
+    if (Resident* resident = ResidentOf(*obj); resident && resident->isCharacter()) resident->MarkLoaded();
+    if (!enabled()) ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(*obj, false);
+}
+
+Transform* FolderControl::GetNearestObject(Vec3 p, float maxDistance) const {
+    Transform* nearest = nullptr;
+    float best = 0;
+    for (Transform* child : transform().children()) {
+        const Vec3 d = child->position() - p;
+        const float distance = Vec2(d.x, d.y).Length();
+        if (maxDistance > 0 && !(distance < maxDistance)) continue;
+        if (!nearest || distance < best) {
+            nearest = child;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void FolderControl::SetStartOrStopChildren(bool flag) {
+    const std::vector<Transform*> children = transform().children();
+    for (Transform* child : children) ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
+}
+
+std::vector<int> FolderControl::ShuffledSlots(int n, Random& random) {
+    std::vector<int> order;
+    for (int i = 0; i < n; ++i) order.push_back(i);
+    std::vector<int> scratch(order.size());
+    MergeSort(order, 0, order.size(), scratch, [&](int, int) { return random.Range(-1, 2); });
+    return order;
+}
+
+}  // namespace wd::game

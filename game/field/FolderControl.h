@@ -1,0 +1,122 @@
+#pragma once
+// A folder: the scene object whose children are every play-field object of one kind. It knows
+// the kind, how many objects it keeps, how they are saved, the templates and patterns its
+// characters are made from, and the grid on which saved characters come back.
+// The first child is the oldest; new objects are appended at the end.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+#include "game/data/EnumNames.h"
+
+namespace wd {
+class Random;
+class Texture;
+}  // namespace wd
+
+namespace wd::game {
+
+class ControlSequence;
+class ParamString;
+
+class FolderControl : public Component {
+public:
+    /// The kind of a folder, of a catalogue row and of a creature record.
+    enum class FolderType {
+        TemplateDummy, Balloon, NextBalloon, Neko, OtherAnimal, Accessory, Item, Collection, RemoveTemporary, Max
+    };
+    static constexpr EnumNames<FolderType, 9> kFolderTypeNames{
+        {"TemplateDummy", "Balloon", "NextBalloon", "Neko", "OtherAnimal", "Accessory", "Item", "Collection",
+         "RemoveTemporary"}};
+    /// The kind's name as save keys and reports write it.
+    static std::string_view FolderTypeName(FolderType type) { return kFolderTypeNames.Name(type); }
+    /// A kind by exact name or by number (the catalogue accepts both).
+    static std::optional<FolderType> ParseFolderType(std::string_view text) {
+        return kFolderTypeNames.FromNameOrNumber(text);
+    }
+
+    /// How a folder's objects are saved.
+    enum class SaveType { None, OverWriteOnly, EnableDelete, NotPutOn, Max };
+    static constexpr EnumNames<SaveType, 4> kSaveTypeNames{{"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
+
+    /// What a folder and the hub ask of the play-field objects they hold. The holdable
+    /// objects (HoldAction and its subclasses, game/objects) implement it on their component.
+    class Resident {
+    public:
+        virtual ~Resident() = default;
+        /// Leaves the folder at once for the RemoveTemporary folder and plays the end animation.
+        virtual void RemoveStart() = 0;
+        /// Whether the object is a character (CharaAction and its subclasses), not a balloon.
+        virtual bool isCharacter() const = 0;
+        /// The creature record of a character; null before it has one, and for a balloon.
+        virtual ParamString* characterRecord() = 0;
+        /// A character made from a record: the hub hands over the shared record, itself, the
+        /// folder it joins and its pattern texture (null: none).
+        virtual void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub,
+                                     FolderControl& folder, std::shared_ptr<Texture> patternTex) = 0;
+        /// Marks a character that came back from the save (its loadedObjFlag).
+        virtual void MarkLoaded() = 0;
+    };
+
+    // Authored values.
+    FolderType type = FolderType::Max;
+    /// Capacity, and the number of save slots of a saving folder; 0: no limit and no slots.
+    int max = 0;
+    /// Columns and rows of the restore grid.
+    int maxX = 0;
+    int maxY = 0;
+    /// Made inactive at creation; the screens never show, hide or mute it.
+    bool hideWithStart = false;
+    SaveType saveType = SaveType::None;
+    /// Emptied and restored by the hub's LoadAndSetAllFolder.
+    bool enableReset = false;
+    /// Character templates by the catalogue's `index`; the second array for option Big.
+    std::vector<TemplateRef> template1Array;
+    std::vector<TemplateRef> template2Array;
+    /// Pattern textures by the catalogue's `pattern`.
+    std::vector<std::shared_ptr<Texture>> textureArray;
+    /// A folder whose pattern textures this one uses (items paint with the cats' patterns).
+    Ref<FolderControl> referencingTextureFolder;
+    /// The hub; set when it registers the folder.
+    Ref<ControlSequence> controlSequence;
+
+    /// Folders tick after touch input and the holdables and before the screen edges, and
+    /// set up after the catalogue (the spawner reads it).
+    static constexpr int kExecutionOrder = 200;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    /// Hides the folder (hideWithStart) and takes the shared textures.
+    void Prepare() override;
+    /// Trims the folder to its capacity.
+    void Tick() override;
+
+    /// Empties the folder and, for a saving folder, puts the saved characters back on the grid.
+    virtual void LoadAndSetObject();
+    /// The child nearest to `p` (z ignored), closer than `maxDistance` unless that is 0 or less.
+    Transform* GetNearestObject(Vec3 p, float maxDistance) const;
+    /// Switches the visible, animated and audible parts of every child on or off.
+    void SetStartOrStopChildren(bool flag);
+    /// Makes room for one more object in a full folder: removes the oldest and gives back the
+    /// save slot it freed, or -1 (not full, no capacity, or the oldest is no character).
+    int RemoveOverFlowObject();
+
+    /// The slot numbers 0 to n - 1 in a random order: sorted by a comparison that answers
+    /// before, same or after at random (the balloon spawner orders its pools the same way).
+    static std::vector<int> ShuffledSlots(int n, Random& random);
+
+    bool enableSave() const { return saveType != SaveType::None; }
+    bool enablePutObj() const { return saveType != SaveType::NotPutOn; }
+
+private:
+    /// Puts the saved character of one grid cell back; a damaged text is logged and dropped.
+    void RestoreCell(const std::string& text, int slot, Vec3 position);
+    /// Takes the oldest child out of the folder: its removal if it is holdable, else at once.
+    void RemoveOldest();
+};
+
+}  // namespace wd::game
