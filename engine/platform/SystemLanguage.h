@@ -8,7 +8,8 @@ struct SystemLanguage {
     /// A lower-case language code such as "ja", "en" or "fr"; empty when unknown.
     std::string code;
 
-    bool IsJapanese() const { return code == "ja"; }
+    /// Japanese selects the Japanese texts and pictures; every other language the English.
+    bool IsJapanese() const { return LanguageOf(code) == "ja"; }
 
     /// `overrideCode` when given, else the first of SDL's preferred locales, else the
     /// LANGUAGE / LC_ALL / LC_MESSAGES / LANG environment ("ja_JP.UTF-8" gives "ja").

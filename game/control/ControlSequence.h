@@ -20,6 +20,7 @@ class AnalyticsSink;
 class Animator;
 class DebugLog;
 class PreferenceStore;
+struct SystemLanguage;
 class SceneObject;
 }  // namespace wd
 
@@ -35,7 +36,6 @@ class MyParticle;
 class MySaveData;
 class MySound;
 class ParamString;
-struct SystemLanguage;
 
 class ControlSequence : public Component {
 public:

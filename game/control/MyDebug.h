@@ -3,7 +3,7 @@
 // the same whatever they hold.
 #include "engine/core/Component.h"
 #include "game/data/EnumNames.h"
-#include "game/data/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace wd::game {
 

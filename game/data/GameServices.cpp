@@ -7,7 +7,7 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
-#include "game/data/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace wd::game {
 namespace {

@@ -7,11 +7,11 @@ class AnalyticsSink;
 class DebugLog;
 class Engine;
 class PreferenceStore;
+struct SystemLanguage;
 }  // namespace wd
 
 namespace wd::game {
 
-struct SystemLanguage;
 
 class GameServices {
 public:

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "game/data/MessageCell.h"
-#include "game/data/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace wd {
 class TextAsset;

@@ -22,7 +22,7 @@
 #include "game/data/CSVData.h"
 #include "game/data/MessageData.h"
 #include "game/data/MySaveData.h"
-#include "game/data/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 #include "game/field/FolderControl.h"
 
 namespace wd::game::test {

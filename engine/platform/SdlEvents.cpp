@@ -1,0 +1,71 @@
+#include "engine/platform/SdlEvents.h"
+
+#include <SDL.h>
+
+#include "engine/core/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace wd {
+
+bool SdlEvents::TouchDevicePresent() { return SDL_GetNumTouchDevices() > 0; }
+
+int SdlEvents::FingerNumber(std::int64_t sdlFinger, bool allocate) {
+    auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    int number = 0;
+    for (bool taken = true; taken; ++number) {
+        taken = false;
+        for (auto& [id, n] : fingers_) taken = taken || n == number;
+        if (!taken) break;
+    }
+    fingers_[sdlFinger] = number;
+    return number;
+}
+
+bool SdlEvents::Pump(Input& input, Screen& screen) {
+    SDL_Event e;
+    bool open = true;
+    auto pixel = [&](float nx, float ny) {
+        return Vec2{nx * static_cast<float>(screen.width), (1.0f - ny) * static_cast<float>(screen.height)};
+    };
+    auto mousePixel = [&](int x, int y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(screen.height - y)};
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: open = false; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                screen.Resize(e.window.data1, e.window.data2);
+            break;
+        case SDL_FINGERDOWN:
+            input.QueueTouch(FingerNumber(e.tfinger.fingerId, true), Touch::Phase::Began,
+                             pixel(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION: {
+            int n = FingerNumber(e.tfinger.fingerId, true);
+            input.QueueTouch(n, Touch::Phase::Moved, pixel(e.tfinger.x, e.tfinger.y));
+            break;
+        }
+        case SDL_FINGERUP: {
+            int n = FingerNumber(e.tfinger.fingerId, false);
+            if (n >= 0) input.QueueTouch(n, Touch::Phase::Ended, pixel(e.tfinger.x, e.tfinger.y));
+            fingers_.erase(e.tfinger.fingerId);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input.QueueMouseMove(mousePixel(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.QueueMouseButton(e.type == SDL_MOUSEBUTTONDOWN, mousePixel(e.button.x, e.button.y));
+            break;
+        default: break;
+        }
+    }
+    return open;
+}
+
+}  // namespace wd

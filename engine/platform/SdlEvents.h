@@ -1,0 +1,25 @@
+#pragma once
+// Turns SDL's window, touch and mouse events into the engine's input state and screen size.
+// Touch fingers get small numbers (the lowest free one, as phones number them); the mouse
+// events SDL synthesises from touches are dropped, so a touch is never seen twice.
+#include <cstdint>
+#include <map>
+
+namespace wd {
+
+class Input;
+struct Screen;
+
+class SdlEvents {
+public:
+    /// Handles every pending event; false once the player closed the window.
+    bool Pump(Input& input, Screen& screen);
+    /// Whether the machine has a touch screen.
+    static bool TouchDevicePresent();
+
+private:
+    int FingerNumber(std::int64_t sdlFinger, bool allocate);
+    std::map<std::int64_t, int> fingers_;
+};
+
+}  // namespace wd
