@@ -1,0 +1,64 @@
+#pragma once
+// Runs an automation script against the running game: each command drives frames, queues
+// touches (or mouse events with --mouse) through the normal input path, or prints state.
+// A command that cannot be carried out stops the run with its line number.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "engine/core/Math.h"
+
+namespace wd {
+class Engine;
+class SceneObject;
+}
+
+namespace wd::app {
+
+/// What the runner needs from the app beyond the engine.
+struct ScriptHost {
+    Engine& engine;
+    std::ostream& out;
+    /// Script gestures arrive as the mouse instead of as touches.
+    bool asMouse = false;
+    /// Writes a screenshot; false when it cannot be written.
+    std::function<bool(const std::string& file)> screenshot;
+    /// The world-to-screen conversion of the main camera (pixels, origin bottom-left).
+    std::function<Vec2(Vec3 world)> worldToScreen;
+    /// Finds the UI button of that object name and brings it into view; its screen centre,
+    /// or an empty message on success and the reason otherwise.
+    std::function<std::string(const std::string& name, Vec2& center)> locateButton;
+    /// The preference dump, one key=value a line.
+    std::function<std::vector<std::string>()> prefs;
+    /// The flow animator's current state, "-" where there is none.
+    std::function<std::string()> flowState;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(ScriptHost host, std::vector<ScriptCommand> commands);
+    /// Runs every command; 0, or 2 after printing the failing line's reason to stderr.
+    int Run();
+
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+private:
+    /// Carries out one command; an empty string on success, else the reason.
+    std::string Execute(const ScriptCommand& c);
+    void Frames(long long n);
+    void RunSeconds(double seconds);
+    void Press(int finger, Vec2 p);
+    void Move(int finger, Vec2 p);
+    void Release(int finger, Vec2 p, bool cancelled = false);
+    /// Moves a pressed finger from a to b over `seconds`, one step a frame, then lifts it.
+    void Glide(int finger, Vec2 a, Vec2 b, double seconds);
+    SceneObject* FindObject(const std::string& path) const;
+    void PrintScene();
+
+    ScriptHost host_;
+    std::vector<ScriptCommand> commands_;
+};
+
+}  // namespace wd::app

@@ -1,0 +1,47 @@
+#include "app/Services.h"
+
+#include "content/GameAssets.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/audio/SilentMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SaveFolder.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlEvents.h"
+#include "engine/platform/SystemLanguage.h"
+
+namespace wd::app {
+
+void RegisterServices(Engine& engine, const Options& options, const SaveFolder& saveFolder) {
+    Services& services = engine.services();
+    DebugLog& log = services.Set(std::make_unique<DebugLog>(saveFolder.File("debug.log")));
+    services.Set(std::make_unique<PreferenceStore>(PreferenceStore::Open(saveFolder.Path(), log)));
+    services.Set<AnalyticsSink>(
+        std::make_unique<JsonlAnalyticsSink>(saveFolder.File("analytics.jsonl"), log));
+
+    Input& input = services.Set(std::make_unique<Input>());
+    input.SetTouchSupported(!options.mouse && (options.headless || SdlEvents::TouchDevicePresent()));
+
+    Screen& screen = services.Set(std::make_unique<Screen>());
+    screen.Resize(options.screenWidth, options.screenHeight);
+    if (options.safeAreaGiven)
+        screen.safeArea = {static_cast<float>(options.safeX), static_cast<float>(options.safeY),
+                           static_cast<float>(options.safeW), static_cast<float>(options.safeH)};
+
+    services.Set(std::make_unique<SystemLanguage>(SystemLanguage::Detect(options.lang)));
+
+    auto assets = content::GameAssets::Load(content::GameAssets::DefaultDirectory());
+    std::string soundDir = assets->PathOf("sounds");
+    services.Set(std::move(assets));
+
+    Mixer& mixer = options.headless
+                       ? services.Set<Mixer>(std::make_unique<SilentMixer>())
+                       : services.Set<Mixer>(SdlMixer::Open([&log](const std::string& line) { log.Write(line); }));
+    services.Set(std::make_unique<AudioLibrary>(mixer, soundDir));
+}
+
+}  // namespace wd::app
