@@ -1,0 +1,103 @@
+#include "tests/scenarios/GameRun.h"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace wd::scenarios {
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// Runs argv with stdout and stderr captured in files; returns the exit code.
+int Spawn(const std::vector<std::string>& argv, const std::filesystem::path& outFile,
+          const std::filesystem::path& errFile) {
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+GameRun::GameRun() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "wd-scenario-XXXXXX").string();
+    workDir_ = mkdtemp(pattern.data());
+    saveDir_ = workDir_ / "save";
+}
+
+GameRun::~GameRun() {
+    if (std::getenv("WD_KEEP_SCENARIOS")) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(workDir_, ignored);
+}
+
+GameResult GameRun::Run(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv = {WD_GAME_BINARY, "--headless", "--save-dir", saveDir_.string()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    GameResult result;
+    result.exitCode = Spawn(argv, workDir_ / "out.txt", workDir_ / "err.txt");
+    result.out = ReadFile(workDir_ / "out.txt");
+    result.err = ReadFile(workDir_ / "err.txt");
+    bool inPrefs = false;
+    for (const std::string& line : Lines(result.out)) {
+        if (line == "prefs-begin") {
+            inPrefs = true;
+            result.prefs.clear();
+        } else if (line == "prefs-end") {
+            inPrefs = false;
+        } else if (inPrefs) {
+            auto eq = line.find('=');
+            result.prefs[line.substr(0, eq)] = eq == std::string::npos ? "" : line.substr(eq + 1);
+        } else if (line.rfind("state=", 0) == 0) {
+            result.states.push_back(line.substr(6));
+        }
+    }
+    return result;
+}
+
+GameResult GameRun::RunScript(const std::string& script, std::vector<std::string> args) const {
+    std::filesystem::path file = workDir_ / "script.txt";
+    std::ofstream(file, std::ios::binary) << script;
+    args.push_back("--script");
+    args.push_back(file.string());
+    return Run(args);
+}
+
+std::vector<std::string> GameRun::AnalyticsLines() const { return Lines(ReadFile(saveDir_ / "analytics.jsonl")); }
+std::vector<std::string> GameRun::LogLines() const { return Lines(ReadFile(saveDir_ / "debug.log")); }
+
+std::string GameRun::Sqlite(const std::string& sql) const {
+    std::filesystem::path out = workDir_ / "sqlite.txt";
+    int code = Spawn({"sqlite3", (saveDir_ / "prefs.sqlite3").string(), sql}, out, workDir_ / "sqlite.err");
+    if (code != 0) throw std::runtime_error("sqlite3 failed: " + ReadFile(workDir_ / "sqlite.err"));
+    return ReadFile(out);
+}
+
+}  // namespace wd::scenarios
