@@ -3,11 +3,31 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/field/FolderControl.h"
 
 namespace wd::game {
+
+namespace {
+/// A copy of the child list: a switch may change the tree it walks.
+std::vector<Transform*> ChildrenOf(SceneObject& obj) { return obj.transform().children(); }
+}  // namespace
+
+void ExtensionSceneObject::ChangeAllLayerName(SceneObject& obj, const std::string& name) {
+    if (auto* sprite = obj.GetComponent<SpriteRenderer>()) sprite->SetSortingLayerName(name);
+    for (Transform* child : ChildrenOf(obj)) ChangeAllLayerName(child->object(), name);
+}
+
+SpriteRenderer* ExtensionSceneObject::GetFirstSpriteRenderer(SceneObject& obj) {
+    if (auto* sprite = obj.GetComponent<SpriteRenderer>()) return sprite;
+    for (Transform* child : obj.transform().children())
+        if (SpriteRenderer* found = GetFirstSpriteRenderer(child->object())) return found;
+    return nullptr;
+}
 
 void ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(SceneObject& obj, bool flag) {
     for (const auto& component : obj.components())
@@ -16,14 +36,20 @@ void ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(SceneObject& ob
             break;
         }
     if (auto* folder = obj.GetComponent<FolderControl>()) folder->SetEnabled(flag);
+    if (auto* sprite = obj.GetComponent<SpriteRenderer>()) sprite->SetEnabled(flag);
     if (auto* animator = obj.GetComponent<Animator>()) animator->SetEnabled(flag);
-    // Copy: a child's switch may change the tree it is part of.
-    const std::vector<Transform*> children = obj.transform().children();
-    for (Transform* child : children) SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
+    if (auto* source = obj.GetComponent<AudioSource>()) source->SetEnabled(flag);
+    if (!flag && obj.GetComponent<ParticleSystem>()) obj.scene().Destroy(obj);
+    for (Transform* child : ChildrenOf(obj)) SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
+}
+
+void ExtensionSceneObject::SetEnableAllAudio(SceneObject& obj, bool flag) {
+    if (auto* source = obj.GetComponent<AudioSource>()) source->SetEnabled(flag);
+    for (Transform* child : ChildrenOf(obj)) SetEnableAllAudio(child->object(), flag);
 }
 
 void ExtensionSceneObject::DestroyAllChildObject(SceneObject& obj) {
-    for (Transform* child : obj.transform().children()) obj.scene().Destroy(child->object());
+    for (Transform* child : ChildrenOf(obj)) obj.scene().Destroy(child->object());
 }
 
 }  // namespace wd::game
