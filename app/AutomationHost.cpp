@@ -6,6 +6,7 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/control/ControlSequence.h"
 
 namespace wd::app {
@@ -38,8 +39,9 @@ ScriptHost MakeScriptHost(Engine& engine, const Options& options, std::ostream& 
         Camera* camera = Camera::Main(engine);
         return camera ? camera->WorldToScreenPoint(world).xy() : world.xy();
     };
-    host.locateButton = [](const std::string& name, Vec2&) {
-        return "no UI button named \"" + name + "\"";
+    host.locateButton = [&engine](const std::string& name, Vec2& center) {
+        std::string whyNot;
+        return UiAutomation::PrepareTap(engine, name, center, whyNot) ? std::string() : whyNot;
     };
     host.prefs = [&engine] { return engine.services().Find<PreferenceStore>()->DumpLines(); };
     host.flowState = [&engine]() -> std::string {

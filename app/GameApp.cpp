@@ -104,7 +104,11 @@ int RunGame(const Options& options) {
         RegisterServices(engine, options, saveFolder);
         InstallPhysics(engine);
         InstallAnimation(engine);
-        if (gl) InstallRendering(engine, std::make_unique<Renderer>(), options.headless ? nullptr : gl.get());
+        if (gl) {
+            Renderer& renderer =
+                InstallRendering(engine, std::make_unique<Renderer>(), options.headless ? nullptr : gl.get());
+            content::LoadFonts(engine, renderer);
+        }
         content::RegisterScenes(engine);
         engine.StartScene(options.skipBoot ? content::kPlaySceneName : content::kBootSceneName);
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlEvents.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/ui/InstallUi.h"
 
 namespace wd::app {
 
@@ -25,6 +26,8 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
 
     Input& input = services.Set(std::make_unique<Input>());
     input.SetTouchSupported(!options.mouse && (options.headless || SdlEvents::TouchDevicePresent()));
+    engine.AddFrameHook(Engine::Phase::Input, [&input] { input.BeginFrame(); });
+    InstallUi(engine);
 
     Screen& screen = services.Set(std::make_unique<Screen>());
     screen.Resize(options.screenWidth, options.screenHeight);

@@ -7,23 +7,25 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVCell.h"
 #include "game/data/GameServices.h"
 #include "game/data/MessageData.h"
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
+#include "game/dialogs/MessageDialog.h"
+#include "game/input/MyInput.h"
 
 namespace wd::game {
 
 void ControlSequence::Prepare() {
     engine().SetTargetFrameRate(60);
-    // The render module offers no scene camera component yet: the app registers the main
-    // camera as a service.
-    const Camera2D* camera = engine().services().Find<Camera2D>();
-    const Camera2D fallback;
-    GlobalParam::CreateScreenLimit(camera ? *camera : fallback, log());
+    Camera* camera = Camera::Main(engine());
+    GlobalParam::CreateScreenLimit(camera ? camera->View() : Camera2D{}, log());
 }
 
 void ControlSequence::Setup() {
@@ -118,11 +120,26 @@ SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {
         return nullptr;
     }
     SceneObject& dialog = scene().Instantiate(*messageData->dialogTemplateArray[static_cast<size_t>(at)]);
-    // The dialog's MessageDialog (hub and key) and its rectangle offsets are set here once the
-    // dialogs and the UI layer exist.
+    // Set before the dialog's Setup, which builds its texts from them.
+    if (MessageDialog* message = dialog.GetComponent<MessageDialog>()) {
+        message->controlSequence = this;
+        message->keyType = keyType;
+    }
     if (canvasUI) dialog.transform().SetParent(&canvasUI->transform(), true);
     dialog.transform().SetLocalScale({1, 1, 1});
+    // The dialog fills the area its anchors give it on the canvas, wherever it was made.
+    if (RectTransform* rect = dialog.GetComponent<RectTransform>()) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
     return &dialog;
+}
+
+bool ControlSequence::pause() const { return input && input->pause; }
+
+void ControlSequence::UpdateKeyNumber() {
+    if (keyCount && saveData) keyCount->SetText(KeyCountText(saveData->GetKeyNumber()));
+    if (TotalCount && csvData) TotalCount->SetText(csvData->GetTotalUnlockString());
 }
 
 std::string ControlSequence::KeyCountText(int keyNumber) {

@@ -22,6 +22,7 @@ class DebugLog;
 class PreferenceStore;
 struct SystemLanguage;
 class SceneObject;
+class Text;
 }  // namespace wd
 
 namespace wd::game {
@@ -65,6 +66,10 @@ public:
     Ref<FolderReward> folderReward;
     /// The object of the canvas that dialogs are placed on.
     Ref<SceneObject> canvasUI;
+    /// Shows the number of keys held.
+    Ref<Text> keyCount;
+    /// Shows unlocked kinds against all listed kinds.
+    Ref<Text> TotalCount;
 
     /// The folder registry, in the order the kinds were first entered.
     OrderedMap<FolderType, Ref<FolderControl>> folderDic;
@@ -84,6 +89,8 @@ public:
 
     /// The registered folder of the kind, or nullptr.
     FolderControl* GetFolder(FolderType type) const;
+    /// Whether the touch input is paused: play-field objects then stand still.
+    bool pause() const;
     /// The parking place of objects on their way out.
     FolderControl* removeTemporaryFolder() const { return GetFolder(FolderType::RemoveTemporary); }
 
@@ -109,6 +116,8 @@ public:
     /// message or its dialog template is missing.
     SceneObject* DispDialog(MessageCell::KeyType keyType);
 
+    /// Refreshes the key count and the unlocked/total counter on screen.
+    void UpdateKeyNumber();
     /// The key counter's text: "x" and the count, "x99+" from 100 on.
     static std::string KeyCountText(int keyNumber);
 
