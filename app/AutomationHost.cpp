@@ -29,8 +29,7 @@ Animator* FlowAnimator(Engine& engine) {
 }  // namespace
 
 ScriptHost MakeScriptHost(Engine& engine, const Options& options, std::ostream& out) {
-    ScriptHost host{engine, out};
-    host.asMouse = options.mouse;
+    ScriptHost host{engine, out, options.mouse, {}, {}, {}, {}, {}};
     host.screenshot = [&engine](const std::string& file) {
         Renderer* renderer = engine.services().Find<Renderer>();
         return renderer && renderer->Screenshot(engine, file);

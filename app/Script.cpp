@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -39,16 +40,28 @@ bool IsPhase(const std::string& word) {
     return word == "began" || word == "moved" || word == "ended" || word == "cancelled";
 }
 
-// Non-negative where a count, a duration or a finger is meant.
+// The runner takes counts and fingers as int, coordinates as float and durations as a whole
+// number of frames; a number beyond what those hold is out of range, not undefined.
+constexpr double kMaxCount = std::numeric_limits<int>::max();
+constexpr double kMaxCoordinate = std::numeric_limits<float>::max();
+constexpr double kMaxSeconds = 1e9;
+
+bool Count(double v) { return v >= 0 && v <= kMaxCount && v == std::floor(v); }
+bool Coordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
+bool Duration(double v) { return v >= 0 && v <= kMaxSeconds; }
+
 bool NumbersInRange(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     const auto& n = c.numbers;
     switch (c.kind) {
-    case K::Wait: case K::WaitFor: return n[0] >= 0;
-    case K::Frames: return n[0] >= 0 && n[0] == std::floor(n[0]);
-    case K::Touch: return n[0] >= 0 && n[0] == std::floor(n[0]);
-    case K::Drag: return n[0] >= 0 && n[0] == std::floor(n[0]) && n[5] >= 0;
-    case K::DragObject: return n[2] >= 0;
+    case K::Wait: case K::WaitFor: return Duration(n[0]);
+    case K::Frames: return Count(n[0]);
+    case K::Touch: return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]);
+    case K::Tap: return Coordinate(n[0]) && Coordinate(n[1]);
+    case K::Drag:
+        return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]) && Coordinate(n[3]) && Coordinate(n[4]) &&
+               Duration(n[5]);
+    case K::DragObject: return Coordinate(n[0]) && Coordinate(n[1]) && Duration(n[2]);
     default: return true;
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVCell.h"
+#include "game/data/CSVData.h"
 #include "game/data/GameServices.h"
 #include "game/data/MessageData.h"
 #include "game/data/MySaveData.h"
