@@ -49,7 +49,9 @@ void ExtensionSceneObject::SetEnableAllAudio(SceneObject& obj, bool flag) {
 }
 
 void ExtensionSceneObject::DestroyAllChildObject(SceneObject& obj) {
-    for (Transform* child : ChildrenOf(obj)) obj.scene().Destroy(child->object());
+    // At once, so that a folder emptied and refilled in one step (the reset) holds and
+    // reports only its new objects.
+    for (Transform* child : ChildrenOf(obj)) obj.scene().DestroyNow(child->object());
 }
 
 }  // namespace wd::game

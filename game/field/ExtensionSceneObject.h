@@ -24,7 +24,7 @@ public:
     static void SetEnableAllSpriteRendererAndAnimator(SceneObject& obj, bool flag);
     /// The audio source of `obj` and of every descendant is enabled or disabled by `flag`.
     static void SetEnableAllAudio(SceneObject& obj, bool flag);
-    /// Destroys every direct child of `obj` (at the end of the frame).
+    /// Destroys every direct child of `obj` at once: they leave it before this returns.
     static void DestroyAllChildObject(SceneObject& obj);
 };
 

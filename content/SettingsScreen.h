@@ -1,0 +1,26 @@
+#pragma once
+// The settings screen: a panel on the hub's UI canvas that offers to start the play field
+// afresh. ResetButton opens the reset dialog (ControlSequence::DispDialogResetWhite), whose
+// answer returns to the title; BackButton goes back to the play field. Built inactive: the
+// flow shows it with the settings screen.
+#include "engine/core/Ref.h"
+
+namespace wd {
+class SceneObject;
+}
+
+namespace wd::game {
+class ControlSequence;
+}
+
+namespace wd::content {
+
+class GameAssets;
+
+class SettingsScreen {
+public:
+    /// Builds the panel, named "SettingsScreen", under `canvas` and returns it.
+    static SceneObject& Build(SceneObject& canvas, GameAssets& assets, game::ControlSequence& hub);
+};
+
+}  // namespace wd::content

@@ -1,0 +1,71 @@
+#pragma once
+// A modal dialog on the UI canvas: one message of the message table in the system language,
+// the buttons of its template, and what the chosen answer means for that message (reset the
+// play field, give up a waiting reward, stop showing a how-to). Every answer then moves the
+// flow on with the message's trigger and destroys the dialog. Opened only by
+// ControlSequence::DispDialog, which sets the hub and the key before the dialog's Setup.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/MessageCell.h"
+
+namespace wd {
+class Text;
+}
+
+namespace wd::game {
+
+class ControlSequence;
+class LocalizeBase;
+class LocalizeText;
+
+class MessageDialog : public Component {
+public:
+    /// Set by DispDialog.
+    Ref<ControlSequence> controlSequence;
+    /// The message shown; set by DispDialog.
+    MessageCell::KeyType keyType = MessageCell::KeyType::ResetWhite;
+    // Set in the template.
+    /// The main text.
+    Ref<Text> messageText;
+    /// A smaller second text that takes the message's third line; may be absent.
+    Ref<Text> messageTextSmall;
+    /// The label of the confirming button; may be absent.
+    Ref<LocalizeText> okTextType;
+    /// Every localised label and picture of the dialog.
+    std::vector<Ref<LocalizeBase>> localizeArray;
+
+    /// Set up before the labels it lists, which read the table it hands them.
+    static constexpr int kExecutionOrder = -850;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    /// Hands the table to the labels and builds the texts.
+    void Setup() override;
+    /// The positive answer: resets the play field for ResetWhite; otherwise only closes.
+    void SelectYes();
+    /// The negative answer: gives up the waiting reward for the video messages, records the
+    /// how-to as done for the how-to messages; otherwise only closes.
+    void SelectNo();
+
+    /// The main text and the small text for three lines of a message: the third line goes to
+    /// the small text when there is one, trailing empty lines are dropped, and a main text
+    /// followed by a small one ends with a line break.
+    struct Texts {
+        std::string main;
+        std::string small;
+    };
+    static Texts ComposeTexts(const std::string& line1, const std::string& line2, const std::string& line3,
+                              bool withSmall);
+
+private:
+    /// Reset of the play field: clear the saves, reload the folders, splash, report.
+    void ResetPlayField();
+    /// Fires the message's follow-up trigger on the flow animator and destroys the dialog.
+    void DispDone();
+
+    /// A dialog takes one answer; a second tap before it is gone does nothing.
+    bool answered_ = false;
+};
+
+}  // namespace wd::game

@@ -1,0 +1,46 @@
+#include "game/dialogs/SequenceReward.h"
+
+#include "engine/anim/Animator.h"
+#include "game/control/ControlSequence.h"
+#include "game/dialogs/FolderReward.h"
+#include "game/dialogs/MyRewardBase.h"
+
+namespace wd::game {
+
+void SequenceReward::StateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) {
+    ControlSequence* hub = ShowOnEntry(animator);
+    rewardSuccess_ = false;
+    rewardEnd_ = false;
+    if (!hub) return;
+    MyRewardBase* reward = hub->folderReward ? hub->folderReward->GetUseReward() : nullptr;
+    reward_ = reward;
+    if (reward) {
+        reward->controlSequence = hub;
+        reward->SetParentSequence(*this, animator);
+    }
+    // Without a provider (a fault of the scene, logged) the player is told no video is
+    // ready, and the answer settles the balloon, so the game never stalls here.
+    if (!reward || !reward->IsEnableUseReward()) {
+        hub->DispDialog(MessageCell::KeyType::MovieNotReady);
+        return;
+    }
+    reward->Show();
+    AudioResetFolderObject(animator, false);
+}
+
+void SequenceReward::StateTick(Animator& animator, const AnimatorStateInfo& /*state*/) {
+    if (!rewardEnd_ || !animator.enabled()) return;
+    if (ControlSequence* hub = HubOf(animator)) hub->RemoveCalledReward(rewardSuccess_);
+}
+
+void SequenceReward::StateExit(Animator& animator, const AnimatorStateInfo& state) {
+    SequenceBase::StateExit(animator, state);
+    AudioResetFolderObject(animator, true);
+}
+
+void SequenceReward::DoneReward(ControlSequence& /*controlSequence*/, bool success) {
+    rewardEnd_ = true;
+    rewardSuccess_ = success;
+}
+
+}  // namespace wd::game

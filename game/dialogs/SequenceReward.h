@@ -1,0 +1,36 @@
+#pragma once
+// The reward screen: asks the provider in use for a video, mutes the play field while it
+// plays, and once the provider has reported the end settles the oldest waiting balloon
+// (burst after a video watched to the end, taken away otherwise).
+#include "engine/core/Ref.h"
+#include "game/control/SequenceBase.h"
+
+namespace wd::game {
+
+class ControlSequence;
+class MyRewardBase;
+
+class SequenceReward : public SequenceBase {
+public:
+    /// Takes the provider, and shows its video (muting the field) or the MovieNotReady dialog.
+    void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
+    /// After the end was reported, settles a waiting balloon on every tick.
+    void StateTick(Animator& animator, const AnimatorStateInfo& state) override;
+    /// Hides the screen's folders (unless skipped), then turns the sounds back on.
+    void StateExit(Animator& animator, const AnimatorStateInfo& state) override;
+
+    /// The provider reports the end of the video.
+    void DoneReward(ControlSequence& controlSequence, bool success);
+
+    bool rewardEnd() const { return rewardEnd_; }
+    bool rewardSuccess() const { return rewardSuccess_; }
+    /// The provider taken at the last entry (null when the scene had none).
+    MyRewardBase* reward() const { return reward_.Get(); }
+
+private:
+    bool rewardSuccess_ = false;
+    bool rewardEnd_ = false;
+    Ref<MyRewardBase> reward_;
+};
+
+}  // namespace wd::game
