@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "PlayFieldWorld.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/data/LocalizeBase.h"
+#include "game/data/LocalizeImage.h"
+#include "game/data/LocalizeText.h"
 #include "game/data/TableError.h"
 
 namespace wd::game {
@@ -80,6 +85,35 @@ TEST_F(MessagesTest, JapaneseOnlyOnAJapaneseDevice) {
         label.messageData = &data;
         EXPECT_EQ(label.Show(Key::DialogYes), c.shown) << c.lang;
         EXPECT_EQ(label.Show(Key::DialogNo), "");
+    }
+}
+
+TEST_F(MessagesTest, LabelsAndPicturesFollowTheLanguageWhenTheyStart) {
+    const std::string table = kHeader + "yes,DialogYes,None,はい,,,Yes,,\n";
+    auto sheet = Texture::Blank(8, 8);
+    const Sprite japanese(sheet, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+    const Sprite english(sheet, {0, 0, 8, 8}, {0.5f, 0.5f}, 100);
+    struct Case {
+        const char* lang;
+        const char* label;
+        const Sprite* picture;
+    } cases[] = {{"ja", "はい", &japanese}, {"en", "Yes", &english}, {"fr", "Yes", &english}};
+    for (const Case& c : cases) {
+        MessageData& data = Start(table, c.lang);
+        SceneObject& label = data.scene().CreateObject("Label");
+        Text& text = label.AddComponent<Text>();
+        auto& localizeText = label.AddComponent<LocalizeText>();
+        localizeText.messageData = &data;
+        localizeText.keyType = Key::DialogYes;
+        SceneObject& picture = data.scene().CreateObject("Picture");
+        Image& image = picture.AddComponent<Image>();
+        image.SetSprite(&english);
+        auto& localizeImage = picture.AddComponent<LocalizeImage>();
+        localizeImage.messageData = &data;
+        localizeImage.spriteArray = {&japanese};
+        world->engine.RunFixedFrame();
+        EXPECT_EQ(text.text(), c.label) << c.lang;
+        EXPECT_EQ(image.sprite(), c.picture) << c.lang;
     }
 }
 
