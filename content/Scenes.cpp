@@ -1,5 +1,8 @@
 #include "content/Scenes.h"
 
+#include "content/CollectionLayers.h"
+#include "content/DialogTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/GameAssets.h"
 #include "content/PlayGroundScene.h"
 #include "engine/core/Engine.h"
@@ -24,11 +27,14 @@ SceneLoader::Builder WithDrawOrderPicking(void (*build)(Scene&)) {
 }  // namespace
 
 void RegisterScenes(Engine& engine) {
-    // Back to front. Creatures walk on "Field", balloons drift above them, the screens'
-    // canvases and the collection's creatures above those, dialogs and the video on top.
-    SortingLayers::Of(engine).SetLayers(
-        {"Background", "Default", "Field", "Balloon", "Front", "UI", "Collection", "CollectionFront", "Dialog",
-         "Overlay"});
+    // Back to front. Creatures walk on "Field", balloons drift above them and effects above
+    // both; the play field's own canvas comes next, then the collection screen (its list, the
+    // creatures over the cells, the panels and their creatures, its sparkles), the dialogs,
+    // and the full-screen video on top of everything.
+    SortingLayers::Of(engine).SetLayers({"Background", "Default", "Field", "Balloon", kEffectLayer, "Front", "UI",
+                                         kCollectionLayer, kCollectionObjLayer, kCollectionPanelLayer,
+                                         kCollectionPanelObjLayer, kCollectionEffectLayer,
+                                         DialogTemplates::kDialogLayer, "Overlay"});
     engine.scenes().Register(kPlaySceneName, WithDrawOrderPicking(BuildPlayGround));
 }
 

@@ -1,0 +1,128 @@
+#include "content/SpawnerContent.h"
+
+#include <memory>
+#include <string>
+
+#include "content/GameAssets.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/TransformSetters.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteAnimationBinding.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/FolderBalloon.h"
+#include "game/field/FolderBalloonAppear.h"
+#include "game/field/FolderBalloonFirst.h"
+#include "game/field/MyBalloonParam.h"
+#include "game/field/RemoveAnimation.h"
+
+namespace wd::content {
+namespace {
+
+using game::FolderControl;
+
+/// The balloon rows of the catalogue come in this order: where each kind's templates start.
+constexpr size_t kToraFirst = 3, kBigFirst = 5, kAccessoryFirst = 7, kItemFirst = 9,
+                 kBalloonCount = 11;
+/// The most balloons in flight at once; one more pushes the oldest out.
+constexpr int kMaxBalloons = 10;
+/// Marks draw over their balloon, scaled down to sit on its shoulder.
+constexpr const char* kMarkLayer = "Balloon";
+constexpr int kMarkOrder = 50;
+constexpr float kMarkScale = 0.55f;
+
+std::vector<TemplateRef> Slice(const std::vector<TemplateRef>& all, size_t first, size_t end) {
+    if (all.size() < end) return {};
+    return {all.begin() + static_cast<std::ptrdiff_t>(first),
+            all.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+/// A mark gently throbs while it rides and fades over its two-second hop when it goes.
+AnimatorControllerRef MarkController() {
+    auto throb = std::make_shared<AnimationClip>("MarkThrob", 1.2f, true);
+    throb->AddCurve("Icon", SetLocalScaleUniform,
+                    AnimationCurve({{0, 1}, {0.6f, 1.12f}, {1.2f, 1}}));
+    auto fade = std::make_shared<AnimationClip>("MarkRemove", game::RemoveAnimation::kLifeSeconds);
+    fade->AddCurve("Icon", SetSpriteAlpha,
+                   AnimationCurve::Linear(0.5f, 1, game::RemoveAnimation::kLifeSeconds, 0));
+    auto graph = std::make_shared<AnimatorController>("Mark");
+    graph->AddTrigger("Remove");
+    graph->AddState("Ride").Clip(throb);
+    graph->AddState("Remove").Clip(fade);
+    graph->AddAnyStateTransition("Remove").WhenTrigger("Remove");
+    return graph;
+}
+
+TemplateRef MakeMark(Engine& engine, const std::string& name, const std::string& sprite) {
+    const Sprite* icon = &AssetsOf(engine).SpriteNamed(sprite);
+    AnimatorControllerRef graph = MarkController();
+    return MakeTemplate(name, [icon, graph](SceneObject& root) {
+        SceneObject& iconObj = root.scene().CreateObject("Icon", &root);
+        SpriteRenderer& renderer = iconObj.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(icon);
+        renderer.SetSortingLayerName(kMarkLayer);
+        renderer.SetSortingOrder(kMarkOrder);
+        root.AddComponent<Animator>(graph);
+        root.AddComponent<game::RemoveAnimation>();
+    });
+}
+
+}  // namespace
+
+AnimatorControllerRef SpawnTimerController() {
+    auto graph = std::make_shared<AnimatorController>("BalloonTimer");
+    graph->AddState("FirstAppear")
+        .Clip(std::make_shared<AnimationClip>("BalloonFirstWait", 1.0f))
+        .Behaviour<game::FolderBalloonFirst>();
+    graph->AddState("Appear")
+        .Clip(std::make_shared<AnimationClip>("BalloonWait", 1.0f))
+        .Behaviour<game::FolderBalloonAppear>();
+    graph->AddTransition("FirstAppear", "Appear").AtExitTime(1);
+    graph->AddTransition("Appear", "Appear").AtExitTime(1);
+    return graph;
+}
+
+TemplateRef MakeCollectionNewMark(Engine& engine) {
+    return MakeMark(engine, "MarkNew", "mark_new");
+}
+
+TemplateRef MakeMovieRewardMark(Engine& engine) {
+    return MakeMark(engine, "MarkVideo", "mark_video");
+}
+
+game::MyBalloonParam& BuildBalloonParam(Scene& scene, SceneObject* parent) {
+    auto& param = scene.CreateObject("MyBalloonParam", parent).AddComponent<game::MyBalloonParam>();
+    param.optionObjScale = {kMarkScale, kMarkScale};
+    param.optionObjArray = {MakeCollectionNewMark(scene.engine()),
+                            MakeMovieRewardMark(scene.engine())};
+    return param;
+}
+
+SpawnerFolders BuildSpawnerFolders(Scene& scene, SceneObject& container,
+                                   const std::vector<TemplateRef>& balloonTemplates) {
+    SceneObject& balloonObj = scene.CreateObject("Balloon", &container);
+    auto& balloon = balloonObj.AddComponent<game::FolderBalloon>();
+    balloon.type = FolderControl::FolderType::Balloon;
+    balloon.max = kMaxBalloons;
+    balloon.enableReset = true;
+    balloon.template1Array = balloonTemplates;
+    balloon.normalArray = Slice(balloonTemplates, 0, kToraFirst);
+    balloon.toraArray = Slice(balloonTemplates, kToraFirst, kBigFirst);
+    balloon.bigArray = Slice(balloonTemplates, kBigFirst, kAccessoryFirst);
+    balloon.accessoryArray = Slice(balloonTemplates, kAccessoryFirst, kItemFirst);
+    balloon.rewardArray = Slice(balloonTemplates, kItemFirst, kBalloonCount);
+    balloonObj.AddComponent<Animator>(SpawnTimerController());
+
+    SceneObject& nextObj = scene.CreateObject("NextBalloon", &container);
+    auto& next = nextObj.AddComponent<FolderControl>();
+    next.type = FolderControl::FolderType::NextBalloon;
+    next.hideWithStart = true;
+    // A reset throws away the balloon that was waiting, with the queue it came from.
+    next.enableReset = true;
+    balloon.nextBalloon = &next;
+    return {balloon, next};
+}
+
+}  // namespace wd::content

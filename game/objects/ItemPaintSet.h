@@ -1,0 +1,27 @@
+#pragma once
+// The paint item's state: a splash in the item's pattern, then every cat on the play field
+// takes that pattern, one cat after another over the state's first pass, and becomes the
+// cat kind the item carries (its reference kind), saved at once.
+#include "engine/anim/StateBehaviour.h"
+
+namespace wd::game {
+
+class ItemPaintSet : public StateBehaviour {
+public:
+    /// Starts the round of cats afresh and shows the splash at the item.
+    void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
+    /// Paints the cats that the progress has reached.
+    void StateTick(Animator& animator, const AnimatorStateInfo& state) override;
+    /// The same, once more at the progress the state is left at.
+    void StateExit(Animator& animator, const AnimatorStateInfo& state) override;
+
+    /// How many children of the Neko folder this run has already dealt with.
+    int paintedCount() const { return curIndex; }
+
+private:
+    void UpdatePaint(Animator& animator, const AnimatorStateInfo& stateInfo);
+
+    int curIndex = 0;
+};
+
+}  // namespace wd::game
