@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/BootScene.h"
 #include "content/CollectionLayers.h"
 #include "content/DialogTemplates.h"
 #include "content/EffectTemplates.h"
@@ -35,6 +36,7 @@ void RegisterScenes(Engine& engine) {
                                          kCollectionLayer, kCollectionObjLayer, kCollectionPanelLayer,
                                          kCollectionPanelObjLayer, kCollectionEffectLayer,
                                          DialogTemplates::kDialogLayer, "Overlay"});
+    engine.scenes().Register(kBootSceneName, WithDrawOrderPicking(BuildBoot));
     engine.scenes().Register(kPlaySceneName, WithDrawOrderPicking(BuildPlayGround));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/Texture.h"
 
 namespace wd::game {
 namespace {
@@ -21,6 +22,7 @@ std::string VectorText(Vec3 v) {
 }  // namespace
 
 GlobalParam::ScreenLimits GlobalParam::limits_{};
+std::shared_ptr<Texture> GlobalParam::splashTexture;
 
 void GlobalParam::Setup() { engine().KeepAcrossLoads(object()); }
 

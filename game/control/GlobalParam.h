@@ -2,12 +2,15 @@
 // The screen limits: the world coordinates of the visible area, computed from the main camera
 // when the play field starts. They are the game's one program-wide state: folders, balloons,
 // screen edges and item effects all read them, and they outlive every scene.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace wd {
 class Camera2D;
 class DebugLog;
+class Texture;
 }  // namespace wd
 
 namespace wd::game {
@@ -34,6 +37,11 @@ public:
     static const ScreenLimits& CreateScreenLimit(const Camera2D& mainCamera, DebugLog& log);
     /// The largest power of two not above `n`, never less than 64 (defined for n below 2^30).
     static int GetMinimumPower2(int n);
+
+    /// A texture slot shared by the whole program (none at start).
+    static std::shared_ptr<Texture> splashTexture;
+    /// Empties `splashTexture`.
+    static void CreateSplashTexture() { splashTexture.reset(); }
 
 private:
     static ScreenLimits limits_;

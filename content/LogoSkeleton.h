@@ -1,0 +1,20 @@
+#pragma once
+// The boot logo as a skeleton: the "Whisker Drift" lettering as a jelly mesh that pops up
+// with a squash and a stretch, a cat that peeks from behind it and hops in front, balloons
+// floating up behind it and two twinkling stars. Clips: "intro" (once), then "idle" (loop).
+#include <memory>
+
+namespace wd {
+class SkeletonData;
+}
+
+namespace wd::content {
+
+class GameAssets;
+
+inline constexpr const char* kLogoIntroClip = "intro";
+inline constexpr const char* kLogoIdleClip = "idle";
+
+std::shared_ptr<const SkeletonData> MakeLogoSkeleton(const GameAssets& assets);
+
+}  // namespace wd::content

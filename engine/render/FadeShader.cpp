@@ -1,0 +1,84 @@
+#include "engine/render/FadeShader.h"
+
+namespace wd {
+namespace {
+
+const char* const kVertexSource = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform mat4 u_viewProj;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProj * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+// The captured picture's rows run top-down, so v grows downwards on screen.
+const char* const kFragmentSource = R"(
+precision mediump float;
+uniform sampler2D _MainTex;
+uniform float _Aspect;
+uniform float _DebugTime;
+uniform float _FadeTime;
+uniform vec4 _CircleCenter;
+uniform vec4 _DistortionCenter;
+uniform float _HoleRadius;
+uniform float _HoleRadiusInner;
+uniform float _DistortionRadius;
+uniform float _DistortionBorder;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    float t = _DebugTime > 0.0 ? _DebugTime : _FadeTime;
+    float grow = 0.3 * t * t;
+    vec2 p = (v_uv - 0.5) * vec2(_Aspect, -1.0);
+
+    float inner = _HoleRadiusInner + grow;
+    float outer = max(_HoleRadius + grow, inner + 0.001);
+    float d = length(p - _CircleCenter.xy);
+
+    // The rim: a band outside the hole where the picture is pulled towards the hole's
+    // edge, strongest at the edge, with a slow ripple running round it.
+    vec2 away = p - _DistortionCenter.xy;
+    float r = length(away);
+    float band = clamp(1.0 - (d - outer) / max(_DistortionBorder, 0.001), 0.0, 1.0);
+    float angle = atan(away.y, away.x);
+    float ripple = 1.0 + 0.25 * sin(angle * 6.0 + t * 5.0);
+    float push = _DistortionRadius * band * band * ripple;
+    vec2 dir = r > 0.0001 ? away / r : vec2(0.0);
+    vec2 source = p - dir * push;
+    vec2 uv = source / vec2(_Aspect, -1.0) + 0.5;
+
+    vec4 colour = texture2D(_MainTex, uv) * v_color;
+    // A soft light on the rim, as if the edge caught the sun.
+    colour.rgb += vec3(0.35, 0.3, 0.25) * band * band * colour.a;
+    float keep = smoothstep(inner, outer, d);
+    gl_FragColor = colour * keep;
+}
+)";
+
+}  // namespace
+
+std::shared_ptr<const Shader> FadeShader::Create() {
+    return std::make_shared<Shader>("logo fade", kVertexSource, kFragmentSource);
+}
+
+Material FadeShader::LogoFadeMaterial(std::shared_ptr<const Shader> shader) {
+    Material m(std::move(shader));
+    m.SetFloat("_Aspect", 9.0f / 16.0f);
+    m.SetFloat("_DebugTime", 0.0f);
+    m.SetFloat("_FadeTime", 0.0f);
+    m.SetVector("_CircleCenter", {0.0f, 0.05f, 0.0f, 0.0f});
+    m.SetVector("_DistortionCenter", {0.0f, 0.05f, 0.0f, 0.0f});
+    m.SetFloat("_HoleRadiusInner", 0.0f);
+    m.SetFloat("_HoleRadius", 0.04f);
+    m.SetFloat("_DistortionRadius", 0.05f);
+    m.SetFloat("_DistortionBorder", 0.1f);
+    return m;
+}
+
+}  // namespace wd

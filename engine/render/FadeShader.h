@@ -1,0 +1,32 @@
+#pragma once
+// The boot logo's fade: the captured last frame of the logo drawn over the play scene with
+// a hole that widens from the centre, its rim bending the picture like a lens, until the
+// whole picture is gone. Properties (distances in screen heights, centres as offsets from
+// the screen's centre, +y up):
+//   _Aspect            screen width / height
+//   _CircleCenter      xy: the hole's centre
+//   _HoleRadiusInner   radius inside which nothing of the picture is left
+//   _HoleRadius        radius from which on the picture is whole (the soft edge lies between)
+//   _DistortionCenter  xy: the centre the rim's bending pushes away from
+//   _DistortionRadius  how far the rim pushes the picture outwards
+//   _DistortionBorder  how wide the bending rim is, outside the hole
+//   _FadeTime          seconds since the fade began (an animation drives it); the hole
+//                      grows with it and has swallowed the screen after about one and a half seconds
+//   _DebugTime         when above 0, used instead of _FadeTime (to look at one moment)
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+namespace wd {
+
+class FadeShader {
+public:
+    /// Compiles the shader; needs a current GL context. Throws on driver errors (start-up).
+    static std::shared_ptr<const Shader> Create();
+    /// A material of that shader with the boot logo's look: a small hole a little above the
+    /// centre, a rim a tenth of the screen wide, no time passed.
+    static Material LogoFadeMaterial(std::shared_ptr<const Shader> shader);
+};
+
+}  // namespace wd

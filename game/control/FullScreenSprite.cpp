@@ -1,0 +1,24 @@
+#include "game/control/FullScreenSprite.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenOf.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace wd::game {
+
+void FullScreenSprite::SetSpriteFromTexture(std::shared_ptr<Texture> texture) {
+    SpriteRenderer* renderer = object().GetComponent<SpriteRenderer>();
+    if (!texture && renderer && renderer->sprite()) texture = renderer->sprite()->SharedTexture();
+    if (!renderer || !texture) return;
+    const PixelRect whole{0, 0, texture->Width(), texture->Height()};
+    auto sprite = std::make_shared<const Sprite>(texture, whole, Vec2{0.5f, 0.5f}, kPixelsPerUnit);
+    renderer->SetSprite(sprite);
+    const Screen screen = ScreenOf(engine());
+    const Vec3 tr =
+        Camera::Main(engine())->ScreenToWorldPoint({static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
+    const float s = tr.y / (sprite->LocalMax().y - sprite->LocalMin().y) * 2;
+    transform().SetLocalScale({s, s, 1});
+}
+
+}  // namespace wd::game

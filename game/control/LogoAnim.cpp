@@ -1,0 +1,66 @@
+#include "game/control/LogoAnim.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenOf.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Text.h"
+#include "game/control/LogoFadeout.h"
+
+namespace wd::game {
+namespace {
+
+/// Seconds after the start of the game before the play scene starts loading.
+constexpr double kLoadStartSeconds = 1.5;
+/// Seconds the logo plays at speed 1.
+constexpr float kLogoSeconds = 4.0f;
+
+std::string TwoDecimals(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
+    return buffer;
+}
+
+}  // namespace
+
+void LogoAnim::Setup() {
+    debugText->SetText("");
+    const float o = Camera::Main(engine())->orthographicSize();
+    const Screen screen = ScreenOf(engine());
+    const float mw = skeletonAnimation->localBounds().width;
+    const float f = ((o + o) * static_cast<float>(screen.width) / static_cast<float>(screen.height)) / mw * 0.8f;
+    Transform& logo = skeletonAnimation->transform();
+    const Vec3 scale = logo.localScale();
+    logo.SetLocalScale({scale.x * f, scale.y * f, scale.z});
+}
+
+void LogoAnim::Tick() {
+    if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty()) LoadScene();
+    debugText->SetText(LoadingText(timer, asyncDic));
+    timer += engine().time().deltaTime();
+    if (timer > kLogoSeconds / skeletonAnimation->timeScale()) {
+        logoFadeout->CreateTexture();
+        for (const auto& [name, load] : asyncDic) load->allowSceneActivation = true;
+        SetEnabled(false);
+    }
+}
+
+std::string LogoAnim::LoadingText(float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads) {
+    std::string text = "Loading: " + TwoDecimals(timer);
+    for (const auto& [name, load] : loads) text += "\n" + name + ": " + TwoDecimals(load->progress);
+    return text;
+}
+
+void LogoAnim::LoadScene() {
+    for (const SceneToLoad& entry : sceneNameArray) {
+        std::shared_ptr<AsyncSceneLoad> load = engine().scenes().LoadAsync(entry.name);
+        if (!load) continue;  // an unknown scene is an error of the boot scene's set-up
+        load->allowSceneActivation = false;
+        asyncDic[entry.name] = std::move(load);
+    }
+}
+
+}  // namespace wd::game

@@ -1,0 +1,57 @@
+#pragma once
+// The boot logo's timing: fits the logo to the screen, starts loading the play scene 1.5
+// seconds after the game started (held back from taking over), shows the loading progress,
+// and when the logo has played for 4 seconds (divided by its speed) has its picture
+// captured and lets the play scene take over.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncSceneLoad.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/OrderedMap.h"
+
+namespace wd {
+class SkeletonAnimation;
+class Text;
+}  // namespace wd
+
+namespace wd::game {
+
+class LogoFadeout;
+
+class LogoAnim : public Component {
+public:
+    /// How a scene is loaded. The engine loads a scene only in place of the active one.
+    enum class LoadSceneMode { Single, Max };
+    struct SceneToLoad {
+        std::string name;
+        LoadSceneMode mode = LoadSceneMode::Single;
+    };
+
+    /// Set in the scene: the animated logo, its capture and fade, the loading text.
+    Ref<SkeletonAnimation> skeletonAnimation;
+    Ref<LogoFadeout> logoFadeout;
+    Ref<Text> debugText;
+
+    /// Seconds of frame time since the logo's first frame.
+    float timer = 0;
+    /// The scenes to load, in order.
+    std::vector<SceneToLoad> sceneNameArray{{"PlayGround", LoadSceneMode::Single}};
+    /// The loads under way, by scene name.
+    OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>> asyncDic;
+
+    /// Clears the loading text and scales the logo to 80 % of the visible width.
+    void Setup() override;
+    void Tick() override;
+
+    /// The loading text for a timer value and the loads under way: "Loading: 1.60", then a
+    /// line "PlayGround: 0.90" per load.
+    static std::string LoadingText(float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads);
+
+private:
+    void LoadScene();
+};
+
+}  // namespace wd::game

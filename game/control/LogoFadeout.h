@@ -1,0 +1,35 @@
+#pragma once
+// The boot logo's capture and fade. Its object lives on into the play scene: a camera
+// copies the main camera and draws the boot scene into a half-size texture; at the capture
+// that picture is copied onto the fade image, whose fade material opens a hole over it
+// while the play scene starts behind it, and the object is removed 3 seconds later.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace wd {
+class Camera;
+class Image;
+}  // namespace wd
+
+namespace wd::game {
+
+class LogoFadeout : public Component {
+public:
+    /// Set in the scene: the camera that draws into the capture texture, and the image
+    /// (switched off until the capture) that shows the captured picture with the fade material.
+    Ref<Camera> renderCamera;
+    Ref<Image> fadeImage;
+
+    /// Keeps the object across scene loads and sets up the render camera.
+    void Setup() override;
+    /// The capture: the last picture onto the fade image, the fade material scaled with the
+    /// logo, the image on, and the object's removal 3 seconds later. Called by LogoAnim.
+    void CreateTexture();
+
+private:
+    void SetupRenderCamera();
+    /// Gives the fade image its own copy of its material, set for this screen and logo scale.
+    void SetFadeMaterial(float logoScale);
+};
+
+}  // namespace wd::game
