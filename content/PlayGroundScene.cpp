@@ -2,22 +2,49 @@
 
 #include <memory>
 
+#include "content/BalloonTemplates.h"
+#include "content/CollectionScreen.h"
+#include "content/CreatureTemplates.h"
+#include "content/DialogTemplates.h"
+#include "content/EffectTemplates.h"
+#include "content/FieldScreens.h"
+#include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
+#include "content/ItemAnimators.h"
+#include "content/RewardContent.h"
+#include "content/Roster.h"
+#include "content/ScreenLayout.h"
+#include "content/SettingsScreen.h"
+#include "content/SpawnerContent.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/control/ControlSequence.h"
+#include "game/control/GlobalParam.h"
+#include "game/control/MyDebug.h"
 #include "game/data/CSVData.h"
 #include "game/data/MessageData.h"
 #include "game/data/MySaveData.h"
+#include "game/field/FolderBalloon.h"
+#include "game/field/FolderControl.h"
+#include "game/field/MyBalloonParam.h"
+#include "game/input/MyInput.h"
+#include "game/input/MyParticle.h"
+#include "game/input/MySound.h"
 
 namespace wd::content {
 
 namespace {
 
 using game::ControlSequence;
+using game::FolderControl;
+using Kind = FolderControl::FolderType;
+using Save = FolderControl::SaveType;
 
 void AddCamera(Scene& scene) {
     SceneObject& obj = scene.CreateObject("Main Camera");
@@ -34,20 +61,109 @@ void AddBackground(Scene& scene, GameAssets& assets) {
     SpriteRenderer& sprite = obj.AddComponent<SpriteRenderer>();
     sprite.SetSprite(&assets.SpriteNamed("background"));
     sprite.SetSortingLayerName("Background");
+    FitBackground(scene, obj);
 }
 
 /// The catalogue, the message table and the save store, all reached through the hub.
-void AddData(Scene& scene, ControlSequence& hub, GameAssets& assets) {
-    SceneObject& data = scene.CreateObject("Data");
-    auto& csv = scene.CreateObject("CSVData", &data).AddComponent<game::CSVData>();
+void AddData(Scene& scene, SceneObject& services, ControlSequence& hub, GameAssets& assets) {
+    auto& csv = scene.CreateObject("CSVData", &services).AddComponent<game::CSVData>();
     csv.fileData = std::make_shared<const TextAsset>(TextAsset::Load(assets.PathOf("tables/catalogue.csv")));
     hub.csvData = &csv;
-    auto& messages = scene.CreateObject("MessageData", &data).AddComponent<game::MessageData>();
+    auto& messages = scene.CreateObject("MessageData", &services).AddComponent<game::MessageData>();
     messages.fileData = std::make_shared<const TextAsset>(TextAsset::Load(assets.PathOf("tables/messages.csv")));
+    messages.myDebug = hub.myDebug;
+    messages.dialogTemplateArray = DialogTemplates::Make(assets);
     hub.messageData = &messages;
-    auto& save = scene.CreateObject("MySaveData", &data).AddComponent<game::MySaveData>();
+    auto& save = scene.CreateObject("MySaveData", &services).AddComponent<game::MySaveData>();
     save.controlSequence = &hub;
     hub.saveData = &save;
+}
+
+/// Touch input, sounds, particles, the balloon tuning and the developer switches.
+void AddServices(Scene& scene, SceneObject& services, ControlSequence& hub) {
+    Engine& engine = scene.engine();
+    hub.myDebug = &scene.CreateObject("MyDebug", &services).AddComponent<game::MyDebug>();
+    auto& input = scene.CreateObject("MyInput", &services).AddComponent<game::MyInput>();
+    AttachInputSounds(input);
+    hub.input = &input;
+    hub.sound = &BuildSoundService(scene, &services);
+    auto& particle = scene.CreateObject("MyParticle", &services).AddComponent<game::MyParticle>();
+    particle.controlSequence = &hub;
+    particle.objArray = MakeEffectTemplates(engine);
+    hub.particle = &particle;
+    auto& balloonParam = BuildBalloonParam(scene, &services);
+    balloonParam.myDebug = hub.myDebug;
+    hub.balloonParam = &balloonParam;
+}
+
+struct FolderValues {
+    Kind type;
+    int max;
+    int maxX, maxY;
+    Save saveType;
+    bool enableReset;
+};
+
+FolderControl& AddFolder(Scene& scene, SceneObject& container, const FolderValues& v) {
+    SceneObject& obj = scene.CreateObject(std::string(FolderControl::FolderTypeName(v.type)), &container);
+    auto& folder = obj.AddComponent<FolderControl>();
+    folder.type = v.type;
+    folder.max = v.max;
+    folder.maxX = v.maxX;
+    folder.maxY = v.maxY;
+    folder.saveType = v.saveType;
+    folder.enableReset = v.enableReset;
+    return folder;
+}
+
+template <class List>
+std::vector<std::shared_ptr<Texture>> Patterns(GameAssets& assets, const List& names) {
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (std::string_view name : names) textures.push_back(assets.Pattern(std::string(name)));
+    return textures;
+}
+
+/// The play field's folders. The restore grids match the capacities, so every saved
+/// creature comes back once: 24 cats on 6 x 4, 6 animals on 3 x 2, 8 accessories on 4 x 2,
+/// 4 items on 4 x 1. Returns the cats' folder.
+FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& assets) {
+    Engine& engine = scene.engine();
+    FolderControl& neko = AddFolder(scene, container, {Kind::Neko, 24, 6, 4, Save::EnableDelete, true});
+    neko.template1Array = NekoTemplates(engine);
+    neko.template2Array = BigNekoTemplates(engine);
+    neko.textureArray = Patterns(assets, roster::kNekoPatterns);
+
+    FolderControl& animals = AddFolder(scene, container, {Kind::OtherAnimal, 6, 3, 2, Save::EnableDelete, true});
+    animals.template1Array = OtherAnimalTemplates(engine);
+    animals.textureArray = Patterns(assets, roster::kOtherAnimalPatterns);
+
+    FolderControl& accessories = AddFolder(scene, container, {Kind::Accessory, 8, 4, 2, Save::EnableDelete, true});
+    accessories.template1Array = AccessoryTemplates(engine);
+    accessories.textureArray = Patterns(assets, roster::kAccessoryPatterns);
+
+    FolderControl& items = AddFolder(scene, container, {Kind::Item, 4, 4, 1, Save::EnableDelete, true});
+    std::vector<AnimatorControllerRef> itemControllers;
+    for (int i = 0; i < static_cast<int>(roster::kItemTemplates.size()); ++i)
+        itemControllers.push_back(ItemAnimatorController(i));
+    items.template1Array = ItemTemplates(engine, itemControllers);
+    items.referencingTextureFolder = &neko;
+
+    BuildSpawnerFolders(scene, container, BalloonTemplates(engine).template1Array);
+    AddFolder(scene, container, {Kind::RemoveTemporary, 0, 0, 0, Save::None, false});
+    return neko;
+}
+
+/// The hub's canvas: the play field's own screens, the settings panel, and the dialogs.
+SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hub, GameAssets& assets) {
+    SceneObject& canvasObject = scene.CreateObject("CanvasUI", &hubObject);
+    canvasObject.AddComponent<RectTransform>();
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.SetSortingLayerName("UI");
+    hub.canvasUI = &canvasObject;
+    SceneObject& safe = AddSafeAreaPanel(scene, canvasObject, "SafeArea");
+    FieldScreens::Build(safe, assets, hub);
+    SettingsScreen::Build(safe, assets, hub);
+    return canvasObject;
 }
 
 }  // namespace
@@ -56,9 +172,30 @@ void BuildPlayGround(Scene& scene) {
     GameAssets& assets = AssetsOf(scene.engine());
     AddCamera(scene);
     AddBackground(scene, assets);
+    scene.CreateObject("GlobalParam").AddComponent<game::GlobalParam>();
+
     SceneObject& hubObject = scene.CreateObject("ControlSequence");
     ControlSequence& hub = hubObject.AddComponent<ControlSequence>();
-    AddData(scene, hub, assets);
+    SceneObject& services = scene.CreateObject("Services");
+    AddServices(scene, services, hub);
+    AddData(scene, services, hub, assets);
+
+    SceneObject& folders = scene.CreateObject("Folders");
+    FolderControl& cats = AddFolders(scene, folders, assets);
+    hub.folderArray.push_back(&folders);
+    // The touch and drag sounds belong to the play field: they sound while the cats are shown.
+    hub.input->checkFolderActive = &cats;
+
+    AddCanvas(scene, hubObject, hub, assets);
+    CollectionScreen collection = CollectionScreen::Build(scene, hub);
+    collection.root->transform().SetParent(&hubObject.transform(), false);
+    hub.folderArray.push_back(collection.folders);
+    hub.keyCount = collection.keyCount;
+    hub.TotalCount = collection.totalCount;
+
+    RewardContent::Build(scene, hub);
+    // Last, so that the flow's start-up state finds every part of the scene in place.
+    hubObject.AddComponent<Animator>().SetController(MakeFlowController());
 }
 
 }  // namespace wd::content

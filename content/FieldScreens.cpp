@@ -1,0 +1,79 @@
+#include "content/FieldScreens.h"
+
+#include <string>
+
+#include "content/CollectionUiParts.h"
+#include "content/DialogTemplates.h"
+#include "content/FlowAnimator.h"
+#include "content/GameAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/control/ControlSequence.h"
+#include "game/data/LocalizeText.h"
+
+namespace wd::content {
+
+namespace {
+
+using UI = CollectionUiParts;
+using KeyType = game::MessageCell::KeyType;
+
+/// A button that fires a trigger of the flow animator on the hub's object.
+Button& FlowButton(SceneObject& obj, game::ControlSequence& hub, const char* trigger) {
+    Ref<game::ControlSequence> hubRef = &hub;
+    Button& button = obj.AddComponent<Button>();
+    std::string name = trigger;
+    button.AddListener([hubRef, name] {
+        if (!hubRef) return;
+        if (Animator* flow = hubRef->object().GetComponent<Animator>()) flow->SetTrigger(name);
+    });
+    return button;
+}
+
+void LocalizedLabel(SceneObject& obj, game::ControlSequence& hub, KeyType key, float size) {
+    UI::Label(obj, size, Color::White(), TextLayout::HorizontalAlign::Center).SetRaycastTarget(false);
+    auto& localize = obj.AddComponent<game::LocalizeText>();
+    localize.messageData = hub.messageData;
+    localize.keyType = key;
+}
+
+void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
+    SceneObject& title = UI::Fill(panel, FieldScreens::kTitleScreen);
+    SceneObject& logo = UI::Box(title, "Logo", {0.5f, 0.68f}, {1000, 480});
+    UI::Picture(logo, assets, "logo").SetRaycastTarget(false);
+    SceneObject& start = UI::Box(title, "StartButton", {0.5f, 0.2f}, {560, 170});
+    DialogTemplates::Pill(start, assets, "peach");
+    FlowButton(start, hub, kStartTrigger);
+    LocalizedLabel(UI::Fill(start, "Label"), hub, KeyType::TitleButton1, 72);
+    title.SetActive(false);
+}
+
+/// A round icon button in a corner of the play field.
+void CornerButton(SceneObject& buttons, GameAssets& assets, game::ControlSequence& hub, const std::string& name,
+                  Vec2 anchor, Vec2 offset, const std::string& icon, const char* trigger) {
+    SceneObject& button = UI::Box(buttons, name, anchor, {170, 170}, offset);
+    DialogTemplates::Pill(button, assets, "mint");
+    FlowButton(button, hub, trigger);
+    UI::Picture(UI::Box(button, "Icon", {0.5f, 0.5f}, {112, 112}), assets, icon).SetRaycastTarget(false);
+}
+
+void BuildFieldButtons(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
+    SceneObject& buttons = UI::Fill(panel, FieldScreens::kFieldButtons);
+    CornerButton(buttons, assets, hub, "CollectionButton", {0, 1}, {120, -120}, "icon_collection",
+                 kCollectionTrigger);
+    CornerButton(buttons, assets, hub, "SettingsButton", {1, 1}, {-120, -120}, "icon_settings", kSettingsTrigger);
+    // The corner buttons take touches; the rest of the field belongs to the game.
+    buttons.SetActive(false);
+}
+
+}  // namespace
+
+void FieldScreens::Build(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
+    BuildTitle(panel, assets, hub);
+    BuildFieldButtons(panel, assets, hub);
+}
+
+}  // namespace wd::content

@@ -1,0 +1,86 @@
+#include "game/field/ScreenOutside.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/control/GlobalParam.h"
+#include "game/objects/HoldAction.h"
+
+namespace wd::game {
+
+void ScreenOutside::Tick() {
+    if (!holdAction_) {
+        holdAction_ = object().GetComponent<HoldAction>();
+        if (holdAction_ && holdAction_->spriteRenderer) size_ = holdAction_->spriteRenderer->bounds().size;
+    }
+    const Vec3 world = transform().position();
+    Vec2 p = world.xy();
+    const Vec2 low = GlobalParam::limits().limit1.xy();
+    const Vec2 high = GlobalParam::limits().limit2.xy();
+    const Vec3 scale = transform().localScale();
+    // A mirrored character counts like an unmirrored one.
+    const float hx = size_.x * std::fabs(scale.x) * 0.5f;
+    const float hy = size_.y * std::fabs(scale.y) * 0.5f;
+    const float dt = engine().time().deltaTime();
+    switch (type) {
+        case OutType::ReverseSide:
+            Wrap(p.x, low.x, high.x, hx, reverseTime_.x, dt);
+            Wrap(p.y, low.y, high.y, hy, reverseTime_.y, dt);
+            break;
+        case OutType::Bound:
+        case OutType::Clipping: {
+            const float margin = type == OutType::Bound ? kBoundMargin : 1.0f;
+            // The maximum is taken last: an object too big for the screen keeps to the low edge.
+            p.x = std::max(low.x + margin * hx, std::min(high.x - margin * hx, p.x));
+            p.y = std::max(low.y + margin * hy, std::min(high.y - margin * hy, p.y));
+            break;
+        }
+        case OutType::OutToDestroy:
+        case OutType::LeftToDestroy:
+        case OutType::RightToDestroy:
+            if (IsOut(p, low, high, hx, hy)) LeaveScreen();
+            break;
+        default: break;
+    }
+    transform().SetPosition({p.x, p.y, world.z});
+}
+
+void ScreenOutside::Wrap(float& p, float low, float high, float half, float& reverseTime, float dt) const {
+    if (reverseTime > 0) {
+        reverseTime -= dt;
+        return;
+    }
+    if (p < low - half) {
+        p = high + half;
+        reverseTime = reverseTimeAdd_;
+    } else if (p > high + half) {
+        p = low - half;
+        reverseTime = reverseTimeAdd_;
+    }
+}
+
+bool ScreenOutside::IsOut(Vec2 p, Vec2 low, Vec2 high, float hx, float hy) const {
+    const bool left = p.x < low.x - hx;
+    const bool right = p.x > high.x + hx;
+    if (type == OutType::LeftToDestroy) return left;
+    if (type == OutType::RightToDestroy) return right;
+    return left || right || p.y < low.y - hy || p.y > high.y + hy;
+}
+
+void ScreenOutside::LeaveScreen() {
+    HoldAction* hold = holdAction_.Get();
+    if (!hold) {
+        scene().Destroy(object());
+        return;
+    }
+    const Animator* animator = hold->anim.Get();
+    if (!(animator && animator->GetBool("Hold"))) hold->RemoveStart();
+    SetEnabled(false);
+}
+
+}  // namespace wd::game

@@ -1,0 +1,58 @@
+#pragma once
+// What happens to a play-field object at the edges of the screen. Every frame the object's
+// position is compared with the visible area (the screen limits) and, by `type`, wrapped over
+// to the opposite edge, kept inside, or removed once it has left the screen. The object's
+// half size comes from the sprite of its holdable behaviour, taken once; an object without
+// one counts as a point.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace wd::game {
+
+class HoldAction;
+
+class ScreenOutside : public Component {
+public:
+    enum class OutType {
+        /// Wraps over to the opposite edge, horizontally and vertically.
+        ReverseSide,
+        /// Stays inside with a margin of 1.9 half sizes.
+        Bound,
+        /// Stays wholly inside.
+        Clipping,
+        /// Removed once wholly outside on any side.
+        OutToDestroy,
+        /// Removed once wholly beyond the left edge.
+        LeftToDestroy,
+        /// Removed once wholly beyond the right edge.
+        RightToDestroy,
+        Max
+    };
+
+    /// The margin of Bound, in half sizes.
+    static constexpr float kBoundMargin = 1.9f;
+
+    OutType type = OutType::Clipping;
+
+    /// Screen edges act after the folders have trimmed themselves.
+    static constexpr int kExecutionOrder = 300;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    /// Applies the edge rule of `type` to the object's position.
+    void Tick() override;
+
+private:
+    /// Wraps one axis unless it wrapped less than reverseTimeAdd seconds ago.
+    void Wrap(float& p, float low, float high, float half, float& reverseTime, float dt) const;
+    bool IsOut(Vec2 p, Vec2 low, Vec2 high, float hx, float hy) const;
+    /// The object has left the screen: removal, unless a finger holds it; then this stops.
+    void LeaveScreen();
+
+    Vec3 size_{};
+    Vec3 reverseTime_{};
+    float reverseTimeAdd_ = 1.0f;
+    Ref<HoldAction> holdAction_;
+};
+
+}  // namespace wd::game

@@ -1,0 +1,83 @@
+#pragma once
+// The touch input of the play field: fingers (or the mouse on a device without touch) pick
+// up, drag and let go of the holdable objects, with a sound for touching, dragging and
+// letting go. It keeps the world position of every finger that is down, which the cats read
+// to come towards a finger. While `pause` is set nothing is picked up, dragged or thrown;
+// fingers are still followed and the sounds still play.
+//
+// Fingers are told apart by the decimal text of their number ("0", "1", ...). With the
+// mouse, the button is two fingers at once: "0" at the pointer and "1" at the pointer's
+// world point mirrored through the origin.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineHandle.h"
+
+namespace wd {
+class AudioSource;
+class Input;
+class SceneObject;
+}  // namespace wd
+
+namespace wd::game {
+
+class FolderControl;
+class HoldAction;
+
+class MyInput : public Component {
+public:
+    /// The sounds in audioArray, by index.
+    enum class AudioType { TouchBegin, TouchMoved, TouchEnded, Max };
+
+    /// The drag sound plays at most once per this many seconds while a finger moves.
+    static constexpr float kDragSoundInterval = 0.25f;
+    /// A move must be longer than this (world units) to count as dragging.
+    static constexpr float kDragDistance = 0.01f;
+
+    /// One sound per AudioType; the scene supplies three.
+    std::vector<Ref<AudioSource>> audioArray{Ref<AudioSource>()};
+    /// The folder whose enabled state gates the touch and drag sounds (enabled while the
+    /// play field is shown); the release sound always plays.
+    Ref<FolderControl> checkFolderActive;
+    /// World position (x, y, 0) of every finger that is down.
+    std::map<std::string, Vec3> touchPointDic;
+    /// What each finger holds; an empty handle after release (entries are never removed).
+    std::map<std::string, Ref<SceneObject>> holdDic;
+    bool pause = false;
+    /// Each finger's drag-sound routine.
+    std::map<std::string, RoutineHandle> routineArray;
+    /// Per finger: whether its last move since the previous drag-sound check was a drag.
+    std::map<std::string, bool> routineFlags;
+    /// The mouse pointer (screen pixels) at the last press or accepted move.
+    Vec3 prevMousePoint;
+
+    /// Input moves held objects before the holdables record their positions.
+    static constexpr int kExecutionOrder = 50;
+    int ExecutionOrder() const override { return kExecutionOrder; }
+
+    /// Reads the touches, or the mouse on a device without touch.
+    void Tick() override;
+
+    /// The world point (x, y) under a screen position, through the main camera.
+    Vec2 GetTappedPosition(Vec2 screenPosition) const;
+    /// Plays audioArray[audioType] from its start unless that source is disabled.
+    void TouchSoundPlay(AudioType audioType);
+
+private:
+    void ReadTouches(const Input& input);
+    void ReadMouse(const Input& input);
+    void UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint);
+    void UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint);
+    void UpdateTouchEnded(const std::string& fingerId);
+    /// Starts the finger's routine that plays the drag sound every 0.25 s while it drags.
+    void PlayDragSound(const std::string& fingerId);
+    /// The holdable behaviour the finger holds, if its object still exists.
+    HoldAction* HeldBy(const std::string& fingerId) const;
+    bool SoundsShown() const;
+};
+
+}  // namespace wd::game

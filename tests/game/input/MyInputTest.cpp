@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "InputWorld.h"
+
+namespace wd::game {
+namespace {
+
+using Phase = Touch::Phase;
+using test::FolderType;
+
+class MyInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { hub = &field.Start(); }
+    Rigidbody2D& Body(HoldAction& toy) { return *toy.object().GetComponent<Rigidbody2D>(); }
+    SceneObject* Held(const std::string& finger) { return field.myInput->holdDic[finger].Get(); }
+
+    test::TempFolder dir;
+    test::InputWorld field{dir.Path()};
+    ControlSequence* hub = nullptr;
+};
+
+TEST_F(MyInputTest, AFingerPicksUpDragsAndThrowsWithItsSounds) {
+    HoldAction& toy = field.Toy({1, 1});
+    field.Touch(0, Phase::Began, {1.2f, 1});
+    EXPECT_EQ(Held("0"), &toy.object());
+    EXPECT_NEAR(toy.holdOffset.x, -0.2f, 1e-3f);
+    EXPECT_EQ(Body(toy).bodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_EQ(field.Plays("touch"), 1);
+    EXPECT_EQ(field.Plays("drag"), 0);  // no drag sound on landing
+
+    // Two seconds of steady dragging: the drag sound about four times a second.
+    field.Drag(0, {1.2f, 1}, {3.2f, 1}, 120);
+    const Vec3 at = toy.transform().position();
+    EXPECT_NEAR(at.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(field.Plays("drag"), 8, 1);
+    EXPECT_NEAR(field.myInput->touchPointDic.at("0").x, 3.2f, 1e-3f);
+
+    field.Touch(0, Phase::Ended, {3.2f, 1});
+    EXPECT_EQ(Held("0"), nullptr);
+    EXPECT_EQ(field.myInput->touchPointDic.count("0"), 0u);
+    EXPECT_EQ(Body(toy).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_GT(Body(toy).velocity().x, 0.5f);
+    EXPECT_EQ(field.Plays("release"), 1);
+    const int drags = field.Plays("drag");
+    field.Frames(60);
+    EXPECT_EQ(field.Plays("drag"), drags);  // the routine stopped with the finger
+}
+
+TEST_F(MyInputTest, AStillFingerOrMovesUnderOneHundredthMakeNoDragSound) {
+    field.Touch(1, Phase::Began, {-2, -2});
+    field.Frames(30);
+    field.Drag(1, {-2, -2}, {-2 + 0.005f * 60, -2}, 60);  // 0.005 a frame
+    field.Touch(1, Phase::Ended, {-1.7f, -2});
+    EXPECT_EQ(field.Plays("touch"), 1);
+    EXPECT_EQ(field.Plays("drag"), 0);
+    EXPECT_EQ(field.Plays("release"), 1);
+}
+
+TEST_F(MyInputTest, TouchAndDragSoundsFollowTheFolderButTheReleaseSoundAlwaysPlays) {
+    hub->GetFolder(FolderType::Neko)->SetEnabled(false);
+    field.Touch(0, Phase::Began, {0, 0});
+    field.Drag(0, {0, 0}, {2, 0}, 60);
+    field.Touch(0, Phase::Ended, {2, 0});
+    EXPECT_EQ(field.Plays("touch"), 0);
+    EXPECT_EQ(field.Plays("drag"), 0);
+    EXPECT_EQ(field.Plays("release"), 1);
+}
+
+TEST_F(MyInputTest, PauseStopsPickingDraggingAndThrowingButNotTheFingersOrSounds) {
+    HoldAction& held = field.Toy({1, 1});
+    HoldAction& other = field.Toy({-1, -1});
+    field.Touch(0, Phase::Began, {1, 1});
+    ASSERT_EQ(Held("0"), &held.object());
+    field.myInput->pause = true;
+    EXPECT_TRUE(hub->pause());
+
+    field.Touch(1, Phase::Began, {-1, -1});
+    EXPECT_EQ(Held("1"), nullptr);
+    EXPECT_EQ(Body(other).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    field.Drag(0, {1, 1}, {2, 1}, 30);
+    EXPECT_NEAR(held.transform().position().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(field.myInput->touchPointDic.at("0").x, 2.0f, 1e-3f);
+    field.Touch(0, Phase::Ended, {2, 1});
+    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Kinematic);  // never thrown
+    EXPECT_EQ(Held("0"), nullptr);
+
+    // The hold was forgotten: after the pause the same finger lifting throws nothing.
+    field.myInput->pause = false;
+    field.Touch(0, Phase::Ended, {2, 1});
+    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_EQ(field.Plays("touch"), 2);
+    EXPECT_GE(field.Plays("drag"), 1);
+    EXPECT_EQ(field.Plays("release"), 2);
+}
+
+TEST_F(MyInputTest, TheMouseIsTwoFingersMirroredThroughTheOrigin) {
+    field.input->SetTouchSupported(false);
+    HoldAction& under = field.Toy({1.5f, 2});
+    HoldAction& mirrored = field.Toy({-1.5f, -2});
+    field.input->QueueMouseButton(true, field.Screen({1.5f, 2}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), &under.object());
+    EXPECT_EQ(Held("1"), &mirrored.object());
+
+    field.input->QueueMouseMove(field.Screen({2.5f, 2}));
+    field.Frames(1);
+    EXPECT_NEAR(under.transform().position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(mirrored.transform().position().x, -2.5f, 1e-3f);
+    EXPECT_NEAR(field.myInput->touchPointDic.at("1").y, -2.0f, 1e-3f);
+    // A pointer that stays put sends no move: the objects rest, so a release throws nothing.
+    field.Frames(6);
+    field.input->QueueMouseButton(false, field.Screen({2.5f, 2}));
+    field.Frames(1);
+    EXPECT_EQ(Body(under).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_NEAR(Body(under).velocity().Length(), 0.0f, 1e-4f);
+    EXPECT_TRUE(field.myInput->touchPointDic.empty());
+    EXPECT_EQ(field.Plays("release"), 2);
+}
+
+TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
+    HoldAction& toy = field.Toy({0.5f, 0.5f});
+    field.input->SetTouchSupported(false);
+    field.myInput->SetEnabled(false);
+    field.input->QueueMouseButton(true, field.Screen({0, 0}));
+    field.Frames(1);
+    field.myInput->SetEnabled(true);
+    field.input->QueueMouseMove(field.Screen({0.5f, 0.5f}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), &toy.object());
+    EXPECT_EQ(field.myInput->touchPointDic.size(), 2u);
+    EXPECT_EQ(field.Plays("touch"), 2);
+}
+
+TEST_F(MyInputTest, AHeldObjectDestroyedWhileHeldIsSkipped) {
+    HoldAction& toy = field.Toy({0.5f, 0.5f});
+    field.Touch(3, Phase::Began, {0.5f, 0.5f});
+    ASSERT_EQ(Held("3"), &toy.object());
+    field.world.engine.activeScene()->DestroyNow(toy.object());
+    field.Drag(3, {0.5f, 0.5f}, {2, 2}, 10);
+    field.Touch(3, Phase::Ended, {2, 2});
+    EXPECT_EQ(Held("3"), nullptr);
+    EXPECT_EQ(field.Plays("release"), 1);
+}
+
+}  // namespace
+}  // namespace wd::game
