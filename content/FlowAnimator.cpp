@@ -1,9 +1,12 @@
 #include "content/FlowAnimator.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/TransformSetters.h"
 #include "game/control/HowToStart.h"
 #include "game/control/SequenceCollection.h"
 #include "game/control/SequenceDialog.h"
@@ -31,13 +34,32 @@ const Kinds kPlayField = {Kind::Balloon, Kind::Neko, Kind::OtherAnimal, Kind::Ac
                           Kind::RemoveTemporary};
 const Kinds kCollectionScreen = {Kind::Collection};
 
+/// The screens' panels under the hub's object that the states switch on and off.
+const std::vector<std::string> kScreenPanels = {kTitleScreenPath, kFieldButtonsPath, kSettingsScreenPath,
+                                                kCollectionScreenPath};
+
+/// A clip that shows the given panels (none: "") and hides the other screens' panels.
+AnimationClipRef ShowPanels(const std::string& stateName, const std::vector<std::string>& shown) {
+    auto clip = std::make_shared<AnimationClip>(stateName + "Screens", 0.0f);
+    for (const std::string& panel : kScreenPanels) {
+        bool on = std::find(shown.begin(), shown.end(), panel) != shown.end();
+        clip->AddCurve(panel, SetActiveFlag, AnimationCurve::Constant(on ? 1.0f : 0.0f));
+    }
+    return clip;
+}
+
 void ClearAllOnEntry(AnimatorState& state) {
     for (const std::string& trigger : kTriggers) state.ClearOnEntry(trigger);
 }
 
 template <class T>
-void AddScreen(AnimatorController& flow, const std::string& name, Kinds folders) {
-    ClearAllOnEntry(flow.AddState(name).Behaviour<T>([folders](T& behaviour) { behaviour.activeFolderArray = folders; }));
+AnimatorState& AddScreen(AnimatorController& flow, const std::string& name, Kinds folders,
+                         const std::vector<std::string>& panels = {}) {
+    AnimatorState& state =
+        flow.AddState(name).Behaviour<T>([folders](T& behaviour) { behaviour.activeFolderArray = folders; });
+    state.Clip(ShowPanels(name, panels));
+    ClearAllOnEntry(state);
+    return state;
 }
 
 }  // namespace
@@ -49,17 +71,17 @@ AnimatorControllerRef MakeFlowController() {
 
     // The start-up state comes first: it is the default, and takes every folder as its own.
     AddScreen<game::SequenceInit>(*flow, "Init", {});
-    AddScreen<game::SequenceTitle>(*flow, "Title", kResidents);
-    ClearAllOnEntry(flow->AddState("HowTo").Behaviour<game::HowToStart>());
+    AddScreen<game::SequenceTitle>(*flow, "Title", kResidents, {kTitleScreenPath});
+    ClearAllOnEntry(flow->AddState("HowTo").Behaviour<game::HowToStart>().Clip(ShowPanels("HowTo", {})));
     AddScreen<game::SequenceDialog>(*flow, "Dialog", kResidents);
-    AddScreen<game::SequenceGame>(*flow, "Game", kPlayField);
+    AddScreen<game::SequenceGame>(*flow, "Game", kPlayField, {kFieldButtonsPath});
     // The reward state is entered with the skip set: the play field stays as it is behind the video.
-    AddScreen<game::SequenceReward>(*flow, "Reward", {});
-    AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen);
+    AddScreen<game::SequenceReward>(*flow, "Reward", {}, {kFieldButtonsPath});
+    AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen, {kCollectionScreenPath});
     // Entered with the skip set; left for the list by the background, which hides and shows
     // the collection again.
-    AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen);
-    AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents);
+    AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, {kCollectionScreenPath});
+    AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, {kSettingsScreenPath});
 
     flow->AddAnyStateTransition("Title").WhenTrigger("Title");
     flow->AddTransition("Title", "HowTo").WhenTrigger(kStartTrigger).WhenIntEquals("HowTo", 0);
