@@ -1,0 +1,126 @@
+#include "content/BalloonTemplates.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "content/BalloonAnimator.h"
+#include "content/GameAssets.h"
+#include "content/Roster.h"
+#include "content/TemplateParts.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/RemoveAnimation.h"
+#include "game/field/ScreenOutside.h"
+#include "game/objects/BalloonAction.h"
+
+namespace wd::content {
+namespace {
+
+using Kind = game::BalloonAction::BalloonType;
+
+/// One balloon of the roster: its art, the kind it serves, how many cats a normal one seats
+/// and the sound it bursts with.
+struct BalloonLook {
+    const char* art;
+    Kind kind;
+    int normalSeats;
+    const char* sound;
+};
+
+constexpr std::array<BalloonLook, 11> kLooks{{
+    {"pink", Kind::Normal, 3, "pop"},
+    {"sky", Kind::Normal, 2, "pop"},
+    {"lemon", Kind::Normal, 4, "pop"},
+    {"tora_orange", Kind::Tora, 3, "pop"},
+    {"tora_mint", Kind::Tora, 3, "pop"},
+    {"big_lilac", Kind::Big, 3, "pop2"},
+    {"big_peach", Kind::Big, 3, "pop2"},
+    {"accessory_heart", Kind::Accessory, 3, "pop2"},
+    {"accessory_star", Kind::Accessory, 3, "pop2"},
+    {"item_gift", Kind::Item, 3, "pop"},
+    {"item_cloud", Kind::Item, 3, "pop"},
+}};
+static_assert(kLooks.size() == roster::kBalloonTemplates.size(), "one look per roster balloon");
+
+/// Passengers by kind (Normal, Tora, Big, Accessory, Item): a normal balloon seats its own
+/// number of cats; one animal, one big cat, two accessories or one item ride the others.
+std::vector<int> CarryNumber(int normalSeats) { return {normalSeats, 1, 1, 2, 1}; }
+
+/// The circle around the round body: the body's picture is a little wider than the balloon.
+constexpr float kBodyRadius = 0.45f;
+constexpr int kBodyOrder = 0;
+constexpr int kMarkOrder = 4;
+constexpr float kMarkScale = 0.8f;
+constexpr const char* kMarkSprites[] = {"mark_new", "mark_video"};
+constexpr const char* kMarkNames[] = {"MarkNew", "MarkVideo"};
+
+TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& look) {
+    GameAssets& assets = AssetsOf(engine);
+    const std::string art = std::string("balloon_") + look.art;
+    const Sprite& body = assets.SpriteNamed(art);
+    std::vector<const Sprite*> burst;
+    for (int i = 0; i < 4; ++i) burst.push_back(&assets.SpriteNamed(art + "_burst_" + std::to_string(i)));
+    auto removal = MakeBalloonRemoval();
+    auto controller = MakeBalloonController(name, body, burst, removal);
+    return MakeTemplate(name, [&engine, &body, look, removal, controller](SceneObject& root) {
+        Rigidbody2D& rigid = root.AddComponent<Rigidbody2D>();
+        rigid.SetBodyType(Rigidbody2D::BodyType::Kinematic);
+        rigid.SetGravityScale(0);
+        root.AddComponent<CircleCollider2D>().SetRadius(kBodyRadius * (body.LocalMax().x - body.LocalMin().x));
+        root.AddComponent<game::ScreenOutside>().type = game::ScreenOutside::OutType::LeftToDestroy;
+        root.AddComponent<Animator>(controller);
+        SpriteRenderer& picture = AddSpriteChild(root, kBodyName, body, kBalloonLayer, kBodyOrder);
+        AudioSource& pop = AddSound(root, engine, "BreakSound", look.sound);
+
+        auto& balloon = root.AddComponent<game::BalloonAction>();
+        balloon.enableHold = true;
+        balloon.bodyObj = &picture.object();
+        balloon.endAnimation = removal;
+        balloon.carryNumber = CarryNumber(look.normalSeats);
+        balloon.breakSound = &pop;
+    });
+}
+
+TemplateRef Mark(Engine& engine, size_t type) {
+    const Sprite& sprite = AssetsOf(engine).SpriteNamed(kMarkSprites[type]);
+    auto controller = MakeMarkController();
+    return MakeTemplate(kMarkNames[type], [&sprite, controller](SceneObject& root) {
+        SpriteRenderer& renderer = root.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(&sprite);
+        renderer.SetSortingLayerName(kBalloonLayer);
+        renderer.SetSortingOrder(kMarkOrder);
+        root.AddComponent<Animator>(controller);
+        root.AddComponent<game::RemoveAnimation>();
+    });
+}
+
+}  // namespace
+
+BalloonTemplateSet BalloonTemplates(Engine& engine) {
+    BalloonTemplateSet set;
+    for (size_t i = 0; i < kLooks.size(); ++i) {
+        TemplateRef balloon = Balloon(engine, std::string(roster::kBalloonTemplates[i]), kLooks[i]);
+        set.template1Array.push_back(balloon);
+        switch (kLooks[i].kind) {
+            case Kind::Normal: set.normalArray.push_back(balloon); break;
+            case Kind::Tora: set.toraArray.push_back(balloon); break;
+            case Kind::Big: set.bigArray.push_back(balloon); break;
+            case Kind::Accessory: set.accessoryArray.push_back(balloon); break;
+            case Kind::Item: set.rewardArray.push_back(balloon); break;
+            case Kind::Max: break;
+        }
+    }
+    return set;
+}
+
+std::vector<TemplateRef> BalloonMarkTemplates(Engine& engine) { return {Mark(engine, 0), Mark(engine, 1)}; }
+
+std::vector<float> BalloonMarkScales() { return {kMarkScale, kMarkScale}; }
+
+}  // namespace wd::content

@@ -1,0 +1,107 @@
+#include "game/objects/NekoAction.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/control/ControlSequence.h"
+#include "game/data/ParamString.h"
+#include "game/input/MyInput.h"
+
+namespace wd::game {
+namespace {
+constexpr int kStand = -1;
+constexpr int kNoHeading = -1;
+constexpr float kMoveTimerMin = 0.2f, kMoveTimerMax = 1.0f;
+constexpr int kWanderTurn = 10;
+constexpr float kThrowHeadingSpeed = 1.0f;
+}  // namespace
+
+int NekoAction::HeadingOf(float y, float x) {
+    return static_cast<int>((std::atan2(y, x) + 2 * kPi) / kPi * 180.0f);
+}
+
+int NekoAction::SectorOf(int degrees) { return ((degrees + 22) / 45 + 8) % 8; }
+
+void NekoAction::Tick() {
+    CharaAction::Tick();
+    Vec3 scale = orgScale;
+    if (dir_ == 0 || dir_ == 1 || dir_ == 7) scale.x = -scale.x;
+    transform().SetLocalScale(scale);
+    targetPosition_ = transform().position();
+    if (startMode == StartMode::Collection && anim) anim->SetInteger("MoveDir", kCollectionDir);
+}
+
+void NekoAction::UpdateMove() {
+    if (startMode == StartMode::Collection) return;
+    const float dt = engine().time().deltaTime();
+    moveTimer_ -= dt;
+    const Vec3 p = transform().position();
+    if (moveTimer_ < 0) {
+        moveTimer_ = engine().random().Range(kMoveTimerMin, kMoveTimerMax);
+        const int d = ChooseHeading(p);
+        if (d == kStand) {
+            add_ = {};
+            dir_ = kStand;
+        } else {
+            add_ = {std::cos(d * kDeg2Rad), std::sin(d * kDeg2Rad), 0};
+            dir_ = SectorOf(d);
+        }
+        if (anim) anim->SetInteger("MoveDir", dir_);
+        add_ = add_ * (moveSpeed * (param ? param->speed : 1.0f));
+    }
+    transform().SetPosition(p + add_ * dt);
+}
+
+int NekoAction::ChooseHeading(Vec3 p) {
+    Vec3 finger;
+    if (comeClose && !nowJumping && NearestFinger(p, finger) && !(finger == p)) {
+        // Pushed or dragged since the last frame, or already close: stay put.
+        if ((p - targetPosition_).Length() > targetLength_ || Vec2::Distance(p.xy(), finger.xy()) < stopRadius_)
+            return kStand;
+        return HeadingOf(finger.y - p.y, finger.x - p.x);
+    }
+    if (comeClose && !nowJumping && controlSequence)
+        if (FolderControl* animals = controlSequence->GetFolder(FolderControl::FolderType::OtherAnimal))
+            if (Transform* other = animals->GetNearestObject(p, toraRadius_)) {
+                const Vec3 o = other->position();
+                preDir_ = (o.x != p.x || o.y != p.y) ? HeadingOf(p.y - o.y, p.x - o.x) : 0;
+                return preDir_;
+            }
+    Random& random = engine().random();
+    if (preDir_ == kNoHeading) preDir_ = random.Range(0, 360);
+    preDir_ = (preDir_ + random.Range(-kWanderTurn, kWanderTurn + 1) + 360) % 360;
+    return preDir_;
+}
+
+bool NekoAction::NearestFinger(Vec3 p, Vec3& finger) const {
+    const MyInput* input = controlSequence ? controlSequence->input.Get() : nullptr;
+    if (!input) return false;
+    bool found = false;
+    float best = 0;
+    for (const auto& [fingerId, point] : input->touchPointDic) {
+        const float distance = Vec2::Distance(point.xy(), p.xy());
+        if (found && !(distance < best)) continue;
+        finger = point;
+        best = distance;
+        found = true;
+    }
+    return found;
+}
+
+void NekoAction::TouchObjectEnded() {
+    CharaAction::TouchObjectEnded();
+    nowJumping = true;
+    if (!rigid) return;
+    const Vec2 v = rigid->velocity();
+    if (v.Length() > kThrowHeadingSpeed) preDir_ = HeadingOf(v.y, v.x);
+}
+
+void NekoAction::OnAnimationEvent(const std::string& name) {
+    if (name == kJumpEndEvent) nowJumping = false;
+}
+
+}  // namespace wd::game

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "ObjectsWorld.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/field/ScreenOutside.h"
+
+namespace wd::game {
+namespace {
+
+using test::FolderType;
+using Kind = BalloonAction::BalloonType;
+using Mark = BalloonAction::OptionObjType;
+
+class BalloonTest : public ::testing::Test {
+protected:
+    void SetUp() override { field.Start(); }
+    test::TempFolder dir;
+    test::ObjectsWorld field{dir.Path()};
+};
+
+TEST_F(BalloonTest, SixStartPositionsNeverRepeatAndTheBalloonDriftsTwoHundredthsAFrame) {
+    BalloonAction& balloon = field.AddBalloon();
+    const auto& limits = GlobalParam::limits();
+    const float r = balloon.object().GetComponent<CircleCollider2D>()->radius();
+    std::set<int> seen;
+    int previous = -1;
+    for (int i = 0; i < 200; ++i) {
+        const float before = balloon.add.x;
+        const int a = balloon.SetStartPosition(previous);
+        ASSERT_NE(a, previous);
+        seen.insert(a);
+        const Vec3 p = balloon.transform().position();
+        const bool left = a > 2;
+        EXPECT_FLOAT_EQ(p.x, left ? limits.limit1.x - r : limits.limit2.x + r);
+        EXPECT_FLOAT_EQ(balloon.add.x, left ? -before : before);
+        const float heights[] = {limits.limit1.y + r * 1.2f, (limits.limit1.y + limits.limit2.y) / 2,
+                                 limits.limit2.y - r * 1.2f};
+        EXPECT_FLOAT_EQ(p.y, heights[a % 3]);
+        previous = a;
+    }
+    EXPECT_EQ(seen.size(), 6u);
+
+    BalloonAction& fresh = field.AddBalloon();
+    fresh.SetStartPosition(3);  // never 3 again; from the right unless 4 or 5 is drawn
+    while (fresh.SetStartPosition(0) < 3) {}
+    EXPECT_EQ(fresh.object().GetComponent<ScreenOutside>()->type, ScreenOutside::OutType::RightToDestroy);
+    EXPECT_FLOAT_EQ(fresh.add.x, 0.02f);
+    const float x = fresh.transform().position().x;
+    field.Frame(30);
+    EXPECT_NEAR(fresh.transform().position().x, x + 0.6f, 1e-4);
+}
+
+TEST_F(BalloonTest, PassengerSeatsFollowTheirNumber) {
+    BalloonAction& balloon = field.AddBalloon();
+    const Vec3 body = balloon.bodyObj->GetComponent<SpriteRenderer>()->bounds().size;
+    struct Case {
+        int n;
+        float r, a0, yo;
+    };
+    const Case cases[] = {{0, 0, 0, 0},          {1, 0, kPi / 2, 0},          {2, 0.2f, 0, 0},
+                          {3, 0.25f, kPi / 2, -0.03f}, {4, 0.5f, kPi / 2, 0}, {5, 0.3f, kPi / 2, -0.03f},
+                          {7, 0.5f, kPi / 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        balloon.carryNumber = {0, 0, c.n};
+        const auto seats = balloon.GetNekoPosition(Kind::Big);
+        ASSERT_EQ(static_cast<int>(seats.size()), c.n);
+        for (int i = 0; i < c.n; ++i) {
+            const float angle = c.a0 + 2 * kPi * i / c.n;
+            EXPECT_NEAR(seats[static_cast<size_t>(i)].x, c.r * body.x * std::cos(angle), 1e-4);
+            EXPECT_NEAR(seats[static_cast<size_t>(i)].y, c.yo * body.y + c.r * body.x * std::sin(angle), 1e-4);
+        }
+    }
+    // Four: top, left, bottom, right on a ring of half the body's width.
+    balloon.carryNumber = {4};
+    const auto four = balloon.GetNekoPosition(Kind::Normal);
+    EXPECT_NEAR(four[1].x, -0.5f * body.x, 1e-4);
+    EXPECT_NEAR(four[0].y, 0.5f * body.x, 1e-4);
+}
+
+TEST_F(BalloonTest, MarksSitAboveTowardsTheDriftSide) {
+    for (bool flip : {false, true}) {
+        SCOPED_TRACE(flip);
+        FolderControl& folder = field.Folder(FolderType::Balloon);
+        SceneObject& obj = field.hub->scene().Instantiate(*folder.template1Array[0]);
+        auto& balloon = *obj.GetComponent<BalloonAction>();
+        balloon.controlSequence = field.hub;
+        balloon.SetCollectionNewFlag(true);
+        balloon.SetMovieRewardFlag(true);
+        while ((balloon.SetStartPosition(-1) > 2) != flip) {}
+        field.Frame();
+        const Vec3 body = balloon.spriteRenderer->bounds().size;
+        for (Mark type : {Mark::CollectionNew, Mark::MovieReward}) {
+            SceneObject* mark = balloon.optionObj(type);
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->transform().parent(), &balloon.transform());
+            const Vec3 size = mark->GetComponent<SpriteRenderer>()->bounds().size;
+            const float s = field.hub->balloonParam->optionObjScale[static_cast<size_t>(type)];
+            EXPECT_FLOAT_EQ(mark->transform().localScale().x, s);
+            const Vec3 at = mark->transform().localPosition();
+            EXPECT_NEAR(at.x, (flip ? 0.5f : -0.5f) * 1.2f * size.x, 1e-4);
+            EXPECT_NEAR(at.y, 0.5f * (body.y - size.y * s), 1e-4);
+        }
+        EXPECT_TRUE(balloon.isExistMovieRewardObj());
+    }
+}
+
+TEST_F(BalloonTest, ABurstCountsReusesTheOldestSlotsThrowsThePassengersAndGoesWhenTheBurstHasRun) {
+    ControlSequence& hub = *field.hub;
+    FolderControl& cats = field.Folder(FolderType::Neko);
+    std::vector<Ref<SceneObject>> residents;
+    std::vector<int> slots;
+    for (int i = 0; i < 5; ++i) {
+        CharaAction& cat = field.AddChara("N1", {-3.0f + i, -2, 0});
+        hub.saveData->SaveNekoData(*cat.param);
+        residents.emplace_back(&cat.object());
+        slots.push_back(cat.param->saveIndex);
+    }
+    const int ring = field.prefs().GetInt("CurrentNumberNeko");
+    BalloonAction& balloon = field.AddBalloon(0, 2);
+    CharaAction& first = test::ObjectsWorld::Rider(balloon, 0);
+    CharaAction& second = test::ObjectsWorld::Rider(balloon, 1);
+    first.param->size = 0.75f;
+    balloon.TouchObjectBegan();
+    EXPECT_EQ(balloon.add, Vec3());
+    EXPECT_TRUE(balloon.anim->GetBool("Hold"));
+    field.mixer->Clear();
+    balloon.TouchObjectEnded();
+
+    EXPECT_TRUE(balloon.anim->GetBool("Bomb"));
+    EXPECT_EQ(field.prefs().GetInt("GetCountB1"), 1);
+    EXPECT_EQ(field.prefs().GetInt("GetCountN1"), 2);
+    // The two oldest made room, and their slots went to the riders.
+    EXPECT_EQ(first.param->saveIndex, slots[0]);
+    EXPECT_EQ(second.param->saveIndex, slots[1]);
+    EXPECT_EQ(field.prefs().GetString("ParamNeko" + std::to_string(slots[0])), first.param->Param2String());
+    EXPECT_EQ(field.prefs().GetInt("CurrentNumberNeko"), ring);
+    EXPECT_EQ(residents[0]->transform().parent(), &hub.removeTemporaryFolder()->transform());
+    EXPECT_EQ(cats.transform().childCount(), 5);
+    EXPECT_EQ(first.transform().parent(), &cats.transform());
+    EXPECT_FALSE(first.stopped());
+    ASSERT_FALSE(field.mixer->Lines().empty());
+    EXPECT_EQ(field.mixer->Lines()[0].rfind("play pop", 0), 0u);
+
+    // Balloon twice let go: it bursts once.
+    balloon.TouchObjectEnded();
+    EXPECT_EQ(field.prefs().GetInt("GetCountB1"), 1);
+
+    Ref<SceneObject> gone = &balloon.object();
+    field.Frame();
+    EXPECT_EQ(first.anim->currentStateName(), "Jump");
+    EXPECT_FALSE(first.object().GetComponent<Collider2D>()->enabled());
+    for (int i = 0; i < 60 && gone; ++i) field.Frame();
+    EXPECT_FALSE(gone);
+    EXPECT_TRUE(first.object().GetComponent<Collider2D>()->enabled());
+    EXPECT_TRUE(second.object().GetComponent<Collider2D>()->enabled());
+}
+
+TEST_F(BalloonTest, AVideoBalloonWaitsInPlaceUntilTheVideoDecides) {
+    ControlSequence& hub = *field.hub;
+    BalloonAction& watched = field.AddBalloon(0, 1, true);
+    for (int i = 0; i < 2; ++i) {
+        watched.TouchObjectBegan();
+        watched.transform().Translate({0.2f, 0, 0});
+        field.Frame();
+        watched.TouchObjectEnded();
+    }
+    EXPECT_EQ(hub.calledReward.size(), 1u);
+    EXPECT_EQ(watched.rigid->velocity(), Vec2());
+    EXPECT_FALSE(watched.anim->GetBool("Bomb"));
+    EXPECT_EQ(field.prefs().GetInt("GetCountB1"), 0);
+
+    BalloonAction& declined = field.AddBalloon(0, 1, true);
+    CharaAction& rider = test::ObjectsWorld::Rider(declined);
+    declined.TouchObjectBegan();
+    declined.TouchObjectEnded();
+    ASSERT_EQ(hub.calledReward.size(), 2u);
+
+    hub.RemoveCalledReward(true);
+    EXPECT_FALSE(watched.isExistMovieRewardObj());
+    EXPECT_FALSE(watched.anim->GetBool("Hold"));
+    EXPECT_TRUE(watched.anim->GetBool("Bomb"));
+    EXPECT_EQ(field.prefs().GetInt("GetCountB1"), 1);
+
+    hub.RemoveCalledReward(false);
+    EXPECT_EQ(declined.transform().parent(), &hub.removeTemporaryFolder()->transform());
+    EXPECT_EQ(rider.transform().parent(), &hub.removeTemporaryFolder()->transform());
+    EXPECT_FALSE(declined.object().GetComponent<Collider2D>()->enabled());
+    EXPECT_EQ(field.prefs().GetInt("GetCountB1"), 1);
+    EXPECT_EQ(field.prefs().GetInt("MovieFailedCount"), 1);
+    Ref<SceneObject> balloonObj = &declined.object(), riderObj = &rider.object();
+    field.Frame(40);
+    EXPECT_FALSE(balloonObj);
+    EXPECT_FALSE(riderObj);
+}
+
+}  // namespace
+}  // namespace wd::game

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ObjectsWorld.h"
+
+namespace wd::game {
+namespace {
+
+using test::FolderType;
+using StartMode = CharaAction::StartMode;
+
+class CharacterTest : public ::testing::Test {
+protected:
+    void SetUp() override { field.Start(); }
+    /// A cat on the field at `p`; its first walk choice happens in the next frame.
+    NekoAction& Cat(Vec3 p, bool comeClose = true) {
+        auto& cat = field.AddChara<NekoAction>("N1", p);
+        cat.comeClose = comeClose;
+        return cat;
+    }
+    void Finger(Vec3 p) { field.input->touchPointDic["0"] = p; }
+    test::TempFolder dir;
+    test::ObjectsWorld field{dir.Path()};
+};
+
+TEST_F(CharacterTest, WanderingTurnsAtMostTenDegreesAtEachChoice) {
+    NekoAction& cat = Cat({0, 0, 0}, false);
+    field.Frame();
+    int previous = cat.heading();
+    ASSERT_GE(previous, 0);
+    int changes = 0;
+    for (int i = 0; i < 600; ++i) {
+        field.Frame();
+        if (cat.heading() == previous) continue;
+        const int turn = std::abs(cat.heading() - previous);
+        EXPECT_LE(std::min(turn, 360 - turn), 10);
+        previous = cat.heading();
+        ++changes;
+    }
+    // A choice every 0.2 to 1 seconds over 10 seconds (a few may keep the heading).
+    EXPECT_GE(changes, 8);
+    EXPECT_LE(changes, 50);
+    EXPECT_NEAR(cat.walkVelocity().xy().Length(), 0.6f * cat.param->speed, 1e-4);
+}
+
+TEST_F(CharacterTest, ACatWalksToAFarFingerAndMirrorsForTheRightwardSectors) {
+    struct Case {
+        Vec3 finger;
+        int sector;
+        bool mirrored;
+    };
+    const Case cases[] = {{{3, 0, 0}, 0, true},   {{2, 2, 0}, 1, true},   {{0, 3, 0}, 2, false},
+                          {{-3, 0, 0}, 4, false}, {{0, -3, 0}, 6, false}, {{2, -2, 0}, 7, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sector);
+        NekoAction& cat = Cat({0, 0, 0});
+        Finger(c.finger);
+        field.Frame();
+        EXPECT_EQ(cat.direction(), c.sector);
+        EXPECT_EQ(cat.anim->GetInteger("MoveDir"), c.sector);
+        EXPECT_EQ(cat.transform().localScale().x < 0, c.mirrored);
+        const Vec2 towards = (c.finger - cat.transform().position()).xy().Normalized();
+        EXPECT_GT(Vec2::Dot(cat.walkVelocity().xy().Normalized(), towards), 0.999f);
+        cat.RemoveStart();
+        field.Frame();
+    }
+}
+
+TEST_F(CharacterTest, ACatStandsNearAFingerWhenPushedAndWhileJumping) {
+    NekoAction& near = Cat({0, 0, 0});
+    Finger({0.5f, 0, 0});
+    field.Frame();
+    EXPECT_EQ(near.direction(), -1);
+    EXPECT_EQ(near.anim->GetInteger("MoveDir"), -1);
+    EXPECT_EQ(near.transform().localScale().x, near.orgScale.x);
+
+    // Walking to the finger, then pushed by more than 0.01 a frame: it stands at its next choice.
+    field.input->touchPointDic.clear();
+    NekoAction& pushed = Cat({-3, 0, 0});
+    field.Frame();
+    Finger({3, 0, 0});
+    for (int i = 0; i < 61 && pushed.direction() != 0; ++i) field.Frame();
+    ASSERT_EQ(pushed.direction(), 0);
+    for (int i = 0; i < 61 && pushed.direction() != -1; ++i) {
+        pushed.transform().SetPosition(pushed.transform().position() + Vec3(0, 0.05f, 0));
+        field.Frame();
+    }
+    EXPECT_EQ(pushed.direction(), -1);
+
+    // A jumping cat ignores the finger and wanders.
+    NekoAction& jumping = Cat({-3, 0, 0});
+    jumping.nowJumping = true;
+    field.Frame();
+    EXPECT_GE(jumping.heading(), 0);
+    EXPECT_NE(jumping.direction(), -1);
+}
+
+TEST_F(CharacterTest, ACatKeepsAwayFromAnAnimalWithinTwoAndAHalfUnits) {
+    // A display piece does not walk, so it stays where the test puts it.
+    CharaAction& dog = field.AddChara("D1", {2, 0, 0}, StartMode::Collection);
+    NekoAction& cat = Cat({0, 0, 0});
+    field.Frame();
+    EXPECT_NEAR(cat.heading(), 180 + 360, 1);
+    EXPECT_EQ(cat.direction(), 4);
+    EXPECT_LT(cat.walkVelocity().x, -0.59f);
+
+    dog.transform().SetPosition({0, 3, 0});
+    NekoAction& far = Cat({0, 0.5f, 0});
+    field.Frame();
+    EXPECT_NE(far.heading() % 360, 270);  // 2.5 away exactly is not near: it wanders
+}
+
+TEST_F(CharacterTest, AThrowSetsTheWanderingHeadingOnlyWhenFasterThanOneUnit) {
+    NekoAction& cat = Cat({0, 0, 0}, false);
+    field.Frame();
+    const int before = cat.heading();
+    cat.rigid->SetVelocity({0.5f, 0});
+    cat.TouchObjectEnded();  // holding still: no throw velocity, the body keeps its own
+    EXPECT_EQ(cat.heading(), before);
+    EXPECT_TRUE(cat.nowJumping);
+    cat.rigid->SetVelocity({0, -3});
+    cat.TouchObjectEnded();
+    EXPECT_EQ(cat.heading(), 270);
+}
+
+TEST_F(CharacterTest, DepthFollowsTheFootPointAndRidersKeepTheirs) {
+    NekoAction& cat = Cat({1, 2, 0}, false);
+    field.Frame();
+    const Vec3 p = cat.transform().position();
+    EXPECT_FLOAT_EQ(p.z, p.y + 10 + cat.shadowObj->transform().localPosition().y);
+
+    BalloonAction& balloon = field.AddBalloon(0, 1);
+    CharaAction& rider = test::ObjectsWorld::Rider(balloon);
+    EXPECT_TRUE(rider.stopped());
+    EXPECT_TRUE(rider.anim->GetBool("InBalloon"));
+    EXPECT_FLOAT_EQ(rider.transform().position().z, 0);
+}
+
+TEST_F(CharacterTest, AnItemLeavingItsBalloonJumpsLeavesPlayAndItsSave) {
+    ControlSequence& hub = *field.hub;
+    BalloonAction& balloon = field.AddBalloon(9, 0);
+    auto& item = field.AddChara<CharaAction>("I1", {}, StartMode::InBalloon);
+    item.transform().SetParent(&balloon.transform(), true);
+    field.Frame();
+    EXPECT_FALSE(item.shadowObj->activeSelf());
+    balloon.TouchObjectBegan();
+    balloon.TouchObjectEnded();
+    EXPECT_EQ(item.transform().parent(), &field.Folder(FolderType::Item).transform());
+    EXPECT_EQ(item.rigid->bodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_FALSE(item.object().GetComponent<Collider2D>()->enabled());
+    EXPECT_FALSE(field.prefs().HasKey("ParamItem" + std::to_string(item.param->saveIndex)));
+    EXPECT_EQ(hub.saveData->GetCollectionCount(*item.param), 1);
+    field.Frame();
+    EXPECT_EQ(item.anim->currentStateName(), "Jump");
+}
+
+}  // namespace
+}  // namespace wd::game
