@@ -139,7 +139,8 @@ FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& asse
 
     FolderControl& accessories = AddFolder(scene, container, {Kind::Accessory, 8, 4, 2, Save::EnableDelete, true});
     accessories.template1Array = AccessoryTemplates(engine);
-    accessories.textureArray = Patterns(assets, roster::kAccessoryPatterns);
+    for (std::string_view name : roster::kAccessoryPatterns)
+        accessories.textureArray.push_back(assets.Picture("accessories/" + std::string(name) + ".png"));
 
     FolderControl& items = AddFolder(scene, container, {Kind::Item, 4, 4, 1, Save::EnableDelete, true});
     std::vector<AnimatorControllerRef> itemControllers;
