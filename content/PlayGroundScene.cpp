@@ -9,6 +9,7 @@
 #include "content/EffectTemplates.h"
 #include "content/FieldScreens.h"
 #include "content/FlowAnimator.h"
+#include "content/FolderTextures.h"
 #include "content/GameAssets.h"
 #include "content/ItemAnimators.h"
 #include "content/RewardContent.h"
@@ -116,13 +117,6 @@ FolderControl& AddFolder(Scene& scene, SceneObject& container, const FolderValue
     return folder;
 }
 
-template <class List>
-std::vector<std::shared_ptr<Texture>> Patterns(GameAssets& assets, const List& names) {
-    std::vector<std::shared_ptr<Texture>> textures;
-    for (std::string_view name : names) textures.push_back(assets.Pattern(std::string(name)));
-    return textures;
-}
-
 /// The play field's folders. The restore grids match the capacities, so every saved
 /// creature comes back once: 24 cats on 6 x 4, 6 animals on 3 x 2, 8 accessories on 4 x 2,
 /// 4 items on 4 x 1. Returns the cats' folder.
@@ -131,16 +125,15 @@ FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& asse
     FolderControl& neko = AddFolder(scene, container, {Kind::Neko, 24, 6, 4, Save::EnableDelete, true});
     neko.template1Array = NekoTemplates(engine);
     neko.template2Array = BigNekoTemplates(engine);
-    neko.textureArray = Patterns(assets, roster::kNekoPatterns);
+    neko.textureArray = NekoPatterns(assets);
 
     FolderControl& animals = AddFolder(scene, container, {Kind::OtherAnimal, 6, 3, 2, Save::EnableDelete, true});
     animals.template1Array = OtherAnimalTemplates(engine);
-    animals.textureArray = Patterns(assets, roster::kOtherAnimalPatterns);
+    animals.textureArray = OtherAnimalPatterns(assets);
 
     FolderControl& accessories = AddFolder(scene, container, {Kind::Accessory, 8, 4, 2, Save::EnableDelete, true});
     accessories.template1Array = AccessoryTemplates(engine);
-    for (std::string_view name : roster::kAccessoryPatterns)
-        accessories.textureArray.push_back(assets.Picture("accessories/" + std::string(name) + ".png"));
+    accessories.textureArray = AccessoryPictures(assets);
 
     FolderControl& items = AddFolder(scene, container, {Kind::Item, 4, 4, 1, Save::EnableDelete, true});
     std::vector<AnimatorControllerRef> itemControllers;
