@@ -1,0 +1,148 @@
+#include "content/CollectionScreen.h"
+
+#include <memory>
+
+#include "content/CollectionLayers.h"
+#include "content/CollectionTemplates.h"
+#include "content/CollectionUiParts.h"
+#include "content/FlowAnimator.h"
+#include "content/GameAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/collection/CollectionTable.h"
+#include "game/collection/CollectionTableArrow.h"
+#include "game/control/ControlSequence.h"
+#include "game/field/FolderControl.h"
+#include "game/data/LocalizeText.h"
+
+namespace wd::content {
+namespace {
+
+using UI = CollectionUiParts;
+using HAlign = TextLayout::HorizontalAlign;
+
+constexpr Color kInk = Color::Bytes(92, 64, 51);
+constexpr float kHeaderHeight = 300;
+// The arrows glide the list in this many seconds.
+constexpr float kGlideSeconds = 0.4f;
+
+/// The list's animator: each arrow's trigger glides the list to its end, then rests.
+AnimatorControllerRef ArrowController() {
+    auto graph = std::make_shared<AnimatorController>("CollectionTable");
+    graph->AddTrigger("ArrowUp").AddTrigger("ArrowDown");
+    graph->AddState("Rest");
+    const auto glide = [&](const char* state, const char* trigger, float endPos) {
+        graph->AddState(state).Speed(1 / kGlideSeconds).Behaviour<game::CollectionTableArrow>(
+            [endPos](game::CollectionTableArrow& arrow) {
+                arrow.movingCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+                arrow.endPos = endPos;
+            });
+        graph->AddTransition("Rest", state).WhenTrigger(trigger);
+        graph->AddTransition(state, "Rest").AtExitTime(1);
+    };
+    glide("GlideUp", "ArrowUp", 1);
+    glide("GlideDown", "ArrowDown", 0);
+    return graph;
+}
+
+/// A part drawn over the list's creatures: a canvas of its own on the panel layer.
+void OverCreatures(SceneObject& obj) { obj.AddComponent<Canvas>().SetSortingLayerName(kCollectionPanelLayer); }
+
+SceneObject& Arrow(SceneObject& root, GameAssets& assets, Animator& list, bool up) {
+    const Vec2 anchor{0.5f, up ? 1.0f : 0.0f};
+    SceneObject& arrow =
+        UI::Box(root, up ? "ArrowUp" : "ArrowDown", anchor, {150, 150}, {0, up ? -kHeaderHeight - 70 : 110});
+    OverCreatures(arrow);
+    UI::Picture(arrow, assets, up ? "ui_arrow_up" : "ui_arrow_down");
+    Ref<Animator> animator = &list;
+    arrow.AddComponent<Button>().AddListener([animator, up] {
+        if (animator) animator->SetTrigger(up ? "ArrowUp" : "ArrowDown");
+    });
+    return arrow;
+}
+
+game::CollectionTable& List(SceneObject& root, GameAssets& assets, game::ControlSequence& hub) {
+    SceneObject& list = UI::Child(root, "CollectionList", {0, 0}, {1, 1}, {0, 0}, {0, -kHeaderHeight});
+    SceneObject& viewport = UI::Fill(list, "Viewport");
+    viewport.AddComponent<RectMask2D>();
+    // Clear but hit: a drag anywhere on the list scrolls it.
+    viewport.AddComponent<Image>().SetColor(Color::Clear());
+    SceneObject& content = UI::Child(viewport, "Content", {0, 1}, {1, 1}, {0, -100}, {0, 0});
+    content.GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+    ScrollView& scroll = list.AddComponent<ScrollView>();
+    scroll.SetViewport(viewport.GetComponent<RectTransform>());
+    scroll.SetContent(content.GetComponent<RectTransform>());
+    game::CollectionTable& table = list.AddComponent<game::CollectionTable>();
+    table.controlSequence = &hub;
+    table.templateArray = CollectionTemplates::Make(assets);
+    list.AddComponent<Animator>(ArrowController());
+    return table;
+}
+
+/// The band at the top: back button, title and the two counters.
+void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, CollectionScreen& screen) {
+    SceneObject& header = UI::Child(root, "Header", {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
+    OverCreatures(header);
+    UI::Picture(header, assets, "ui_panel_header", 48);
+    SceneObject& title = UI::Child(header, "Title", {0, 0.45f}, {1, 1}, {220, 0}, {-220, -20});
+    UI::Label(title, 72, kInk, HAlign::Center);
+    auto& localize = title.AddComponent<game::LocalizeText>();
+    localize.messageData = hub.messageData;
+    localize.keyType = game::MessageCell::KeyType::CollectionTitle;
+    SceneObject& keys = UI::Child(header, "KeyCount", {0, 0}, {0.5f, 0.45f}, {220, 20}, {-20, 0});
+    screen.keyCount = &UI::Label(keys, 56, kInk, HAlign::Left);
+    SceneObject& total = UI::Child(header, "TotalCount", {0.5f, 0}, {1, 0.45f}, {20, 20}, {-80, 0});
+    screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Right);
+    SceneObject& back = UI::Box(header, "BackButton", {0, 0.5f}, {170, 150}, {120, 0});
+    UI::Picture(back, assets, "ui_button_peach");
+    UI::Label(UI::Fill(back, "Label"), 64, Color::White(), HAlign::Center).SetText("<");
+    Ref<game::ControlSequence> flowOwner = &hub;
+    back.AddComponent<Button>().AddListener([flowOwner] {
+        Animator* flow = flowOwner ? flowOwner->object().GetComponent<Animator>() : nullptr;
+        if (flow) flow->SetTrigger(kBackTrigger);
+    });
+}
+
+}  // namespace
+
+CollectionScreen CollectionScreen::Build(Scene& scene, game::ControlSequence& hub) {
+    GameAssets& assets = AssetsOf(scene.engine());
+    CollectionScreen screen;
+    SceneObject& screenRoot = scene.CreateObject("CollectionScreen");
+    screenRoot.SetActive(false);
+    screen.root = &screenRoot;
+    SceneObject& folders = scene.CreateObject("CollectionFolders", &screenRoot);
+    scene.CreateObject("Collection", &folders).AddComponent<game::FolderControl>().type =
+        game::FolderControl::FolderType::Collection;
+    screen.folders = &folders;
+
+    SceneObject& root = scene.CreateObject("CollectionCanvas", &screenRoot);
+    root.AddComponent<RectTransform>();
+    root.AddComponent<Canvas>().SetSortingLayerName(kCollectionLayer);
+
+    SceneObject& background = UI::Fill(root, "CollectionBackground");
+    background.AddComponent<Image>().SetColor(Color::Bytes(253, 240, 226));
+    game::CollectionTable& table = List(root, assets, hub);
+    Ref<game::CollectionTable> tableRef = &table;
+    background.AddComponent<Button>().AddListener([tableRef] {
+        if (tableRef) tableRef->BackgroundButtonClickCheck();
+    });
+    table.backgroundObj = &background;
+    Animator& arrows = *table.object().GetComponent<Animator>();
+    table.arrowUpObj = &Arrow(root, assets, arrows, true);
+    table.arrowDownObj = &Arrow(root, assets, arrows, false);
+    Header(root, assets, hub, screen);
+    screen.table = &table;
+    return screen;
+}
+
+}  // namespace wd::content

@@ -1,0 +1,91 @@
+#include "game/collection/CollectionTable.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "game/collection/CollectionCell.h"
+#include "game/control/ControlSequence.h"
+#include "game/data/CSVData.h"
+#include "game/data/ParamString.h"
+
+namespace wd::game {
+
+ScrollView& CollectionTable::scrollView() const { return *object().GetComponent<ScrollView>(); }
+
+void CollectionTable::Setup() {
+    Ref<CollectionTable> self = this;
+    // The cells' creatures and marks are sprites outside the scroll view: they follow their
+    // cells only through this check.
+    scrollView().AddValueChangedListener([self](float) {
+        if (self) self->ValueChangeCheck();
+    });
+    for (const auto& [id, row] : controlSequence->csvData->dataForDic) {
+        if (!row->isCollection()) continue;
+        auto ps = std::make_shared<ParamString>();
+        ps->CSV2Param(row);
+        CreateCell(ps, nullptr, TemplateType::Cell);
+    }
+    scrollView().SetVerticalNormalizedPosition(1);
+    ValueChangeCheck();
+}
+
+void CollectionTable::OnShown() {
+    ValueChangeCheck();
+    controlSequence->UpdateKeyNumber();
+}
+
+CollectionCell& CollectionTable::CreateCell(std::shared_ptr<ParamString> ps, CollectionCell* parentCell,
+                                            TemplateType type) {
+    const bool listCell = type == TemplateType::Cell;
+    SceneObject& parent = listCell ? scrollView().content()->object() : *backgroundObj->parentObject();
+    SceneObject& made = scene().Instantiate(*templateArray[static_cast<size_t>(type)], {}, 0, &parent);
+    CollectionCell& cell = *made.GetComponent<CollectionCell>();
+    cell.psData = ps;
+    cell.parentTable = this;
+    cell.parentCell = parentCell;
+    made.transform().SetLocalScale({1, 1, 1});
+    if (listCell) {
+        made.SetName("Cell" + ps->csvCell->id);
+        PlaceInGrid(made, listCount_++);
+    } else {
+        made.transform().SetSiblingIndex(backgroundObj->transform().GetSiblingIndex() + 1);
+        dispPanel_ = &cell;
+    }
+    return cell;
+}
+
+void CollectionTable::PlaceInGrid(SceneObject& cell, int index) const {
+    const int column = index % columnCount;
+    const int row = index / columnCount;
+    const float centre = static_cast<float>(columnCount - 1) * 0.5f;
+    RectTransform& rt = *cell.GetComponent<RectTransform>();
+    rt.Set({0.5f, 1}, {0.5f, 1}, {-cellSize.x * 0.5f, -cellSize.y * 0.5f}, {cellSize.x * 0.5f, cellSize.y * 0.5f});
+    rt.SetAnchoredPosition({(static_cast<float>(column) - centre) * (cellSize.x + spacing.x),
+                            -(margin + static_cast<float>(row) * (cellSize.y + spacing.y) + cellSize.y * 0.5f)});
+    RectTransform& content = *scrollView().content();
+    const float height = margin * 2 + static_cast<float>(row + 1) * cellSize.y + static_cast<float>(row) * spacing.y;
+    content.SetSizeDelta({content.sizeDelta().x, height});
+}
+
+void CollectionTable::ValueChangeCheck() {
+    for (Transform* child : scrollView().content()->transform().children())
+        if (auto* cell = child->object().GetComponent<CollectionCell>()) cell->ValueChangeCheck();
+    const float position = scrollView().verticalNormalizedPosition();
+    if (arrowUpObj) arrowUpObj->SetActive(position < kArrowUpBelow);
+    if (arrowDownObj) arrowDownObj->SetActive(position > kArrowDownAbove);
+}
+
+void CollectionTable::BackgroundButtonClickCheck() {
+    if (!object().activeSelf()) return;
+    if (CollectionCell* panel = dispPanel_.Get()) {
+        panel->DestroyAllNeko();
+        scene().Destroy(panel->object());
+        dispPanel_.Reset();
+        ValueChangeCheck();
+    }
+    if (Animator* flow = controlSequence->object().GetComponent<Animator>()) flow->SetTrigger("Collection");
+}
+
+}  // namespace wd::game

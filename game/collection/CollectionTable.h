@@ -1,0 +1,82 @@
+#pragma once
+// The collection list: the component of the list's scroll view. It makes one cell per listed
+// kind of the catalogue (rows with a display number, in catalogue order), keeps the cells'
+// creatures and marks in step with the scroll position, shows the arrows that say the list
+// goes on above or below, and opens and closes the one panel (detail or lock) a cell opens.
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+
+namespace wd {
+class SceneObject;
+class ScrollView;
+}  // namespace wd
+
+namespace wd::game {
+
+class CollectionCell;
+class ControlSequence;
+class ParamString;
+
+class CollectionTable : public Component {
+public:
+    /// The templates the table makes: list cells and the two panels.
+    enum class TemplateType { Cell, Detail, Lock, Max };
+
+    /// The up arrow shows while the vertical position is below kArrowUpBelow (there is more
+    /// above); the down arrow while it is above kArrowDownAbove.
+    static constexpr float kArrowUpBelow = 0.98f;
+    static constexpr float kArrowDownAbove = 0.02f;
+
+    // Set in the scene.
+    Ref<ControlSequence> controlSequence;
+    /// Cell, detail panel and lock panel templates, by TemplateType.
+    std::array<TemplateRef, static_cast<int>(TemplateType::Max)> templateArray;
+    /// The screen's background; panels are placed beside it, under its parent.
+    Ref<SceneObject> backgroundObj;
+    /// The arrows that show the list goes on above and below.
+    Ref<SceneObject> arrowUpObj;
+    Ref<SceneObject> arrowDownObj;
+    /// The list's grid in canvas units: cells per row, a cell's size, the gaps between cells
+    /// and the margin above the first row and below the last.
+    int columnCount = 3;
+    Vec2 cellSize{300, 300};
+    Vec2 spacing{30, 30};
+    float margin = 40;
+
+    /// Builds the list, scrolls to the top and brings the cells up to date.
+    void Setup() override;
+    /// Brings the cells up to date and refreshes the hub's key and unlock counters.
+    void OnShown() override;
+    /// Brings the cells up to date: a change of screen may have switched every piece of the
+    /// collection's folder on again (closing a panel returns to the collection screen).
+    void Tick() override { ValueChangeCheck(); }
+
+    /// Makes a cell of `type` for the record `ps`: a list cell under the scroll view's content,
+    /// or a panel beside the background, which becomes the open panel.
+    CollectionCell& CreateCell(std::shared_ptr<ParamString> ps, CollectionCell* parentCell, TemplateType type);
+    /// Places every list cell's objects and sets the arrows; runs whenever the list scrolls.
+    void ValueChangeCheck();
+    /// A tap on the background: closes the open panel, if any, and returns to the collection
+    /// screen. Does nothing while the table's own object is switched off.
+    void BackgroundButtonClickCheck();
+
+    /// The open panel, or null.
+    CollectionCell* dispPanel() const { return dispPanel_.Get(); }
+    /// The scroll view on the table's object.
+    ScrollView& scrollView() const;
+
+private:
+    /// Puts the list's `index`-th cell in its place of the grid and makes the content tall
+    /// enough for it.
+    void PlaceInGrid(SceneObject& cell, int index) const;
+
+    Ref<CollectionCell> dispPanel_;
+    int listCount_ = 0;
+};
+
+}  // namespace wd::game
