@@ -4,7 +4,7 @@
 
 #include "content/CollectionLayers.h"
 #include "content/CollectionTemplates.h"
-#include "content/CollectionUiParts.h"
+#include "content/UiParts.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
 #include "engine/anim/Animator.h"
@@ -27,7 +27,7 @@
 namespace wd::content {
 namespace {
 
-using UI = CollectionUiParts;
+using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 
 constexpr Color kInk = Color::Bytes(92, 64, 51);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/CollectionLayers.h"
-#include "content/CollectionUiParts.h"
+#include "content/UiParts.h"
 #include "content/GameAssets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,7 +22,7 @@ namespace {
 
 using game::CollectionCell;
 using ObjType = CollectionCell::ObjType;
-using UI = CollectionUiParts;
+using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 
 constexpr Color kInk = Color::Bytes(92, 64, 51);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/CollectionUiParts.h"
+#include "content/UiParts.h"
 #include "content/GameAssets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -17,7 +17,7 @@ namespace wd::content {
 
 namespace {
 
-using UI = CollectionUiParts;
+using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 using game::MessageCell;
 using game::MessageDialog;

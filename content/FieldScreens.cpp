@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/CollectionUiParts.h"
+#include "content/UiParts.h"
 #include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
@@ -18,7 +18,7 @@ namespace wd::content {
 
 namespace {
 
-using UI = CollectionUiParts;
+using UI = UiParts;
 using KeyType = game::MessageCell::KeyType;
 
 /// A button that fires a trigger of the flow animator on the hub's object.

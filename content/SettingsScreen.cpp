@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/CollectionUiParts.h"
+#include "content/UiParts.h"
 #include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
@@ -18,7 +18,7 @@ namespace wd::content {
 
 namespace {
 
-using UI = CollectionUiParts;
+using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 using KeyType = game::MessageCell::KeyType;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small builders for the collection screen's UI pieces: a child object with its rectangle,
+// Small builders for the screens' UI pieces: a child object with its rectangle,
 // a picture, a label, a nine-sliced panel. Rectangles are in canvas units of the 1080 x 1920
 // reference layout.
 #include <string>
@@ -17,7 +17,7 @@ namespace wd::content {
 
 class GameAssets;
 
-class CollectionUiParts {
+class UiParts {
 public:
     /// A child of `parent` whose rectangle spans the anchors, grown by the offsets.
     static SceneObject& Child(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,

@@ -1,4 +1,4 @@
-#include "content/CollectionUiParts.h"
+#include "content/UiParts.h"
 
 #include "content/GameAssets.h"
 #include "engine/core/Scene.h"
@@ -9,31 +9,31 @@
 
 namespace wd::content {
 
-SceneObject& CollectionUiParts::Child(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
+SceneObject& UiParts::Child(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
                                       Vec2 offsetMin, Vec2 offsetMax) {
     SceneObject& obj = parent.scene().CreateObject(name, &parent);
     obj.AddComponent<RectTransform>().Set(anchorMin, anchorMax, offsetMin, offsetMax);
     return obj;
 }
 
-SceneObject& CollectionUiParts::Fill(SceneObject& parent, const std::string& name) {
+SceneObject& UiParts::Fill(SceneObject& parent, const std::string& name) {
     return Child(parent, name, {0, 0}, {1, 1});
 }
 
-SceneObject& CollectionUiParts::Box(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
+SceneObject& UiParts::Box(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
                                     Vec2 offset) {
     const Vec2 half = size * 0.5f;
     return Child(parent, name, anchor, anchor, offset - half, offset + half);
 }
 
-Image& CollectionUiParts::Picture(SceneObject& obj, GameAssets& assets, const std::string& sprite, float border) {
+Image& UiParts::Picture(SceneObject& obj, GameAssets& assets, const std::string& sprite, float border) {
     Image& image = obj.AddComponent<Image>();
     image.SetSprite(&assets.SpriteNamed(sprite));
     if (border > 0) image.SetSliceBorder({border, border, border, border});
     return image;
 }
 
-Text& CollectionUiParts::Label(SceneObject& obj, float fontSize, Color color, TextLayout::HorizontalAlign align,
+Text& UiParts::Label(SceneObject& obj, float fontSize, Color color, TextLayout::HorizontalAlign align,
                                TextLayout::VerticalAlign vertical) {
     Text& text = obj.AddComponent<Text>();
     text.SetFontSize(fontSize);
