@@ -6,7 +6,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/RecordingMixer.h"
 #include "tests/engine/audio/SoundFiles.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioError.h"
 #include "engine/audio/SoundFileHeader.h"
 #include "tests/engine/audio/SoundFiles.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/platform/DebugLog.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {

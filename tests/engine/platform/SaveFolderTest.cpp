@@ -7,7 +7,7 @@
 #include <fstream>
 #include <optional>
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {

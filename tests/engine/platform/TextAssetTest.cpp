@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {

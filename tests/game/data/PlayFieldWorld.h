@@ -3,8 +3,6 @@
 // (the SQLite preference store in a temp folder, a debug log that keeps its lines, a recording
 // analytics sink, a system language), table files written to that folder, and a scene with the
 // hub, the catalogue, the message table, the save store and folders of the given kinds.
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,30 +22,14 @@
 #include "game/data/MySaveData.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/field/FolderControl.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd::game::test {
 
 using FolderType = FolderControl::FolderType;
 using SaveType = FolderControl::SaveType;
 
-/// A fresh folder under the system temp folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wd-game-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = wd::test::TempFolder;
 
 /// A catalogue line of 24 fields: id, disp, kind, rate, index, pattern, required keys.
 inline std::string Row(const std::string& id, const std::string& disp, const std::string& kind, int rate = 1,

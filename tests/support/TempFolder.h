@@ -11,7 +11,7 @@ namespace wd::test {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wd-platform-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "wd-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempFolder() {
