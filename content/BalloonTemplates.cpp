@@ -72,7 +72,9 @@ TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& 
         Rigidbody2D& rigid = root.AddComponent<Rigidbody2D>();
         rigid.SetBodyType(Rigidbody2D::BodyType::Kinematic);
         rigid.SetGravityScale(0);
-        root.AddComponent<CircleCollider2D>().SetRadius(kBodyRadius * (body.LocalMax().x - body.LocalMin().x));
+        CircleCollider2D& collider = root.AddComponent<CircleCollider2D>();
+        collider.SetRadius(kBodyRadius * (body.LocalMax().x - body.LocalMin().x));
+        collider.SetCollisionFilter(kBalloonCollision, 0);
         root.AddComponent<game::ScreenOutside>().type = game::ScreenOutside::OutType::LeftToDestroy;
         root.AddComponent<Animator>(controller);
         SpriteRenderer& picture = AddSpriteChild(root, kBodyName, body, kBalloonLayer, kBodyOrder);

@@ -56,6 +56,7 @@ Action& BuildCharacter(SceneObject& root, Engine& engine, const CharacterLook& l
     CircleCollider2D& collider = root.AddComponent<CircleCollider2D>();
     collider.SetRadius(kColliderRadius * (hi.y - lo.y));
     collider.SetOffset({0, (lo.y + hi.y) * 0.5f});
+    collider.SetCollisionFilter(kCreatureCollision, kWallCollision);
     root.AddComponent<game::ScreenOutside>().type = game::ScreenOutside::OutType::Bound;
     root.AddComponent<Animator>(look.controller);
 

@@ -2,6 +2,7 @@
 // Pieces the creature and balloon templates share: the sorting layers of the play field,
 // sprite children, the creature material, sound sources, and the clips that step through
 // sprite frames and play a removal.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ class SpriteRenderer;
 namespace wd::content {
 
 class GameAssets;
+
+/// Collision layers. Creatures bump into the walls around the field but walk through one
+/// another (they keep their distance by their own rules), and balloons touch nothing: they
+/// drift in from beyond the edges and burst where they are let go. With no contacts between
+/// creatures the physics stays cheap however full the field is.
+inline constexpr std::uint16_t kWallCollision = 0x0001;
+inline constexpr std::uint16_t kCreatureCollision = 0x0002;
+inline constexpr std::uint16_t kBalloonCollision = 0x0004;
 
 /// Creatures walk on this layer; balloons (and whoever rides one) drift on the next.
 inline constexpr const char* kFieldLayer = "Field";

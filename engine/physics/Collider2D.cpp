@@ -35,6 +35,12 @@ void Collider2D::SetBounciness(float bounciness) {
     RefreshShape();
 }
 
+void Collider2D::SetCollisionFilter(std::uint16_t layers, std::uint16_t mask) {
+    layers_ = layers;
+    mask_ = mask;
+    RefreshShape();
+}
+
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
     return fixture_ && fixture_->TestPoint(b2Vec2(worldPoint.x, worldPoint.y));
 }
@@ -152,6 +158,8 @@ void Collider2D::BuildFixture() {
     def.friction = friction_;
     def.restitution = bounciness_;
     def.isSensor = isTrigger_;
+    def.filter.categoryBits = layers_;
+    def.filter.maskBits = mask_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = CreateFixture(*body_, def, frame);
     if (rigidbody_) rigidbody_->RefreshMass();

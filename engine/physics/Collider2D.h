@@ -3,6 +3,8 @@
 // above its object a fixture (or, with no body around, a static body of its own), sized by
 // the object's world scale. A disabled collider, or one on an inactive object, has no
 // fixture: it neither collides nor answers point queries.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -31,6 +33,13 @@ public:
     /// Restitution: 0 stops dead on impact, 1 bounces back at full speed.
     float bounciness() const { return bounciness_; }
     void SetBounciness(float bounciness);
+
+    /// Collision filtering: the layers a collider is on, and the layers it collides with
+    /// (two colliders collide when each one's mask holds the other's layers). Point queries
+    /// ignore the filter. Everything is on layer 1 and collides with everything by default.
+    std::uint16_t collisionLayers() const { return layers_; }
+    std::uint16_t collisionMask() const { return mask_; }
+    void SetCollisionFilter(std::uint16_t layers, std::uint16_t mask);
 
     /// The body this collider moves with, or nullptr for a collider of its own static body.
     Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
@@ -77,6 +86,8 @@ private:
     float density_ = 1;
     float friction_ = 0.4f;
     float bounciness_ = 0;
+    std::uint16_t layers_ = 0x0001;
+    std::uint16_t mask_ = 0xFFFF;
 
     bool shown_ = false;
     PhysicsWorld* world_ = nullptr;
