@@ -111,6 +111,25 @@ TEST_F(Body, WallsStopABall) {
     EXPECT_GT(x, -2.5f - 0.02f);
 }
 
+TEST_F(Body, CollisionFiltersLetSomeShapesPassThrough) {
+    // A ball that collides only with walls passes through another ball, is still stopped by
+    // the wall, and the ball it passed through still answers point queries.
+    Start();
+    SceneObject& wall = scene().CreateObject("Wall");
+    wall.transform().SetPosition({3.5f, 0, 0});
+    wall.AddComponent<BoxCollider2D>().SetSize({1, 10});
+    Rigidbody2D& still = Ball("Still", {1.5f, 0, 0});
+    still.object().GetComponent<CircleCollider2D>()->SetCollisionFilter(0x2, 0x1);
+    Rigidbody2D& moving = Ball("Moving", {-2, 0, 0});
+    moving.object().GetComponent<CircleCollider2D>()->SetCollisionFilter(0x2, 0x1);
+    moving.SetVelocity({6, 0});
+    RunFrames(60);
+    EXPECT_NEAR(still.transform().position().x, 1.5f, 1e-4f);
+    EXPECT_GT(moving.transform().position().x, 1.5f);
+    EXPECT_LT(moving.transform().position().x, 2.5f + 0.02f);
+    EXPECT_EQ(&Physics2D::OverlapPoint(scene(), {1.5f, 0})->object(), &still.object());
+}
+
 TEST_F(Body, MassComesFromDensityUnlessSet) {
     Start();
     Rigidbody2D& rb = Ball("Ball", {0, 0, 0});
