@@ -1,0 +1,42 @@
+#include "bench/support/StoreObserver.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+
+namespace wd::bench {
+
+namespace {
+
+std::atomic<std::int64_t> rows{0};
+std::atomic<std::int64_t> committed{0};
+
+void OnRow(void*, int, const char*, const char*, sqlite3_int64) { ++rows; }
+
+int OnCommit(void*) {
+    ++committed;
+    return 0;  // go ahead with the commit
+}
+
+int Watch(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    sqlite3_update_hook(db, OnRow, nullptr);
+    sqlite3_commit_hook(db, OnCommit, nullptr);
+    return SQLITE_OK;
+}
+
+void (*WatchEntry())() { return reinterpret_cast<void (*)()>(&Watch); }
+
+}  // namespace
+
+StoreObserver::StoreObserver() { sqlite3_auto_extension(WatchEntry()); }
+StoreObserver::~StoreObserver() { sqlite3_cancel_auto_extension(WatchEntry()); }
+
+std::int64_t StoreObserver::rowsWritten() const { return rows.load(); }
+std::int64_t StoreObserver::commits() const { return committed.load(); }
+
+void StoreObserver::Reset() {
+    rows = 0;
+    committed = 0;
+}
+
+}  // namespace wd::bench

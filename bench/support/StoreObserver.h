@@ -1,0 +1,25 @@
+#pragma once
+// Watches every SQLite connection the process opens from now on (the preference store's
+// among them) and counts what reaches the database: rows written and transactions
+// committed. The store itself offers no such count; SQLite's own hooks see every write
+// whatever code makes it. One observer per process.
+#include <cstdint>
+
+namespace wd::bench {
+
+class StoreObserver {
+public:
+    /// Registers the hooks for connections opened after this call.
+    StoreObserver();
+    ~StoreObserver();
+    StoreObserver(const StoreObserver&) = delete;
+    StoreObserver& operator=(const StoreObserver&) = delete;
+
+    /// Rows inserted, replaced, updated or deleted since the last Reset.
+    std::int64_t rowsWritten() const;
+    /// Transactions committed since the last Reset.
+    std::int64_t commits() const;
+    void Reset();
+};
+
+}  // namespace wd::bench
