@@ -34,11 +34,14 @@ constexpr int kRideOrder = 2;
 void SetRideLayer(SceneObject& target, float value) {
     auto* renderer = target.GetComponent<SpriteRenderer>();
     if (!renderer) return;
+    const bool riding = value >= 0.5f;
+    const char* layer = riding ? kBalloonLayer : kFieldLayer;
+    // Runs every frame: nothing to do while the layer is already right.
+    if (renderer->sortingLayerName() == layer) return;
     // A display piece of the collection keeps the layer its cell gave it.
     const auto* chara = target.GetComponentInParent<game::CharaAction>();
     if (chara && chara->startMode == game::CharaAction::StartMode::Collection) return;
-    const bool riding = value >= 0.5f;
-    renderer->SetSortingLayerName(riding ? kBalloonLayer : kFieldLayer);
+    renderer->SetSortingLayerName(layer);
     renderer->SetSortingOrder(riding ? kRideOrder : kFieldOrder);
 }
 

@@ -46,6 +46,26 @@ AnimationClip& AnimationClip::AddEvent(float time, std::string name) {
     return *this;
 }
 
+AnimationClip::Targets AnimationClip::FindTargets(SceneObject& animated) const {
+    Targets targets;
+    targets.reserve(bindings_.size());
+    for (const Binding& b : bindings_) targets.emplace_back(FindDescendant(animated, b.path));
+    return targets;
+}
+
+void AnimationClip::Sample(SceneObject& animated, Targets& targets, float time) const {
+    if (targets.size() != bindings_.size()) targets = FindTargets(animated);
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        SceneObject* target = targets[i].Get();
+        if (!target) {
+            targets[i] = FindDescendant(animated, bindings_[i].path);
+            target = targets[i].Get();
+            if (!target) continue;
+        }
+        bindings_[i].setter(*target, bindings_[i].curve.Evaluate(time));
+    }
+}
+
 void AnimationClip::Sample(SceneObject& animated, float time) const {
     for (const Binding& b : bindings_) {
         if (SceneObject* target = FindDescendant(animated, b.path))

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 #include "engine/anim/AnimationCurve.h"
 
 namespace wd {
@@ -42,9 +44,17 @@ public:
     /// Calls the handler `name` when playback passes `time` (clamped into the clip).
     AnimationClip& AddEvent(float time, std::string name);
 
+    /// The objects the bindings animate, found under `animated` by their paths (one entry a
+    /// binding, null where the path leads nowhere). Animators keep them between frames.
+    using Targets = std::vector<Ref<SceneObject>>;
+    Targets FindTargets(SceneObject& animated) const;
+
     /// Applies every curve at clip time `time` (already wrapped or clamped into the clip).
     /// Bindings whose target is missing are passed over.
     void Sample(SceneObject& animated, float time) const;
+    /// The same on targets found before; a target that is gone (or was never there) is
+    /// looked for again.
+    void Sample(SceneObject& animated, Targets& targets, float time) const;
 
     /// Calls `fire` for every event that playback passes when it moves from clip time
     /// `from` (exclusive) to `to` (inclusive), in playback order; times count up through

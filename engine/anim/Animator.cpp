@@ -192,7 +192,11 @@ void Animator::ApplyPose() {
     const double length = clip->length();
     double at = 0;
     if (length > 0) at = state.loop() ? std::fmod(time_, length) : std::min(time_, length);
-    clip->Sample(object(), static_cast<float>(at));
+    if (clip != poseClip_) {
+        poseClip_ = clip;
+        poseTargets_ = clip->FindTargets(object());
+    }
+    clip->Sample(object(), poseTargets_, static_cast<float>(at));
 }
 
 }  // namespace wd

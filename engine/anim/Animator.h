@@ -78,6 +78,9 @@ private:
     bool RunBehaviours(Callback callback, unsigned serial);
     bool FireEvents(double from, unsigned serial);
     void ApplyPose();
+    /// The current clip's animated objects, found once for as long as it plays.
+    const AnimationClip* poseClip_ = nullptr;
+    AnimationClip::Targets poseTargets_;
     float progress() const;
 
     AnimatorControllerRef controller_;
