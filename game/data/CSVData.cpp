@@ -22,6 +22,9 @@ void CSVData::ReadTable(const std::string& file, const std::string& text) {
     const std::vector<TableLine> lines = TableLine::SplitTable(file, text);
     for (size_t i = 2; i < lines.size(); ++i) {
         auto row = std::make_shared<const CSVCell>(lines[i]);
+        // A second row with an id would replace the first in the dictionary but stay listed
+        // under its own kind, so a kind's list could hand out a row of another kind.
+        if (dataForDic.Contains(row->id)) lines[i].Fail(0, "id \"" + row->id + "\" is used twice");
         dataForDic[row->id] = row;
         dataForFolder[row->type].push_back(row->id);
     }

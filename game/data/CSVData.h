@@ -40,7 +40,8 @@ public:
     /// Reads the table; a malformed table throws TableError (a start-up error).
     void Setup() override;
 
-    /// Reads a table text: two header lines, then one row per line. Throws TableError.
+    /// Reads a table text: two header lines, then one row per line. Throws TableError, also for
+    /// an id used by two rows.
     void ReadTable(const std::string& file, const std::string& text);
 
     /// The first cat row, and the first item row; null when the table has none.

@@ -18,11 +18,12 @@ constexpr int kTypeColumn = 3;
 constexpr int kIndexColumn = 6;
 constexpr int kPatternColumn = 7;
 
-CatalogueChecker::Issue At(const TableLine& line, int field, std::string message) {
-    return {line.file(), line.number(), line.field(field).column, std::move(message)};
-}
-
 CatalogueChecker::Issue FromError(const TableError& e) { return {e.file(), e.line(), e.column(), e.message()}; }
+
+/// An issue at a field, written as the game's reader would report it.
+CatalogueChecker::Issue At(const TableLine& line, int field, std::string message) {
+    return FromError(TableError(line.file(), line.number(), line.field(field).column, std::move(message)));
+}
 
 std::string KindName(FolderType kind) { return std::string(FolderControl::FolderTypeName(kind)); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -46,12 +47,19 @@ bool ReadInt(std::string_view text, int& out) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-/// Sizes and speeds that are 0, negative or NaN fall back to 1.
-float PositiveOrOne(float v) { return v > 0 ? v : 1.0f; }
+/// Sizes and speeds that are 0, negative, NaN or infinite (also a number too large for a
+/// float, which strtof reads as infinity) fall back to 1.
+float PositiveOrOne(float v) { return std::isfinite(v) && v > 0 ? v : 1.0f; }
 
+/// The fewest digits that read back as exactly `v` (0.5, 0.75, 1.2), so that a record saved and
+/// read back is the same record and saving it again writes the same text. Nine digits always
+/// read back for a float; seven do not (1e28 read back and wrote 9.999999e+27).
 std::string FormatNumber(float v) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buffer, nullptr) == v) break;
+    }
     return buffer;
 }
 

@@ -9,7 +9,8 @@ namespace wd::game {
 
 class TableError : public std::runtime_error {
 public:
-    /// `line` and `column` count from 1; `what()` reads "file:line:column: message".
+    /// `line` and `column` count from 1; `what()` reads "file:line:column: message". Control
+    /// characters of a quoted field are written as \xNN, so the report stays one whole line.
     TableError(std::string file, int line, int column, std::string message);
 
     const std::string& file() const { return file_; }

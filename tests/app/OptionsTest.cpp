@@ -1,0 +1,60 @@
+// The command line: every option read, and a clear refusal of bad ones.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Options.h"
+
+namespace wd::app {
+namespace {
+
+std::optional<Options> Parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "whiskerdrift");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+TEST(OptionsTest, EveryOptionIsRead) {
+    std::string error;
+    auto o = Parse({"--save-dir", "/tmp/s", "--headless", "--frames", "120", "--script", "a.txt", "--seed", "7",
+                    "--lang", "ja", "--screen", "1080x1920", "--safe-area", "0,0,1080,1800", "--skip-boot",
+                    "--mouse", "--print-prefs"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->saveDir, "/tmp/s");
+    EXPECT_TRUE(o->headless && o->skipBoot && o->mouse && o->printPrefs);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->scriptPath, "a.txt");
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->lang, "ja");
+    EXPECT_EQ(o->screenWidth, 1080);
+    EXPECT_EQ(o->screenHeight, 1920);
+    EXPECT_TRUE(o->safeAreaGiven);
+    EXPECT_EQ(o->safeH, 1800);
+}
+
+TEST(OptionsTest, BadOptionsAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--fast"}, "unknown option --fast"},
+        {{"--frames"}, "option --frames needs a value"},
+        {{"--frames", "-1"}, "bad value for --frames: -1"},
+        {{"--seed", "x"}, "bad value for --seed: x"},
+        {{"--screen", "1080"}, "bad value for --screen: 1080"},
+        {{"--screen", "0x10"}, "bad value for --screen: 0x10"},
+        {{"--safe-area", "0,0,10"}, "bad value for --safe-area: 0,0,10"},
+        {{"--screen", "100x100", "--safe-area", "0,0,200,50"}, "--safe-area lies outside the screen"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace wd::app
