@@ -32,6 +32,34 @@ constexpr float kPillUnitsPerPixel = 1.3f;
 
 enum class Layout { Ok, YesNo, HowTo, Max };
 
+/// Where a dialog's parts sit. The panel spans a share of the screen's height; inside it the
+/// parts are measured in canvas units up from the panel's bottom edge, so that the message
+/// never runs into the buttons however tall the panel is.
+struct DialogShape {
+    float panelBottom, panelTop;
+    float textSize;
+    bool note;
+};
+
+constexpr float kPanelSide = 0.05f;
+constexpr float kTextMargin = 60;
+constexpr float kPanelTopMargin = 70;
+constexpr float kButtonsBottom = 60;
+constexpr float kButtonsTop = 220;
+/// The small third line sits between the buttons and the message.
+constexpr float kNoteBottom = 240;
+constexpr float kNoteTop = 340;
+constexpr float kNoteSize = 38;
+constexpr float kLabelSize = 58;
+/// Wrapped lines of the message read better a little apart.
+constexpr float kLineSpacing = 1.1f;
+
+DialogShape ShapeOf(Layout layout) {
+    // The how-to holds three sentences, which wrap to four lines or so.
+    if (layout == Layout::HowTo) return {0.3f, 0.7f, 44, false};
+    return {0.32f, 0.68f, 46, true};
+}
+
 /// A pill button under `row` with a localised label; `answer` is called on the dialog.
 game::LocalizeText& PillButton(SceneObject& row, GameAssets& assets, MessageDialog& dialog, const std::string& name,
                  const std::string& colour, Vec2 anchorMin, Vec2 anchorMax, KeyType label,
@@ -43,7 +71,7 @@ game::LocalizeText& PillButton(SceneObject& row, GameAssets& assets, MessageDial
         if (self) (self.Get()->*answer)();
     });
     SceneObject& text = UI::Fill(button, "Label");
-    UI::Label(text, 58, Color::White(), HAlign::Center).SetRaycastTarget(false);
+    UI::Label(text, kLabelSize, DialogTemplates::PillInk(colour), HAlign::Center).SetRaycastTarget(false);
     auto& localize = text.AddComponent<game::LocalizeText>();
     localize.keyType = label;
     dialog.localizeArray.push_back(&localize);
@@ -58,17 +86,21 @@ void BuildDialog(SceneObject& root, GameAssets& assets, Layout layout) {
     root.AddComponent<Image>().SetColor({0, 0, 0, 0.45f});
     MessageDialog& dialog = root.AddComponent<MessageDialog>();
 
-    SceneObject& panel = UI::Child(root, "Panel", {0.07f, 0.32f}, {0.93f, 0.68f});
+    const DialogShape shape = ShapeOf(layout);
+    SceneObject& panel = UI::Child(root, "Panel", {kPanelSide, shape.panelBottom}, {1 - kPanelSide, shape.panelTop});
     DialogTemplates::Panel(panel, assets);
-    const bool small = layout != Layout::HowTo;
-    SceneObject& main = UI::Child(panel, "MessageText", {0, small ? 0.44f : 0.3f}, {1, 1}, {70, 0}, {-70, -70});
-    dialog.messageText = &UI::Label(main, small ? 54 : 50, kInk, HAlign::Center);
-    if (small) {
-        SceneObject& note = UI::Child(panel, "MessageTextSmall", {0, 0.28f}, {1, 0.44f}, {70, 0}, {-70, 0});
-        dialog.messageTextSmall = &UI::Label(note, 40, kInk, HAlign::Center);
+    const float textBottom = shape.note ? kNoteTop + 10 : kButtonsTop + 30;
+    SceneObject& main = UI::Child(panel, "MessageText", {0, 0}, {1, 1}, {kTextMargin, textBottom},
+                                  {-kTextMargin, -kPanelTopMargin});
+    dialog.messageText = &UI::Label(main, shape.textSize, kInk, HAlign::Center);
+    dialog.messageText->SetLineSpacing(kLineSpacing);
+    if (shape.note) {
+        SceneObject& note = UI::Child(panel, "MessageTextSmall", {0, 0}, {1, 0}, {kTextMargin, kNoteBottom},
+                                      {-kTextMargin, kNoteTop});
+        dialog.messageTextSmall = &UI::Label(note, kNoteSize, kInk, HAlign::Center);
     }
 
-    SceneObject& row = UI::Child(panel, "Buttons", {0, 0}, {1, 0}, {70, 60}, {-70, 220});
+    SceneObject& row = UI::Child(panel, "Buttons", {0, 0}, {1, 0}, {70, kButtonsBottom}, {-70, kButtonsTop});
     if (layout == Layout::YesNo) {
         PillButton(row, assets, dialog, "NoButton", "sky", {0, 0}, {0.5f, 1}, KeyType::DialogNo, &MessageDialog::SelectNo);
         dialog.okTextType = &PillButton(row, assets, dialog, "YesButton", "peach", {0.5f, 0}, {1, 1},
@@ -94,6 +126,12 @@ Image& DialogTemplates::Pill(SceneObject& obj, GameAssets& assets, const std::st
     pill.SetSprite(&assets.SpriteNamed("ui_button_" + colour));
     pill.SetSliceBorder({kPillBorder, kPillBorder, 0, 0}, kPillUnitsPerPixel);
     return pill;
+}
+
+Color DialogTemplates::PillInk(const std::string& colour) {
+    if (colour == "mint") return Color::Bytes(28, 96, 76);
+    if (colour == "sky") return Color::Bytes(36, 78, 124);
+    return Color::Bytes(122, 54, 36);
 }
 
 std::vector<TemplateRef> DialogTemplates::Make(GameAssets& assets) {

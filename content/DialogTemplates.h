@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Template.h"
 
 namespace wd {
@@ -33,6 +34,9 @@ public:
     /// pill of a button in one of the sprite sheet's colours (peach, mint, sky).
     static Image& Panel(SceneObject& obj, GameAssets& assets);
     static Image& Pill(SceneObject& obj, GameAssets& assets, const std::string& colour);
+    /// The ink of a label on a pill of `colour`: a dark shade of the pill's own colour, since
+    /// white reads poorly on the light pastel pills.
+    static Color PillInk(const std::string& colour);
 };
 
 }  // namespace wd::content

@@ -41,17 +41,17 @@ void PillButton(SceneObject& row, GameAssets& assets, game::ControlSequence& hub
     button.AddComponent<Button>().AddListener([hubRef, action] {
         if (hubRef) action(*hubRef);
     });
-    LocalizedLabel(UI::Fill(button, "Label"), hub, label, 58, Color::White());
+    LocalizedLabel(UI::Fill(button, "Label"), hub, label, 58, DialogTemplates::PillInk(colour));
 }
 
 }  // namespace
 
 SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets, game::ControlSequence& hub) {
     SceneObject& root = UI::Fill(canvas, "SettingsScreen");
-    SceneObject& panel = UI::Child(root, "Panel", {0.07f, 0.36f}, {0.93f, 0.64f});
+    SceneObject& panel = UI::Child(root, "Panel", {0.05f, 0.36f}, {0.95f, 0.64f});
     DialogTemplates::Panel(panel, assets);
     // The panel asks the reset question; the dialog behind ResetButton asks again with its warnings.
-    LocalizedLabel(UI::Child(panel, "Title", {0, 0.45f}, {1, 1}, {70, 0}, {-70, -70}), hub, KeyType::ResetWhite, 56,
+    LocalizedLabel(UI::Child(panel, "Title", {0, 0}, {1, 1}, {60, 240}, {-60, -70}), hub, KeyType::ResetWhite, 56,
                    kInk);
     SceneObject& row = UI::Child(panel, "Buttons", {0, 0}, {1, 0}, {70, 60}, {-70, 220});
     PillButton(row, assets, hub, "BackButton", "sky", {0, 0}, {0.5f, 1}, KeyType::DialogNo,

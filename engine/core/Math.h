@@ -74,6 +74,8 @@ struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine2D Compose(Vec2 position, float rotationDegrees, Vec2 scale) {
+        // Most objects never turn: spare them the trigonometry.
+        if (rotationDegrees == 0) return {scale.x, 0, 0, scale.y, position.x, position.y};
         float r = rotationDegrees * kDeg2Rad;
         float cs = std::cos(r), sn = std::sin(r);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};

@@ -47,7 +47,7 @@ void ScreenOutside::Tick() {
             break;
         default: break;
     }
-    transform().SetPosition({p.x, p.y, world.z});
+    if (p != world.xy()) transform().SetPosition({p.x, p.y, world.z});
 }
 
 void ScreenOutside::Wrap(float& p, float low, float high, float half, float& reverseTime, float dt) const {

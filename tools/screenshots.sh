@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots/<screen>-<lang>.png: every screen of the game in Japanese and
+# English at 540 x 960, played headless from the scripts in tools/screenshots/ with a fixed
+# seed, so that a change of look shows up as a change of picture.
+#   BUILD_DIR  the build to use (default build; the game is built first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT="$PWD"
+BUILD_DIR="${BUILD_DIR:-build}"
+SCRIPTS="$ROOT/tools/screenshots"
+OUT="$ROOT/docs/screenshots"
+SIZE=540x960
+SEED=3
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD_DIR" -j"$(nproc)" --target whiskerdrift >/dev/null
+BUILD="$(cd "$BUILD_DIR" && pwd)"
+GAME="$BUILD/app/whiskerdrift"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+
+# run NAME LANG SCRIPT [OPTION...]: plays SCRIPT from a fresh save in its own folder and
+# files each screenshot it takes, <shot>.png, as docs/screenshots/<shot>-LANG.png.
+run() {
+  local name="$1" lang="$2" script="$3"
+  shift 3
+  local dir="$WORK/$name-$lang"
+  mkdir -p "$dir"
+  if ! (cd "$dir" && "$GAME" --headless --seed "$SEED" --lang "$lang" --screen "$SIZE" \
+        --save-dir "$dir/save" --script "$SCRIPTS/$script" "$@" >"$dir/log.txt" 2>&1); then
+    echo "screenshots: $script ($lang) failed:" >&2
+    cat "$dir/log.txt" >&2
+    exit 1
+  fi
+  local shot
+  for shot in "$dir"/*.png; do
+    # Stripped of metadata so that an unchanged screen gives an unchanged file.
+    convert "$shot" -strip "$OUT/$(basename "$shot" .png)-$lang.png"
+  done
+}
+
+# with_message KEY: a copy of the assets whose reset question carries the message KEY (its
+# dialog kind and words), so that dialog.script opens that message from the settings panel.
+# The video messages open only where the ad network fails, which a headless run never does.
+with_message() {
+  local assets="$WORK/assets-$1"
+  rm -rf "$assets"
+  cp -r "$BUILD/assets" "$assets"
+  python3 - "$assets/tables/messages.csv" "$1" <<'PY'
+import csv, sys
+path, key = sys.argv[1], sys.argv[2]
+with open(path, encoding="utf-8", newline="") as f:
+    rows = list(csv.reader(f))
+source = next(r for r in rows if len(r) > 1 and r[1] == key)
+for r in rows:
+    if len(r) > 1 and r[1] == "ResetWhite":
+        r[2:] = source[2:]
+with open(path, "w", encoding="utf-8", newline="") as f:
+    csv.writer(f, lineterminator="\n").writerows(rows)
+PY
+  echo "$assets"
+}
+
+for lang in ja en; do
+  run screens "$lang" screens.script --skip-boot
+  run boot "$lang" boot.script
+  run video "$lang" video.script --skip-boot
+  for pair in MovieYesNo:video-ask MovieError:video-error; do
+    WD_ASSETS="$(with_message "${pair%%:*}")"
+    export WD_ASSETS
+    run "dialog-${pair%%:*}" "$lang" dialog.script --skip-boot
+    unset WD_ASSETS
+    mv "$OUT/dialog-$lang.png" "$OUT/${pair#*:}-$lang.png"
+  done
+  run notch "$lang" notch.script --skip-boot --safe-area 0,0,540,900
+  for shot in "$OUT"/notch-*-"$lang".png; do
+    # The notch drawn in, so that the picture shows what the safe area keeps clear.
+    convert "$shot" -fill black -draw "rectangle 0,0,539,59" "$shot"
+  done
+done
+ls -l "$OUT"
