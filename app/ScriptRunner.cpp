@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
 
 namespace wd::app {
 
@@ -35,6 +36,14 @@ void ScriptRunner::RunSeconds(double seconds) {
 
 namespace {
 Input& InputOf(Engine& engine) { return *engine.services().Find<Input>(); }
+
+/// Where a finger lands to take hold of the object: the middle of its collider (a cat's
+/// position is at its feet, below the body a finger picks it up by), else its position.
+Vec3 GripPoint(const SceneObject& obj) {
+    if (const Collider2D* collider = obj.GetComponent<Collider2D>())
+        return obj.transform().TransformPoint(Vec3(collider->offset(), 0));
+    return obj.transform().position();
+}
 }  // namespace
 
 // Each gesture step is followed by one frame, so every phase is seen by the game.
@@ -111,7 +120,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     case K::DragObject: {
         SceneObject* obj = FindObject(c.text);
         if (!obj) return "no object matches \"" + c.text + "\"";
-        Vec2 p = host_.worldToScreen(obj->transform().position());
+        Vec2 p = host_.worldToScreen(GripPoint(*obj));
         if (c.kind == K::TapObject) {
             Press(0, p);
             Release(0, p);

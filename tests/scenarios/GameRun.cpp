@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -60,18 +61,33 @@ GameRun::~GameRun() {
 
 GameResult GameRun::Run(const std::vector<std::string>& args) const {
     std::vector<std::string> argv = {WD_GAME_BINARY, "--headless", "--save-dir", saveDir_.string()};
+    if (std::find(args.begin(), args.end(), "--screen") == args.end()) {
+        argv.push_back("--screen");
+        argv.push_back("270x480");
+    }
     argv.insert(argv.end(), args.begin(), args.end());
     GameResult result;
     result.exitCode = Spawn(argv, workDir_ / "out.txt", workDir_ / "err.txt");
     result.out = ReadFile(workDir_ / "out.txt");
     result.err = ReadFile(workDir_ / "err.txt");
     bool inPrefs = false;
+    bool inScene = false;
+    std::vector<std::string> sceneLines;
     for (const std::string& line : Lines(result.out)) {
-        if (line == "prefs-begin") {
+        if (line == "scene-begin") {
+            inScene = true;
+            sceneLines.clear();
+        } else if (line == "scene-end") {
+            inScene = false;
+            result.scenes.push_back(SceneDump::Parse(sceneLines));
+        } else if (inScene) {
+            sceneLines.push_back(line);
+        } else if (line == "prefs-begin") {
             inPrefs = true;
             result.prefs.clear();
         } else if (line == "prefs-end") {
             inPrefs = false;
+            result.prefDumps.push_back(result.prefs);
         } else if (inPrefs) {
             auto eq = line.find('=');
             result.prefs[line.substr(0, eq)] = eq == std::string::npos ? "" : line.substr(eq + 1);
@@ -88,6 +104,11 @@ GameResult GameRun::RunScript(const std::string& script, std::vector<std::string
     args.push_back("--script");
     args.push_back(file.string());
     return Run(args);
+}
+
+void GameRun::CreateStore() const {
+    GameResult created = Run({"--skip-boot", "--frames", "1"});
+    if (created.exitCode != 0) throw std::runtime_error("the game did not start: " + created.err);
 }
 
 std::vector<std::string> GameRun::AnalyticsLines() const { return Lines(ReadFile(saveDir_ / "analytics.jsonl")); }

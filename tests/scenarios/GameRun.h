@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/scenarios/SceneDump.h"
+
 namespace wd::scenarios {
 
 struct GameResult {
@@ -14,9 +16,21 @@ struct GameResult {
     std::string err;
     /// The key=value lines between prefs-begin and prefs-end of the last dump.
     std::map<std::string, std::string> prefs;
+    /// Every dump in order (the last one is `prefs`).
+    std::vector<std::map<std::string, std::string>> prefDumps;
     /// state=NAME lines in order.
     std::vector<std::string> states;
+    /// Every print-scene dump in order.
+    std::vector<SceneDump> scenes;
 };
+
+/// The first steps of a first launch up to the play field: the title, the start button, the
+/// how-to dialog and its OK button. Seeds chosen for what they bring assume exactly these.
+inline constexpr const char* kFirstLaunchToField =
+    "wait-for StartButton 2\n"
+    "press StartButton\n"
+    "wait-for OkButton 2\n"
+    "press OkButton\n";
 
 class GameRun {
 public:
@@ -28,10 +42,15 @@ public:
     const std::filesystem::path& saveDir() const { return saveDir_; }
     const std::filesystem::path& workDir() const { return workDir_; }
 
-    /// Runs the game with `--headless --save-dir <its folder>` and the given arguments.
+    /// Runs the game with `--headless --save-dir <its folder>` and the given arguments, on a
+    /// small 270x480 screen unless they name a `--screen`.
     GameResult Run(const std::vector<std::string>& args) const;
     /// Writes `script` to a file in the work folder and runs it with the given arguments.
     GameResult RunScript(const std::string& script, std::vector<std::string> args = {}) const;
+
+    /// Starts the game once for a frame, so that the store exists and is no longer fresh
+    /// (a fresh store is cleared at start-up, which would wipe anything seeded into it).
+    void CreateStore() const;
 
     /// Lines of analytics.jsonl and debug.log in the save folder.
     std::vector<std::string> AnalyticsLines() const;

@@ -1,0 +1,76 @@
+// The boot logo into the title, and start-ups refused for bad input before anything is saved.
+#include <gtest/gtest.h>
+
+#include "tests/scenarios/GameRun.h"
+#include "tests/scenarios/Picture.h"
+
+namespace wd::scenarios {
+namespace {
+
+bool Logged(const GameRun& game, const std::string& text) {
+    for (const std::string& line : game.LogLines())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(StartUp, TheBootLogoHandsOverToTheTitleALittleAfterFourSeconds) {
+    GameRun game;
+    GameResult run = game.RunScript("wait 1\nprint-state\nwait 2.9\nprint-state\nwait 0.6\nprint-state\n",
+                                    {"--screen", "1080x1920", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The logo scene has no flow; the play scene's title follows at 4 s.
+    EXPECT_EQ(run.states, (std::vector<std::string>{"-", "-", "Title"}));
+    EXPECT_TRUE(Logged(game, "render tex: 1080,1920 => 540,960"));
+}
+
+TEST(StartUp, TheLogoFadesIntoTheTitle) {
+    GameRun game;
+    const std::string logo = (game.workDir() / "logo.png").string();
+    const std::string title = (game.workDir() / "title.png").string();
+    GameResult run = game.RunScript("wait 1\nscreenshot " + logo + "\nwait 5\nprint-state\nscreenshot " + title + "\n",
+                                    {"--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states, (std::vector<std::string>{"Title"}));
+    Picture logoShot = Picture::Load(logo), titleShot = Picture::Load(title);
+    ASSERT_EQ(logoShot.width(), 270);
+    ASSERT_EQ(logoShot.height(), 480);
+    ASSERT_EQ(titleShot.width(), 270);
+    EXPECT_GT(titleShot.DifferingShare(logoShot, 0, 0, 270, 480), 0.3) << "the title looks like the logo";
+    EXPECT_TRUE(Logged(game, "render tex: 270,480 => 135,240"));
+}
+
+struct BadStart {
+    const char* what;
+    std::vector<std::string> args;
+    const char* script;  // empty for none
+    const char* message;
+};
+
+TEST(StartUp, BadInputExitsWithTwoAndWritesNothing) {
+    const BadStart cases[] = {
+        {"unknown option", {"--bogus"}, "", "unknown option --bogus"},
+        {"option without its value", {"--seed"}, "", "--seed needs a value"},
+        {"bad screen size", {"--screen", "0x480"}, "", "bad value for --screen"},
+        {"unknown command", {"--skip-boot"}, "wait 1\n# a comment\nfly 3\n", ":3: unknown command"},
+        {"bad number", {"--skip-boot"}, "wait 1\nwait soon\n", ":2: bad number"},
+        {"missing argument", {"--skip-boot"}, "press\n", ":1:"},
+    };
+    for (const BadStart& c : cases) {
+        GameRun game;
+        GameResult run = *c.script ? game.RunScript(c.script, c.args) : game.Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.what;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_FALSE(std::filesystem::exists(game.saveDir())) << c.what << " wrote to the save folder";
+    }
+}
+
+TEST(StartUp, AScriptThatFailsWhilePlayingNamesItsLine) {
+    GameRun game;
+    GameResult run = game.RunScript("wait 0.5\nprint-state\ntap-object Balloon/*\n", {"--skip-boot"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("script line 3"), std::string::npos) << run.err;
+    EXPECT_EQ(run.states, (std::vector<std::string>{"Title"}));
+}
+
+}  // namespace
+}  // namespace wd::scenarios
