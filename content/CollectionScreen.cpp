@@ -5,8 +5,10 @@
 #include "content/CollectionLayers.h"
 #include "content/CollectionTemplates.h"
 #include "content/UiParts.h"
+#include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
+#include "content/ScreenLayout.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
@@ -32,6 +34,14 @@ using HAlign = TextLayout::HorizontalAlign;
 
 constexpr Color kInk = Color::Bytes(92, 64, 51);
 constexpr float kHeaderHeight = 300;
+// The arrows sit in a band of their own under the list, so that they never cover a cell.
+constexpr float kFooterHeight = 190;
+constexpr float kArrowSize = 150;
+constexpr float kArrowGap = 60;
+constexpr const char* kBackColour = "peach";
+// The header's and footer's bands reach this far past their edge, beyond the safe area to
+// the screen's edge, so that the creatures of scrolled-off cells never show under a notch.
+constexpr float kBandOverhang = 400;
 // The arrows glide the list in this many seconds.
 constexpr float kGlideSeconds = 0.4f;
 
@@ -57,10 +67,18 @@ AnimatorControllerRef ArrowController() {
 /// A part drawn over the list's creatures: a canvas of its own on the panel layer.
 void OverCreatures(SceneObject& obj) { obj.AddComponent<Canvas>().SetSortingLayerName(kCollectionPanelLayer); }
 
-SceneObject& Arrow(SceneObject& root, GameAssets& assets, Animator& list, bool up) {
-    const Vec2 anchor{0.5f, up ? 1.0f : 0.0f};
-    SceneObject& arrow =
-        UI::Box(root, up ? "ArrowUp" : "ArrowDown", anchor, {150, 150}, {0, up ? -kHeaderHeight - 70 : 110});
+/// The peach band behind the header or footer, reaching past its outer edge by the overhang
+/// (upwards when `up`).
+void Band(SceneObject& bar, GameAssets& assets, bool up) {
+    SceneObject& band = UI::Child(bar, "Band", {0, 0}, {1, 1}, {0, up ? 0 : -kBandOverhang}, {0, up ? kBandOverhang : 0});
+    UI::Picture(band, assets, "ui_panel_header", 48);
+}
+
+/// An arrow in the footer band, beside its partner: up on the left, down on the right.
+SceneObject& Arrow(SceneObject& footer, GameAssets& assets, Animator& list, bool up) {
+    const float side = (kArrowSize + kArrowGap) * 0.5f;
+    SceneObject& arrow = UI::Box(footer, up ? "ArrowUp" : "ArrowDown", {0.5f, 0.5f}, {kArrowSize, kArrowSize},
+                                 {up ? -side : side, 0});
     OverCreatures(arrow);
     UI::Picture(arrow, assets, up ? "ui_arrow_up" : "ui_arrow_down");
     Ref<Animator> animator = &list;
@@ -70,8 +88,16 @@ SceneObject& Arrow(SceneObject& root, GameAssets& assets, Animator& list, bool u
     return arrow;
 }
 
+/// The band under the list that holds the two arrows.
+SceneObject& Footer(SceneObject& root, GameAssets& assets) {
+    SceneObject& footer = UI::Child(root, "Footer", {0, 0}, {1, 0}, {0, 0}, {0, kFooterHeight});
+    OverCreatures(footer);
+    Band(footer, assets, false);
+    return footer;
+}
+
 game::CollectionTable& List(SceneObject& root, GameAssets& assets, game::ControlSequence& hub) {
-    SceneObject& list = UI::Child(root, "CollectionList", {0, 0}, {1, 1}, {0, 0}, {0, -kHeaderHeight});
+    SceneObject& list = UI::Child(root, "CollectionList", {0, 0}, {1, 1}, {0, kFooterHeight}, {0, -kHeaderHeight});
     SceneObject& viewport = UI::Fill(list, "Viewport");
     viewport.AddComponent<RectMask2D>();
     // Clear but hit: a drag anywhere on the list scrolls it.
@@ -92,7 +118,7 @@ game::CollectionTable& List(SceneObject& root, GameAssets& assets, game::Control
 void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, CollectionScreen& screen) {
     SceneObject& header = UI::Child(root, "Header", {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
     OverCreatures(header);
-    UI::Picture(header, assets, "ui_panel_header", 48);
+    Band(header, assets, true);
     SceneObject& title = UI::Child(header, "Title", {0, 0.45f}, {1, 1}, {220, 0}, {-220, -20});
     UI::Label(title, 72, kInk, HAlign::Center);
     auto& localize = title.AddComponent<game::LocalizeText>();
@@ -103,8 +129,8 @@ void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, C
     SceneObject& total = UI::Child(header, "TotalCount", {0.5f, 0}, {1, 0.45f}, {20, 20}, {-80, 0});
     screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Right);
     SceneObject& back = UI::Box(header, "BackButton", {0, 0.5f}, {170, 150}, {120, 0});
-    UI::Picture(back, assets, "ui_button_peach");
-    UI::Label(UI::Fill(back, "Label"), 64, Color::White(), HAlign::Center).SetText("<");
+    DialogTemplates::Pill(back, assets, kBackColour);
+    UI::Label(UI::Fill(back, "Label"), 64, DialogTemplates::PillInk(kBackColour), HAlign::Center).SetText("<");
     Ref<game::ControlSequence> flowOwner = &hub;
     back.AddComponent<Button>().AddListener([flowOwner] {
         Animator* flow = flowOwner ? flowOwner->object().GetComponent<Animator>() : nullptr;
@@ -131,16 +157,19 @@ CollectionScreen CollectionScreen::Build(Scene& scene, game::ControlSequence& hu
 
     SceneObject& background = UI::Fill(root, "CollectionBackground");
     background.AddComponent<Image>().SetColor(Color::Bytes(253, 240, 226));
-    game::CollectionTable& table = List(root, assets, hub);
+    // The background fills the whole screen; the header, list and arrows keep clear of notches.
+    SceneObject& safe = AddSafeAreaPanel(scene, root, "CollectionSafeArea");
+    game::CollectionTable& table = List(safe, assets, hub);
     Ref<game::CollectionTable> tableRef = &table;
     background.AddComponent<Button>().AddListener([tableRef] {
         if (tableRef) tableRef->BackgroundButtonClickCheck();
     });
     table.backgroundObj = &background;
     Animator& arrows = *table.object().GetComponent<Animator>();
-    table.arrowUpObj = &Arrow(root, assets, arrows, true);
-    table.arrowDownObj = &Arrow(root, assets, arrows, false);
-    Header(root, assets, hub, screen);
+    SceneObject& footer = Footer(safe, assets);
+    table.arrowUpObj = &Arrow(footer, assets, arrows, true);
+    table.arrowDownObj = &Arrow(footer, assets, arrows, false);
+    Header(safe, assets, hub, screen);
     screen.table = &table;
     return screen;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CollectionLayers.h"
+#include "content/DialogTemplates.h"
 #include "content/UiParts.h"
 #include "content/GameAssets.h"
 #include "engine/core/SceneObject.h"
@@ -32,6 +33,7 @@ constexpr float kPanelBorder = 64;
 constexpr int kMarkOrder = 100;
 // A panel draws over the screen's header and arrows, which share its layer.
 constexpr int kPanelOrder = 10;
+constexpr const char* kKeyColour = "mint";
 
 size_t Slot(ObjType type) { return static_cast<size_t>(type); }
 
@@ -136,7 +138,7 @@ TemplateRef LockPanel(GameAssets& assets, const Marks& marks) {
         Frame(card, lock, assets, 400, 80);
         lock.descText = &TextBox(card, "Hint", 520, 240, 46, HAlign::Center);
         SceneObject& button = UI::Box(card, "KeyButton", {0.5f, 0}, {560, 150}, {0, 160});
-        UI::Picture(button, assets, "ui_button_mint");
+        DialogTemplates::Pill(button, assets, kKeyColour);
         Ref<game::CollectionLock> self = &lock;
         Button& press = button.AddComponent<Button>();
         press.AddListener([self] {
@@ -144,7 +146,7 @@ TemplateRef LockPanel(GameAssets& assets, const Marks& marks) {
         });
         lock.keyButton = &press;
         SceneObject& label = UI::Fill(button, "Label");
-        UI::Label(label, 52, Color::White(), HAlign::Center);
+        UI::Label(label, 52, DialogTemplates::PillInk(kKeyColour), HAlign::Center);
         auto& localize = label.AddComponent<game::LocalizeText>();
         localize.keyType = game::MessageCell::KeyType::UseKeyButton;
         lock.localizeArray.push_back(&localize);
