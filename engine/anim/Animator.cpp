@@ -17,6 +17,8 @@ Animator::Animator(AnimatorControllerRef controller) { SetController(std::move(c
 
 void Animator::SetController(AnimatorControllerRef controller) {
     controller_ = std::move(controller);
+    waitsForExitTime_.clear();
+    transitionsSettled_ = false;
     values_.clear();
     behaviours_.clear();
     current_ = -1;
@@ -39,7 +41,9 @@ int Animator::ParameterIndex(const std::string& name, AnimatorParameter::Kind ki
 
 void Animator::SetValue(const std::string& name, AnimatorParameter::Kind kind, int value) {
     const int index = ParameterIndex(name, kind);
-    if (index >= 0) values_[static_cast<size_t>(index)] = value;
+    if (index < 0 || values_[static_cast<size_t>(index)] == value) return;
+    values_[static_cast<size_t>(index)] = value;
+    transitionsSettled_ = false;
 }
 
 int Animator::GetValue(const std::string& name, AnimatorParameter::Kind kind) const {
@@ -128,13 +132,30 @@ float Animator::progress() const {
     return static_cast<float>(time_ / controller_->state(current_).length());
 }
 
-int Animator::FindTransition() const {
+int Animator::FindTransition() {
+    // Most frames nothing has changed since the last search: no parameter, no state, and no
+    // exit time to wait for. Then the answer is the same, and the search is skipped.
+    if (transitionsSettled_) return -1;
     const float p = progress();
     for (int index : controller_->anyStateTransitions())
         if (controller_->transition(index).Accepts(current_, p, values_)) return index;
     for (int index : controller_->transitionsFrom(current_))
         if (controller_->transition(index).Accepts(current_, p, values_)) return index;
+    transitionsSettled_ = !WaitsForExitTime(current_);
     return -1;
+}
+
+bool Animator::WaitsForExitTime(int state) {
+    if (waitsForExitTime_.empty()) {
+        bool anyState = false;
+        for (int index : controller_->anyStateTransitions())
+            anyState = anyState || controller_->transition(index).hasExitTime();
+        waitsForExitTime_.assign(static_cast<size_t>(controller_->stateCount()), anyState ? 1 : 0);
+        for (int s = 0; s < controller_->stateCount(); ++s)
+            for (int index : controller_->transitionsFrom(s))
+                if (controller_->transition(index).hasExitTime()) waitsForExitTime_[static_cast<size_t>(s)] = 1;
+    }
+    return waitsForExitTime_[static_cast<size_t>(state)] != 0;
 }
 
 bool Animator::TakeTransition(int transition, unsigned serial) {
@@ -151,6 +172,7 @@ bool Animator::TakeTransition(int transition, unsigned serial) {
 bool Animator::EnterState(int state, unsigned serial) {
     current_ = state;
     time_ = 0;
+    transitionsSettled_ = false;
     for (int trigger : controller_->state(state).clearedOnEntry())
         values_[static_cast<size_t>(trigger)] = 0;
     return RunBehaviours(&StateBehaviour::StateEnter, serial);

@@ -72,7 +72,8 @@ private:
     int GetValue(const std::string& name, AnimatorParameter::Kind kind) const;
     /// False once a behaviour or handler has stopped this step (see the header comment).
     bool StillRunning(unsigned serial) const;
-    int FindTransition() const;
+    int FindTransition();
+    bool WaitsForExitTime(int state);
     bool TakeTransition(int transition, unsigned serial);
     bool EnterState(int state, unsigned serial);
     bool RunBehaviours(Callback callback, unsigned serial);
@@ -89,6 +90,10 @@ private:
     int current_ = -1;                                                      // none yet
     double time_ = 0;      // seconds of clip time in the current state
     unsigned serial_ = 0;  // changes on Rebind and SetController
+    // A search for a transition that found none stays true until a parameter changes, the
+    // state changes, or the state has transitions that wait for an exit time.
+    bool transitionsSettled_ = false;
+    std::vector<char> waitsForExitTime_;  // per state
 };
 
 }  // namespace wd

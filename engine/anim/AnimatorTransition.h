@@ -51,6 +51,8 @@ public:
 
     int from() const { return from_; }
     int to() const { return to_; }
+    /// Whether the transition waits for a point of the state's progress.
+    bool hasExitTime() const { return hasExitTime_; }
     const std::vector<Condition>& conditions() const { return conditions_; }
 
 private:
