@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/control/ControlSequence.h"
+#include "game/data/LocalizeImage.h"
 #include "game/data/LocalizeText.h"
 
 namespace wd::content {
@@ -44,6 +45,10 @@ void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& h
     SceneObject& title = UI::Fill(panel, FieldScreens::kTitleScreen);
     SceneObject& logo = UI::Box(title, "Logo", {0.5f, 0.68f}, {1000, 480});
     UI::Picture(logo, assets, "logo").SetRaycastTarget(false);
+    // A Japanese device greets the player in katakana; every other language keeps the English logo.
+    auto& localizeLogo = logo.AddComponent<game::LocalizeImage>();
+    localizeLogo.messageData = hub.messageData;
+    localizeLogo.spriteArray = {&assets.SpriteNamed("logo_ja")};
     SceneObject& start = UI::Box(title, "StartButton", {0.5f, 0.2f}, {560, 170});
     DialogTemplates::Pill(start, assets, "peach");
     FlowButton(start, hub, kStartTrigger);

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/../.."
 mkdir -p assets/art/accessories
 for name in ribbon yarn_ball box cushion fish_toy; do
   read -r _ sheet x y w h _ < <(grep -E "^${name} " assets/art/sprites.txt)
-  convert "assets/art/${sheet}" -crop "${w}x${h}+${x}+${y}" +repage "assets/art/accessories/${name}.png"
+  convert "assets/art/${sheet}" -crop "${w}x${h}+${x}+${y}" +repage -strip "assets/art/accessories/${name}.png"
 done

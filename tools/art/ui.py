@@ -131,7 +131,15 @@ def icon_close():
     return round_button(s)
 
 
-def logo():
+# The title's two lines of lettering in each language, as (text, centre x, baseline y, size), and
+# the head of the cat that peeks over the first letter. Katakana is set smaller than the Latin
+# because every kana is a full square: the five of the first line must still fit the width.
+LOGO_EN = ((("Whisker", 480, 210, 190), ("Drift", 560, 410, 190)), (205, 52))
+LOGO_JA = ((("ウィスカー", 470, 216, 168), ("ドリフト", 560, 418, 168)), (150, 54))
+
+
+def logo(lettering):
+    (line1, line2), (cx, cy) = lettering
     w, h = 1000, 480
     fill = linear([(0, "#ffd7a8"), (0.5, "#ffb3b8"), (1, "#ff9fbf")])
     fill2 = linear([(0, "#c4e8ff"), (1, "#a6c8ff")])
@@ -150,10 +158,9 @@ def logo():
         t += text(x, y, s, size, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.5)
         return group(t, transform="rotate(%s %s %s)" % (f(rot), f(x), f(y)))
 
-    out += word(480, 210, "Whisker", 190, fill, -4)
-    out += word(560, 410, "Drift", 190, fill2, -4)
-    # a cat peeking over the W
-    cx, cy = 205, 52
+    for (s, x, y, size), fl in ((line1, fill), (line2, fill2)):
+        out += word(x, y, s, size, fl, -4)
+    # a cat peeking over the first letter
     cat = ""
     for s in (-1, 1):
         cat += path("M%s %s L%s %s L%s %s Z" % (f(cx + s * 14), f(cy - 10), f(cx + s * 30), f(cy - 44), f(cx + s * 42), f(cy + 2)),
@@ -185,6 +192,7 @@ def sprites():
             Sprite("icon_key", 112, 112, icon_key()), Sprite("icon_collection", 112, 112, icon_book()),
             Sprite("icon_settings", 112, 112, icon_gear()), Sprite("icon_back", 112, 112, icon_back()),
             Sprite("icon_close", 112, 112, icon_close())]
-    w, h, body = logo()
-    out.append(Sprite("logo", w, h, body))
+    for name, lettering in (("logo", LOGO_EN), ("logo_ja", LOGO_JA)):
+        w, h, body = logo(lettering)
+        out.append(Sprite(name, w, h, body))
     return out
