@@ -57,6 +57,10 @@ TEST(CollectionDetailPanel, AKeyUnlockedKindJumpsAtItsFirstViewAndLosesItsNewMar
     CollectionCell& detail = *w.table().dispPanel();
     EXPECT_TRUE(Jumped(detail));
     EXPECT_EQ(w.prefs().GetInt("ShowDetailN"), 0);
+    // The panel and its creature go with the background's tap: watch them through handles.
+    Ref<CollectionCell> panel = &detail;
+    Ref<SceneObject> panelCreature = detail.obj(ObjType::Neko);
+    ASSERT_TRUE(panelCreature);
 
     w.table().BackgroundButtonClickCheck();
     EXPECT_EQ(w.prefs().GetInt("ShowDetailN"), 1);
@@ -65,7 +69,8 @@ TEST(CollectionDetailPanel, AKeyUnlockedKindJumpsAtItsFirstViewAndLosesItsNewMar
     EXPECT_TRUE(w.flow().GetTrigger("Collection"));
     w.Frame();
     EXPECT_EQ(w.scene().Find("Detail"), nullptr);
-    EXPECT_EQ(detail.obj(ObjType::Neko), nullptr);
+    EXPECT_FALSE(panel);
+    EXPECT_FALSE(panelCreature);
 
     // Seen once, the detail opens without a jump.
     cell.ButtonClickCheck();
