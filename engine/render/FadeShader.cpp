@@ -1,21 +1,9 @@
 #include "engine/render/FadeShader.h"
 
+#include "engine/render/ShaderLibrary.h"
+
 namespace wd {
 namespace {
-
-const char* const kVertexSource = R"(
-attribute vec2 a_position;
-attribute vec2 a_uv;
-attribute vec4 a_color;
-uniform mat4 u_viewProj;
-varying vec2 v_uv;
-varying vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProj * vec4(a_position, 0.0, 1.0);
-}
-)";
 
 // The captured picture's rows run top-down, so v grows downwards on screen.
 const char* const kFragmentSource = R"(
@@ -64,7 +52,7 @@ void main() {
 }  // namespace
 
 std::shared_ptr<const Shader> FadeShader::Create() {
-    return std::make_shared<Shader>("logo fade", kVertexSource, kFragmentSource);
+    return std::make_shared<Shader>("logo fade", ShaderLibrary::BatchVertexSource(), kFragmentSource);
 }
 
 Material FadeShader::LogoFadeMaterial(std::shared_ptr<const Shader> shader) {

@@ -63,6 +63,8 @@ ShaderLibrary::ShaderLibrary()
     : sprite_(std::make_shared<Shader>("sprite", kVertexSource, kSpriteFragment)),
       creature_(std::make_shared<Shader>("creature", kVertexSource, kCreatureFragment)) {}
 
+const char* ShaderLibrary::BatchVertexSource() { return kVertexSource; }
+
 Material ShaderLibrary::SpriteMaterial() const { return Material(sprite_); }
 
 Material ShaderLibrary::CreatureMaterial() const {

@@ -29,6 +29,10 @@ public:
     /// A fresh creature material: no pattern yet, `_Dir` 0, `_PatternScale` 1.
     Material CreatureMaterial() const;
 
+    /// The vertex stage every shader of the batcher shares (position, uv, colour and the
+    /// sprite-local position), for shaders built elsewhere on the same vertices.
+    static const char* BatchVertexSource();
+
 private:
     std::shared_ptr<const Shader> sprite_;
     std::shared_ptr<const Shader> creature_;
