@@ -5,6 +5,8 @@
 //   render/scene   SpriteRenderer components in a scene, drawn by Renderer::RenderToTexture;
 //   render/bare    the same quads by hand: one vertex upload, one glDrawElements, a minimal
 //                  shader: the least any sprite renderer can do.
+// And a whole frame of the real play field at that size: 100 walking cats and 20 balloons,
+// logic, physics and drawing (render/playfield).
 // Every frame ends with a one-pixel read-back, so the GPU's work is inside the time.
 #include <GLES2/gl2.h>
 #include <stdlib.h>
@@ -19,6 +21,7 @@
 #include "bench/support/BareQuads.h"
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/GameWorld.h"
+#include "bench/support/PlayField.h"
 #include "content/GameAssets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +39,7 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 constexpr int kSprites = 1000;
+constexpr int kFieldBalloons = 20;
 
 /// One kind of moving picture: its walk frames and the layer it is drawn on.
 struct Look {
@@ -204,11 +208,35 @@ void BareFrame(benchmark::State& state) {
     state.counters["quads"] = kSprites;
 }
 
+void PlayFieldFrame(benchmark::State& state) {
+    Stage& stage = TheStage();  // the GL context and the render target
+    PlayField field(true);
+    field.LiftCapacity(static_cast<int>(state.range(0)), kFieldBalloons);
+    field.AddWalkingCats(static_cast<int>(state.range(0)));
+    field.TopUpBalloons(kFieldBalloons);
+    field.world().Frames(30);
+    Renderer& renderer = *field.engine().services().Find<Renderer>();
+    int frame = 0;
+    for (auto _ : state) {
+        field.engine().RunFixedFrame();
+        renderer.RenderToTexture(field.engine(), stage.target);
+        ReadOnePixel();
+        if (++frame % 60 == 0) {
+            state.PauseTiming();
+            field.TopUpBalloons(kFieldBalloons);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["draw_calls"] = renderer.batch().LastFrame().drawCalls;
+    state.counters["quads"] = renderer.batch().LastFrame().quads;
+}
+
 void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime(); }
 
 BENCHMARK(BatchFrame)->Name("render/batch")->Apply(Sprites);
 BENCHMARK(SceneFrame)->Name("render/scene")->Apply(Sprites);
 BENCHMARK(BareFrame)->Name("render/bare")->Apply(Sprites);
+BENCHMARK(PlayFieldFrame)->Name("render/playfield")->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wd::bench

@@ -35,7 +35,14 @@ std::vector<std::string> RowsOf(const game::CSVData& csv, Kind kind) {
 
 }  // namespace
 
-PlayField::PlayField() : hub_(&world_.StartPlayField()) {
+namespace {
+game::ControlSequence& Started(GameWorld& world, bool drawn) {
+    if (drawn) world.InstallRenderer();
+    return world.StartPlayField();
+}
+}  // namespace
+
+PlayField::PlayField(bool drawn) : hub_(&Started(world_, drawn)) {
     catRows_ = RowsOf(*hub_->csvData, Kind::Neko);
     const auto balloons = RowsOf(*hub_->csvData, Kind::Balloon);
     if (catRows_.empty() || balloons.empty()) throw std::runtime_error("the catalogue has no cats or no balloons");

@@ -27,7 +27,9 @@ namespace wd::bench {
 
 class PlayField {
 public:
-    PlayField();
+    /// With `drawn`, a headless renderer is installed before the scene starts, so the
+    /// creatures get their real materials (a GL context must be current).
+    explicit PlayField(bool drawn = false);
 
     GameWorld& world() { return world_; }
     Engine& engine() { return world_.engine(); }
