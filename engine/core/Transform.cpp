@@ -8,42 +8,32 @@
 
 namespace wd {
 
-void Transform::MarkMoved() {
-    if (worldStale_) return;
-    worldStale_ = true;
-    for (Transform* child : children_) child->MarkMoved();
-}
-
-void Transform::RefreshWorld() const {
-    const Affine2D local = Affine2D::Compose(localPosition_.xy(), localRotation_, localScale_.xy());
-    world_ = parent_ ? parent_->LocalToWorld() * local : local;
-    worldZ_ = (parent_ ? parent_->WorldZ() : 0.0f) + localPosition_.z;
-    worldStale_ = false;
-}
-
 Affine2D Transform::LocalToWorld() const {
-    if (worldStale_) RefreshWorld();
-    return world_;
+    Affine2D m = Affine2D::Compose(localPosition_.xy(), localRotation_, localScale_.xy());
+    for (const Transform* t = parent_; t; t = t->parent_)
+        m = Affine2D::Compose(t->localPosition_.xy(), t->localRotation_, t->localScale_.xy()) * m;
+    return m;
 }
 
 float Transform::WorldZ() const {
-    if (worldStale_) RefreshWorld();
-    return worldZ_;
+    float z = 0;
+    for (const Transform* t = this; t; t = t->parent_) z += t->localPosition_.z;
+    return z;
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    if (worldStale_) RefreshWorld();
-    return {world_.tx, world_.ty, worldZ_};
+    Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
+    return {p.x, p.y, WorldZ()};
 }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
-        SetLocalPosition(world);
+        localPosition_ = world;
         return;
     }
     Vec2 p = parent_->LocalToWorld().Inverse().Apply(world.xy());
-    SetLocalPosition({p.x, p.y, world.z - parent_->WorldZ()});
+    localPosition_ = {p.x, p.y, world.z - parent_->WorldZ()};
 }
 
 float Transform::rotation() const {
@@ -53,7 +43,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
+    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -104,7 +94,6 @@ void Transform::Detach() {
     assert(it != list.rend());
     list.erase(std::next(it).base());
     parent_ = nullptr;
-    MarkMoved();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -119,14 +108,14 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Detach();
     parent_ = newParent;
     SiblingList().push_back(this);
-    MarkMoved();
 
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-9f ? a : a / b; };
-        SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                       safeDiv(worldScale.z, ps.z)};
     }
     if (wasActive == owner_.activeInHierarchy()) return;
     Scene& scene = owner_.scene();

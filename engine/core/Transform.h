@@ -20,21 +20,12 @@ public:
     SceneObject& object() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) {
-        localPosition_ = p;
-        MarkMoved();
-    }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
     /// Degrees about z, counter-clockwise.
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) {
-        localRotation_ = degrees;
-        MarkMoved();
-    }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) {
-        localScale_ = s;
-        MarkMoved();
-    }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
 
     /// World position: x and y through the parents' matrices, z as the sum of the chain's z.
     Vec3 position() const;
@@ -79,10 +70,6 @@ private:
     void Detach();
     /// The chain's z offset (this object's world z).
     float WorldZ() const;
-    /// The world values below this transform must be worked out again. A transform whose
-    /// cache is stale has stale descendants too, so the walk stops at one already marked.
-    void MarkMoved();
-    void RefreshWorld() const;
     std::vector<Transform*>& SiblingList() const;
 
     SceneObject& owner_;
@@ -91,11 +78,6 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // The world matrix and z, worked out on demand and kept until something above moves:
-    // a cat asks for its position several times a frame.
-    mutable Affine2D world_;
-    mutable float worldZ_ = 0;
-    mutable bool worldStale_ = true;
 };
 
 }  // namespace wd
