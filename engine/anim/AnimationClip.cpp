@@ -73,20 +73,4 @@ void AnimationClip::Sample(SceneObject& animated, float time) const {
     }
 }
 
-void AnimationClip::ForEachEventPassed(double from, double to, bool looping,
-                                       const std::function<bool(const Event&)>& fire) const {
-    if (events_.empty() || to <= from) return;
-    const bool loops = looping && length_ > 0;
-    // Pass k of a looping clip starts at k × length; a one-shot clip has only pass 0.
-    const long first = loops ? std::max(0L, static_cast<long>(std::floor(from / length_))) : 0;
-    const long last = loops ? static_cast<long>(std::floor(to / length_)) : 0;
-    for (long pass = first; pass <= last; ++pass) {
-        const double start = static_cast<double>(pass) * length_;
-        for (const Event& e : events_) {
-            const double at = start + e.time;
-            if (at > from && at <= to && !fire(e)) return;
-        }
-    }
-}
-
 }  // namespace wd

@@ -3,6 +3,8 @@
 // object and its descendants, and events at times that call a named handler on the
 // animated object's components (see AnimationEventReceiver.h). Clips are authored once and
 // shared by every animator that plays them.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,8 +62,22 @@ public:
     /// `from` (exclusive) to `to` (inclusive), in playback order; times count up through
     /// the loops of a looping clip (2.5 × length is halfway through the third pass). A
     /// negative `from` includes the events at time 0. Stops early when `fire` returns false.
-    void ForEachEventPassed(double from, double to, bool looping,
-                            const std::function<bool(const Event&)>& fire) const;
+    /// (A template: animators call it every frame, and a std::function would allocate.)
+    template <class Fire>
+    void ForEachEventPassed(double from, double to, bool looping, Fire&& fire) const {
+        if (events_.empty() || to <= from) return;
+        const bool loops = looping && length_ > 0;
+        // Pass k of a looping clip starts at k × length; a one-shot clip has only pass 0.
+        const long first = loops ? std::max(0L, static_cast<long>(std::floor(from / length_))) : 0;
+        const long last = loops ? static_cast<long>(std::floor(to / length_)) : 0;
+        for (long pass = first; pass <= last; ++pass) {
+            const double start = static_cast<double>(pass) * length_;
+            for (const Event& e : events_) {
+                const double at = start + e.time;
+                if (at > from && at <= to && !fire(e)) return;
+            }
+        }
+    }
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }
