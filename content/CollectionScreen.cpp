@@ -32,7 +32,6 @@ namespace {
 using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 
-constexpr Color kInk = Color::Bytes(92, 64, 51);
 constexpr float kHeaderHeight = 300;
 // The arrows sit in a band of their own under the list, so that they never cover a cell.
 constexpr float kFooterHeight = 190;

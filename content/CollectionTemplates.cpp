@@ -26,7 +26,6 @@ using ObjType = CollectionCell::ObjType;
 using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 
-constexpr Color kInk = Color::Bytes(92, 64, 51);
 constexpr float kCellBorder = 44;
 constexpr float kPanelBorder = 64;
 // Marks draw over the creature they sit on.

@@ -23,7 +23,6 @@ using game::MessageCell;
 using game::MessageDialog;
 using KeyType = MessageCell::KeyType;
 
-const Color kInk = Color::Bytes(96, 64, 48);
 /// The 9-slice borders in sprite pixels (as the art manifest gives them), and the scale at
 /// which the pill's ends are drawn.
 constexpr float kPanelBorder = 64;

@@ -22,7 +22,6 @@ using UI = UiParts;
 using HAlign = TextLayout::HorizontalAlign;
 using KeyType = game::MessageCell::KeyType;
 
-const Color kInk = Color::Bytes(96, 64, 48);
 
 /// A localised label on `obj`, reading the hub's message table.
 void LocalizedLabel(SceneObject& obj, game::ControlSequence& hub, KeyType key, float size, Color color) {

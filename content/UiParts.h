@@ -17,6 +17,9 @@ namespace wd::content {
 
 class GameAssets;
 
+/// The warm dark brown every screen writes its text in.
+inline constexpr Color kInk = Color::Bytes(94, 64, 50);
+
 class UiParts {
 public:
     /// A child of `parent` whose rectangle spans the anchors, grown by the offsets.
