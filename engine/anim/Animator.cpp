@@ -179,8 +179,9 @@ bool Animator::EnterState(int state, unsigned serial) {
 }
 
 bool Animator::RunBehaviours(Callback callback, unsigned serial) {
-    const AnimatorStateInfo info = GetCurrentStateInfo();
     auto& list = behaviours_[static_cast<size_t>(current_)];
+    if (list.empty()) return true;
+    const AnimatorStateInfo info = GetCurrentStateInfo();
     for (size_t i = 0; i < list.size(); ++i) {
         (list[i].get()->*callback)(*this, info);
         if (!StillRunning(serial)) return false;

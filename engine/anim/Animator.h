@@ -94,6 +94,7 @@ private:
     // state changes, or the state has transitions that wait for an exit time.
     bool transitionsSettled_ = false;
     std::vector<char> waitsForExitTime_;  // per state
+    bool registered_ = false;             // in its scene's AnimatorSystem
 };
 
 }  // namespace wd
