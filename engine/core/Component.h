@@ -17,6 +17,7 @@
 // In the setup and tick phases components run by ExecutionOrder() (lower first), then by
 // creation order. A disabled component is prepared but neither set up, ticked nor shown.
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 
@@ -81,6 +82,17 @@ private:
     bool shown_ = false;
     bool setUp_ = false;
     bool setupQueued_ = false;
+    bool ticks_ = true;  // false when Tick is Component's own empty one
 };
+
+/// Whether T has a Tick other than Component's empty one. Components without one stay out
+/// of the tick phase: a play field holds thousands of renderers, bodies and colliders.
+template <class T>
+constexpr bool HasOwnTick() {
+    if constexpr (requires { &T::Tick; })
+        return !std::is_same_v<decltype(&T::Tick), void (Component::*)()>;
+    else
+        return true;  // not public on T, so T (or a base below Component) declares it
+}
 
 }  // namespace wd

@@ -109,7 +109,7 @@ void Scene::MergeNewComponents() {
     std::vector<Component*> fresh;
     fresh.reserve(newComponents_.size());
     for (Component* c : newComponents_)
-        if (Runs(*c)) fresh.push_back(c);
+        if (c->ticks_ && Runs(*c)) fresh.push_back(c);
     newComponents_.clear();
     std::sort(fresh.begin(), fresh.end(), RunsBefore);
     std::vector<Component*> merged;

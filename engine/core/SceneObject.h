@@ -44,6 +44,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->ticks_ = HasOwnTick<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
