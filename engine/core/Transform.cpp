@@ -21,9 +21,26 @@ float Transform::WorldZ() const {
     return z;
 }
 
+bool Transform::ParentsOffset(Vec2& offset) const {
+    Vec2 sum;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        if (t->localRotation_ != 0 || t->localScale_.x != 1 || t->localScale_.y != 1) return false;
+        sum += t->localPosition_.xy();
+    }
+    offset = sum;
+    return true;
+}
+
+// Folders and screens move but rarely turn or scale, and creatures ask for their world
+// position several times a frame: under such parents a sum of offsets gives the same
+// numbers as the matrices, without building them.
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
+    Vec2 p;
+    if (Vec2 offset; ParentsOffset(offset))
+        p = localPosition_.xy() + offset;
+    else
+        p = parent_->LocalToWorld().Apply(localPosition_.xy());
     return {p.x, p.y, WorldZ()};
 }
 
@@ -32,7 +49,11 @@ void Transform::SetPosition(Vec3 world) {
         localPosition_ = world;
         return;
     }
-    Vec2 p = parent_->LocalToWorld().Inverse().Apply(world.xy());
+    Vec2 p;
+    if (Vec2 offset; ParentsOffset(offset))
+        p = world.xy() - offset;
+    else
+        p = parent_->LocalToWorld().Inverse().Apply(world.xy());
     localPosition_ = {p.x, p.y, world.z - parent_->WorldZ()};
 }
 
