@@ -219,5 +219,32 @@ TEST_F(Lifecycle, ComponentsAddedLaterJoinTheTickOrderByExecutionOrder) {
     EXPECT_EQ(TagsOf(log, "Tick"), (Lines{"early", "a", "b", "late"}));
 }
 
+/// Ticks through an override it keeps private, as many components do.
+class PrivateTicker : public Component {
+public:
+    int ticks = 0;
+
+private:
+    void Tick() override { ++ticks; }
+};
+/// No Tick of its own: it never joins the tick phase.
+struct Silent : Component {};
+
+TEST_F(Lifecycle, OnlyComponentsWithATickOfTheirOwnAreTicked) {
+    static_assert(HasOwnTick<Probe>() && HasOwnTick<Late>() && HasOwnTick<PrivateTicker>());
+    static_assert(!HasOwnTick<Silent>() && !HasOwnTick<Component>());
+    PrivateTicker* ticker = nullptr;
+    Start([&](Scene& sc) {
+        SceneObject& o = sc.CreateObject("O");
+        o.AddComponent<Silent>();
+        ticker = &o.AddComponent<PrivateTicker>();
+        o.AddComponent<Late>(log, "inherited");
+    });
+    engine.RunFixedFrame();
+    engine.RunFixedFrame();
+    EXPECT_EQ(ticker->ticks, 2);
+    EXPECT_EQ(TagsOf(log, "Tick"), (Lines{"inherited", "inherited"}));
+}
+
 }  // namespace
 }  // namespace wd::test

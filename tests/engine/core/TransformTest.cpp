@@ -59,6 +59,25 @@ TEST_F(TransformTree, TransformPointAndItsInverseRoundTrip) {
     ExpectNear(cat.transform().TransformPoint({}), cat.transform().position());
 }
 
+TEST_F(TransformTree, PositionsUnderPlainOffsetsAreExactlyWhatTheMatricesGive) {
+    // Two moved (neither turned nor scaled) folders, under the turned one or at the top.
+    for (SceneObject* top : {static_cast<SceneObject*>(nullptr), folder}) {
+        SceneObject& outer = scene->CreateObject("Outer", top);
+        outer.transform().SetLocalPosition({0.1f, -2.7f, 0.3f});
+        SceneObject& inner = scene->CreateObject("Inner", &outer);
+        inner.transform().SetLocalPosition({1.3f, 0.7f, 0});
+        SceneObject& cat = scene->CreateObject("Cat", &inner);
+        cat.transform().SetLocalPosition({0.33f, 4.1f, 2});
+        const Affine2D parents = inner.transform().LocalToWorld();
+        const Vec2 byMatrix = parents.Apply(cat.transform().localPosition().xy());
+        EXPECT_EQ(cat.transform().position().xy(), byMatrix);
+        EXPECT_NEAR(cat.transform().position().z, top ? 3.3f : 2.3f, 1e-6f);
+        const Vec3 target{-1.01f, 2.2f, 5};
+        cat.transform().SetPosition(target);
+        EXPECT_EQ(cat.transform().localPosition().xy(), parents.Inverse().Apply(target.xy()));
+    }
+}
+
 struct ReparentCase {
     bool keepWorld;
     Vec3 localPosition;
