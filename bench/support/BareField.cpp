@@ -38,6 +38,7 @@ void BareField::Copy(const b2Body& body) {
     def.enabled = body.IsEnabled();
     def.gravityScale = body.GetGravityScale();
     b2Body* copy = world_.CreateBody(&def);
+    copies_.push_back(copy);
     for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         b2FixtureDef fixture;
         fixture.shape = f->GetShape();
@@ -75,7 +76,16 @@ void BareField::Walk(Walker& walker) {
         {kWalkSpeed * std::cos(walker.heading), kWalkSpeed * std::sin(walker.heading)});
 }
 
-void BareField::Frame() {
+void BareField::Replay(const MoveRecording::Frame& moves) {
+    for (const MoveRecording::Move& move : moves) {
+        b2Body& body = *copies_[static_cast<size_t>(move.body)];
+        body.SetTransform(move.position, move.angle);
+        if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    }
+    Step();
+}
+
+void BareField::WalkByVelocity() {
     for (Walker& walker : walkers_) Walk(walker);
     for (b2Body* body : drifters_) {
         b2Vec2 p = body->GetPosition();
@@ -83,7 +93,9 @@ void BareField::Frame() {
         if (p.x < bounds_.x) p.x += bounds_.width;  // back in from the other side, as balloons are sent back
         body->SetTransform(p, body->GetAngle());
     }
-    world_.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+    Step();
 }
+
+void BareField::Step() { world_.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); }
 
 }  // namespace wd::bench
