@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game and starts it: in a window where there is a display, otherwise a short
-# headless demo that plays a few balloons and writes screenshots to build/demo/.
+# headless demo that plays a few balloons and writes screenshots to $BUILD_DIR/demo/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -11,5 +11,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 mkdir -p "$BUILD_DIR/demo"
 echo "No display: playing the headless demo; screenshots go to $BUILD_DIR/demo/"
-exec "$BUILD_DIR/app/whiskerdrift" --headless --seed 7 --save-dir "$BUILD_DIR/demo/save" \
-  --script tools/demo.script "$@"
+script="$PWD/tools/demo.script"
+cd "$BUILD_DIR"  # the script's screenshots, and the save, land in demo/ here
+exec app/whiskerdrift --headless --seed 7 --save-dir demo/save --script "$script" "$@"
