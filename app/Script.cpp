@@ -25,7 +25,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"tap-object", {K::TapObject, true, 0}}, {"drag-object", {K::DragObject, true, 3}},
         {"press", {K::Press, true, 0}},         {"screenshot", {K::Screenshot, true, 0}},
         {"print-prefs", {K::PrintPrefs, false, 0}}, {"print-scene", {K::PrintScene, false, 0}},
-        {"print-state", {K::PrintState, false, 0}},
+        {"print-state", {K::PrintState, false, 0}}, {"print-text", {K::PrintText, false, 0}},
     };
     return shapes;
 }

@@ -23,6 +23,7 @@ struct ScriptCommand {
         PrintPrefs,   // print-prefs
         PrintScene,   // print-scene
         PrintState,   // print-state
+        PrintText,    // print-text
         Max
     };
     Kind kind = Kind::Max;

@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Text.h"
 
 namespace wd::app {
 
@@ -146,6 +147,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         return {};
     case K::PrintScene: PrintScene(); return {};
     case K::PrintState: host_.out << "state=" << host_.flowState() << "\n"; return {};
+    case K::PrintText: PrintText(); return {};
     case K::Max: break;
     }
     return "unknown command";
@@ -169,6 +171,29 @@ void ScriptRunner::PrintScene() {
     if (Scene* active = host_.engine.activeScene()) print(*active);
     print(host_.engine.keptScene());
     host_.out << "scene-end\n";
+}
+
+void ScriptRunner::PrintText() {
+    host_.out << "text-begin\n";
+    auto print = [&](Scene& scene) {
+        std::function<void(SceneObject&, const std::string&)> walk = [&](SceneObject& o, const std::string& parent) {
+            if (!o.activeSelf()) return;
+            const std::string path = parent.empty() ? o.name() : parent + "/" + o.name();
+            const Text* text = o.GetComponent<Text>();
+            if (text && text->laidOut()) {
+                std::string shown = text->text();
+                for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 2))
+                    shown.replace(at, 1, "\\n");
+                const char* fit = text->overflowed() ? "overflows" : text->shownScale() < 1 ? "shrunk" : "fits";
+                host_.out << path << " " << fit << " \"" << shown << "\"\n";
+            }
+            for (Transform* child : o.transform().children()) walk(child->object(), path);
+        };
+        for (Transform* root : scene.roots()) walk(root->object(), "");
+    };
+    if (Scene* active = host_.engine.activeScene()) print(*active);
+    print(host_.engine.keptScene());
+    host_.out << "text-end\n";
 }
 
 }  // namespace wd::app

@@ -56,6 +56,9 @@ private:
     void Glide(int finger, Vec2 a, Vec2 b, double seconds);
     SceneObject* FindObject(const std::string& path) const;
     void PrintScene();
+    /// Every text laid out at the last drawing, on a line each between "text-begin" and
+    /// "text-end": its object path, "fits", "shrunk" or "overflows", and the text.
+    void PrintText();
 
     ScriptHost host_;
     std::vector<ScriptCommand> commands_;

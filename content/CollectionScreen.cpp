@@ -129,7 +129,7 @@ void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, C
     screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Right);
     SceneObject& back = UI::Box(header, "BackButton", {0, 0.5f}, {170, 150}, {120, 0});
     DialogTemplates::Pill(back, assets, kBackColour);
-    UI::Label(UI::Fill(back, "Label"), 64, DialogTemplates::PillInk(kBackColour), HAlign::Center).SetText("<");
+    DialogTemplates::PillLabel(back, 64, kBackColour).SetText("<");
     Ref<game::ControlSequence> flowOwner = &hub;
     back.AddComponent<Button>().AddListener([flowOwner] {
         Animator* flow = flowOwner ? flowOwner->object().GetComponent<Animator>() : nullptr;

@@ -144,8 +144,7 @@ TemplateRef LockPanel(GameAssets& assets, const Marks& marks) {
             if (self) self->UseKeyButton();
         });
         lock.keyButton = &press;
-        SceneObject& label = UI::Fill(button, "Label");
-        UI::Label(label, 52, DialogTemplates::PillInk(kKeyColour), HAlign::Center);
+        SceneObject& label = DialogTemplates::PillLabel(button, 52, kKeyColour).object();
         auto& localize = label.AddComponent<game::LocalizeText>();
         localize.keyType = game::MessageCell::KeyType::UseKeyButton;
         lock.localizeArray.push_back(&localize);

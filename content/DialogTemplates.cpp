@@ -27,18 +27,22 @@ using KeyType = MessageCell::KeyType;
 /// which the pill's ends are drawn.
 constexpr float kPanelBorder = 64;
 constexpr float kPillBorder = 56;
+// Labels keep this far from a pill's ends, where its round caps begin.
+constexpr float kPillLabelInset = 40;
 constexpr float kPillUnitsPerPixel = 1.3f;
 
 enum class Layout { Ok, YesNo, HowTo, Max };
 
-/// Where a dialog's parts sit. The panel spans a share of the screen's height; inside it the
-/// parts are measured in canvas units up from the panel's bottom edge, so that the message
-/// never runs into the buttons however tall the panel is.
+/// Where a dialog's parts sit. The panel is as tall as that share of the canvas's reference
+/// height, centred on the screen, so a landscape or tablet screen keeps the room a phone's
+/// message needs; inside it the parts are measured in canvas units up from the panel's
+/// bottom edge, so that the message never runs into the buttons.
 struct DialogShape {
     float panelBottom, panelTop;
     float textSize;
     bool note;
 };
+constexpr float kReferenceHeight = 1920;
 
 constexpr float kPanelSide = 0.05f;
 constexpr float kTextMargin = 60;
@@ -69,8 +73,7 @@ game::LocalizeText& PillButton(SceneObject& row, GameAssets& assets, MessageDial
     button.AddComponent<Button>().AddListener([self, answer] {
         if (self) (self.Get()->*answer)();
     });
-    SceneObject& text = UI::Fill(button, "Label");
-    UI::Label(text, kLabelSize, DialogTemplates::PillInk(colour), HAlign::Center).SetRaycastTarget(false);
+    SceneObject& text = DialogTemplates::PillLabel(button, kLabelSize, colour).object();
     auto& localize = text.AddComponent<game::LocalizeText>();
     localize.keyType = label;
     dialog.localizeArray.push_back(&localize);
@@ -86,7 +89,10 @@ void BuildDialog(SceneObject& root, GameAssets& assets, Layout layout) {
     MessageDialog& dialog = root.AddComponent<MessageDialog>();
 
     const DialogShape shape = ShapeOf(layout);
-    SceneObject& panel = UI::Child(root, "Panel", {kPanelSide, shape.panelBottom}, {1 - kPanelSide, shape.panelTop});
+    const float halfHeight = (shape.panelTop - shape.panelBottom) * kReferenceHeight * 0.5f;
+    const float centre = (shape.panelBottom + shape.panelTop) * 0.5f;
+    SceneObject& panel =
+        UI::Child(root, "Panel", {kPanelSide, centre}, {1 - kPanelSide, centre}, {0, -halfHeight}, {0, halfHeight});
     DialogTemplates::Panel(panel, assets);
     const float textBottom = shape.note ? kNoteTop + 10 : kButtonsTop + 30;
     SceneObject& main = UI::Child(panel, "MessageText", {0, 0}, {1, 1}, {kTextMargin, textBottom},
@@ -125,6 +131,14 @@ Image& DialogTemplates::Pill(SceneObject& obj, GameAssets& assets, const std::st
     pill.SetSprite(&assets.SpriteNamed("ui_button_" + colour));
     pill.SetSliceBorder({kPillBorder, kPillBorder, 0, 0}, kPillUnitsPerPixel);
     return pill;
+}
+
+Text& DialogTemplates::PillLabel(SceneObject& pill, float fontSize, const std::string& colour) {
+    SceneObject& label = UI::Child(pill, "Label", {0, 0}, {1, 1}, {kPillLabelInset, 0}, {-kPillLabelInset, 0});
+    Text& text = UI::Label(label, fontSize, PillInk(colour), HAlign::Center);
+    text.SetWrap(false);
+    text.SetRaycastTarget(false);
+    return text;
 }
 
 Color DialogTemplates::PillInk(const std::string& colour) {

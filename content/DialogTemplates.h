@@ -16,6 +16,7 @@
 namespace wd {
 class Image;
 class SceneObject;
+class Text;
 }  // namespace wd
 
 namespace wd::content {
@@ -34,6 +35,9 @@ public:
     /// pill of a button in one of the sprite sheet's colours (peach, mint, sky).
     static Image& Panel(SceneObject& obj, GameAssets& assets);
     static Image& Pill(SceneObject& obj, GameAssets& assets, const std::string& colour);
+    /// The label of a pill, named "Label": one line kept off the pill's round ends, shrinking
+    /// to fit where a language's words run long; it takes no touches.
+    static Text& PillLabel(SceneObject& pill, float fontSize, const std::string& colour);
     /// The ink of a label on a pill of `colour`: a dark shade of the pill's own colour, since
     /// white reads poorly on the light pastel pills.
     static Color PillInk(const std::string& colour);

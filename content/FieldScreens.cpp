@@ -34,9 +34,8 @@ Button& FlowButton(SceneObject& obj, game::ControlSequence& hub, const char* tri
     return button;
 }
 
-void LocalizedLabel(SceneObject& obj, game::ControlSequence& hub, KeyType key, float size, Color color) {
-    UI::Label(obj, size, color, TextLayout::HorizontalAlign::Center).SetRaycastTarget(false);
-    auto& localize = obj.AddComponent<game::LocalizeText>();
+void Localize(SceneObject& label, game::ControlSequence& hub, KeyType key) {
+    auto& localize = label.AddComponent<game::LocalizeText>();
     localize.messageData = hub.messageData;
     localize.keyType = key;
 }
@@ -52,7 +51,7 @@ void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& h
     SceneObject& start = UI::Box(title, "StartButton", {0.5f, 0.2f}, {560, 170});
     DialogTemplates::Pill(start, assets, "peach");
     FlowButton(start, hub, kStartTrigger);
-    LocalizedLabel(UI::Fill(start, "Label"), hub, KeyType::TitleButton1, 72, DialogTemplates::PillInk("peach"));
+    Localize(DialogTemplates::PillLabel(start, 72, "peach").object(), hub, KeyType::TitleButton1);
     title.SetActive(false);
 }
 

@@ -24,11 +24,15 @@ using KeyType = game::MessageCell::KeyType;
 
 
 /// A localised label on `obj`, reading the hub's message table.
-void LocalizedLabel(SceneObject& obj, game::ControlSequence& hub, KeyType key, float size, Color color) {
-    UI::Label(obj, size, color, HAlign::Center).SetRaycastTarget(false);
-    auto& localize = obj.AddComponent<game::LocalizeText>();
+void Localize(SceneObject& label, game::ControlSequence& hub, KeyType key) {
+    auto& localize = label.AddComponent<game::LocalizeText>();
     localize.messageData = hub.messageData;
     localize.keyType = key;
+}
+
+void LocalizedLabel(SceneObject& obj, game::ControlSequence& hub, KeyType key, float size, Color color) {
+    UI::Label(obj, size, color, HAlign::Center).SetRaycastTarget(false);
+    Localize(obj, hub, key);
 }
 
 void PillButton(SceneObject& row, GameAssets& assets, game::ControlSequence& hub, const std::string& name,
@@ -40,7 +44,7 @@ void PillButton(SceneObject& row, GameAssets& assets, game::ControlSequence& hub
     button.AddComponent<Button>().AddListener([hubRef, action] {
         if (hubRef) action(*hubRef);
     });
-    LocalizedLabel(UI::Fill(button, "Label"), hub, label, 58, DialogTemplates::PillInk(colour));
+    Localize(DialogTemplates::PillLabel(button, 58, colour).object(), hub, label);
 }
 
 }  // namespace

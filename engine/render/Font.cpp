@@ -77,6 +77,14 @@ Font::Glyph Font::Rasterise(char32_t codePoint, int pixelSize) {
     return glyph;
 }
 
+float Font::Advance(char32_t codePoint, int pixelSize) const {
+    int advance = 0;
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&info_->info, stbtt_FindGlyphIndex(&info_->info, static_cast<int>(codePoint)), &advance,
+                           &bearing);
+    return advance * Scale(pixelSize);
+}
+
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
     return stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(left), static_cast<int>(right)) *
            Scale(pixelSize);

@@ -41,6 +41,8 @@ public:
 
     /// The glyph for a code point at a size in pixels per em; rasterised on first use.
     const Glyph& GetGlyph(char32_t codePoint, int pixelSize);
+    /// The pen advance of a code point at a size, without rasterising it (for measuring).
+    float Advance(char32_t codePoint, int pixelSize) const;
     /// Extra advance between two code points (negative pulls them together), in pixels.
     float Kerning(char32_t left, char32_t right, int pixelSize) const;
     LineMetrics Metrics(int pixelSize) const;

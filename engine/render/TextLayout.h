@@ -1,8 +1,14 @@
 #pragma once
-// Lays UTF-8 text out into glyph quads inside a box: wrapping to the box width (Japanese
-// may break between any two characters, except before closing marks and small kana; English
-// breaks at spaces), explicit newlines, kerning, alignment and line spacing.
-// Coordinates are pixels with the box's bottom-left at (0, 0) and y up.
+// Lays UTF-8 text out into glyph quads inside a box: wrapping to the box width, explicit
+// newlines, kerning, alignment and line spacing. Coordinates are pixels with the box's
+// bottom-left at (0, 0) and y up.
+//
+// Wrapping keeps words whole: English breaks at spaces; Japanese prefers phrase breaks
+// (after punctuation, where kana hand over to a new word in kanji or katakana, at an authored
+// U+200B) and falls back to any two characters only where a line holds no phrase break; no
+// line starts with a closing mark, the long vowel mark or small kana, none ends with an
+// opening mark. Balanced wrapping makes a paragraph's lines as even as its line count
+// allows, so no line ends on a lone word.
 
 #include "engine/render/Font.h"
 #include "engine/render/RenderMath.h"
@@ -24,6 +30,7 @@ public:
         HorizontalAlign horizontal = HorizontalAlign::Left;
         VerticalAlign vertical = VerticalAlign::Top;
         float lineSpacing = 1.0f;    ///< multiplies the font's line height
+        bool balance = true;         ///< even out the lines of each wrapped paragraph
     };
 
     struct GlyphQuad {
@@ -45,6 +52,12 @@ public:
         std::vector<GlyphQuad> glyphs;
         std::vector<LineInfo> lines;
         Vec2 size;  ///< widest line and the height of all lines
+        /// The text does not fit the box: a line wider than a wrapping box, a word cut for
+        /// want of width, or lines taller than the box.
+        bool overflow = false;
+        /// A line ended inside a word where the text had no better break (Japanese only):
+        /// allowed, but a smaller size that avoids it reads better.
+        bool wordBroken = false;
     };
 
     /// Rasterises any glyphs not yet in the font's atlas; needs no GL.

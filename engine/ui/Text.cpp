@@ -17,6 +17,44 @@ bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) 
 
 }  // namespace
 
+namespace {
+
+// Shrinking to keep a Japanese word whole goes no further than this share of the size.
+constexpr float kWholeWordFloor = 0.8f;
+
+}  // namespace
+
+TextLayout::Result Text::LayoutAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels,
+                                  Fit& fit) const {
+    s.fontSize = pixelSize;
+    TextLayout::Result layout = TextLayout::Build(font, text_, s);
+    // Unwrapped, the layout has no width of its own to overflow: hold it against the box.
+    const bool fits = !layout.overflow && (wrap_ || layout.size.x <= boxPixels.x + 0.5f);
+    fit = !fits ? Fit::No : layout.wordBroken ? Fit::BreakingAWord : Fit::Whole;
+    return layout;
+}
+
+int Text::LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to, Vec2 boxPixels, Fit atLeast,
+                          TextLayout::Result& layout) const {
+    Fit fit = Fit::No;
+    TextLayout::Result atSmall = LayoutAt(font, s, from, boxPixels, fit);
+    if (fit < atLeast) return 0;
+    int small = from;
+    int large = to;  // known not to do
+    while (large - small > 1) {
+        const int middle = (small + large) / 2;
+        TextLayout::Result atMiddle = LayoutAt(font, s, middle, boxPixels, fit);
+        if (fit >= atLeast) {
+            small = middle;
+            atSmall = std::move(atMiddle);
+        } else {
+            large = middle;
+        }
+    }
+    layout = std::move(atSmall);
+    return small;
+}
+
 const TextLayout::Result& Text::LayoutFor(Font& font, int pixelSize, Vec2 boxPixels) {
     TextLayout::Settings s;
     s.fontSize = pixelSize;
@@ -26,14 +64,44 @@ const TextLayout::Result& Text::LayoutFor(Font& font, int pixelSize, Vec2 boxPix
     s.horizontal = horizontal_;
     s.vertical = vertical_;
     s.lineSpacing = lineSpacing_;
-    if (!cache_.valid || cache_.font != &font || cache_.text != text_ || !SameSettings(cache_.settings, s)) {
-        cache_.layout = TextLayout::Build(font, text_, s);
-        cache_.font = &font;
-        cache_.text = text_;
-        cache_.settings = s;
-        cache_.valid = true;
+    if (cache_.valid && cache_.font == &font && cache_.text == text_ && SameSettings(cache_.settings, s) &&
+        cache_.fitFloor == fitFloor_)
+        return cache_.layout;
+    Fit fit = Fit::No;
+    cache_.layout = LayoutAt(font, s, pixelSize, boxPixels, fit);
+    int shownSize = pixelSize;
+    const auto floorSize = [pixelSize](float share) {
+        return std::min(pixelSize, std::max(1, static_cast<int>(std::lround(pixelSize * share))));
+    };
+    const int floor = floorSize(fitFloor_);
+    const int wholeWordFloor = floorSize(std::max(fitFloor_, kWholeWordFloor));
+    // A word kept whole at a slightly smaller size reads better than one broken in two.
+    if (fit == Fit::BreakingAWord && wholeWordFloor < pixelSize) {
+        if (int size = LargestSizeThat(font, s, wholeWordFloor, pixelSize, boxPixels, Fit::Whole, cache_.layout))
+            shownSize = size;
+    } else if (fit == Fit::No && floor < pixelSize) {
+        shownSize = LargestSizeThat(font, s, floor, pixelSize, boxPixels, Fit::BreakingAWord, cache_.layout);
+        if (shownSize == 0) {
+            cache_.layout = LayoutAt(font, s, floor, boxPixels, fit);
+            shownSize = floor;
+        } else {
+            fit = Fit::BreakingAWord;
+        }
     }
+    cache_.overflowed = fit == Fit::No;
+    cache_.shownScale = static_cast<float>(shownSize) / static_cast<float>(pixelSize);
+    cache_.font = &font;
+    cache_.text = text_;
+    cache_.settings = s;
+    cache_.fitFloor = fitFloor_;
+    cache_.valid = true;
     return cache_.layout;
+}
+
+const TextLayout::Result& Text::Layout(Font& font, float pixelsPerUnit) {
+    const Rect r = rectTransform()->rect();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)));
+    return LayoutFor(font, pixelSize, {r.width * pixelsPerUnit, r.height * pixelsPerUnit});
 }
 
 void Text::Populate(const UiDrawContext& context) {
@@ -41,8 +109,7 @@ void Text::Populate(const UiDrawContext& context) {
     if (!font || text_.empty()) return;
     const Rect r = rectTransform()->rect();
     const float ppu = context.pixelsPerUnit;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * ppu)));
-    const TextLayout::Result& layout = LayoutFor(*font, pixelSize, {r.width * ppu, r.height * ppu});
+    const TextLayout::Result& layout = Layout(*font, ppu);
     float shiftX = 0;
     if (!wrap_) shiftX = horizontal_ == HorizontalAlign::Center ? r.width * ppu * 0.5f
                          : horizontal_ == HorizontalAlign::Right ? r.width * ppu : 0.0f;

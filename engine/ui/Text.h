@@ -3,6 +3,9 @@
 // alignment, wrapping at the rect's width, line spacing. Glyphs are rasterised at the size
 // they show on screen, so text stays sharp at any screen size. Japanese and English alike
 // with the M+ font (the Renderer's default font unless another is named).
+//
+// A text that does not fit its rect (a word wider than it, more lines than its height holds)
+// shrinks until it fits, down to a floor; below the floor it overflows, and says so.
 #include <string>
 
 #include "engine/render/TextLayout.h"
@@ -37,12 +40,34 @@ public:
     void SetWrap(bool v) { wrap_ = v; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float v) { lineSpacing_ = v; }
+    /// The smallest share of the font size the text may shrink to when it does not fit
+    /// (1: never shrinks).
+    float fitFloor() const { return fitFloor_; }
+    void SetFitFloor(float share) { fitFloor_ = share; }
 
+    /// Whether the text has been laid out (drawn) since it last changed.
+    bool laidOut() const { return cache_.valid && cache_.text == text_; }
+    /// The share of the font size the last drawing used (below 1 where the text shrank).
+    float shownScale() const { return cache_.valid ? cache_.shownScale : 1.0f; }
+    /// Whether the last drawing did not fit the rect even at the floor size.
+    bool overflowed() const { return cache_.valid && cache_.overflowed; }
+
+    /// The text laid out in its rect at a canvas scale (screen pixels per canvas unit), shrunk
+    /// to fit; drawing uses the same layout.
+    const TextLayout::Result& Layout(Font& font, float pixelsPerUnit);
     void Populate(const UiDrawContext& context) override;
 
 private:
-    /// Lays the text out again if anything it depends on changed.
+    /// Lays the text out again if anything it depends on changed, shrunk to fit the box.
     const TextLayout::Result& LayoutFor(Font& font, int pixelSize, Vec2 boxPixels);
+    /// How a layout fits the box, worst first.
+    enum class Fit { No, BreakingAWord, Whole };
+    /// The layout at a pixel size, and how it fits the box.
+    TextLayout::Result LayoutAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels, Fit& fit) const;
+    /// The largest size from `from` up to (not including) `to` whose layout fits at least as
+    /// well as `atLeast`, its layout in `layout`; 0 and `layout` untouched where none does.
+    int LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to, Vec2 boxPixels, Fit atLeast,
+                        TextLayout::Result& layout) const;
 
     std::string text_;
     float fontSize_ = 48;
@@ -51,12 +76,16 @@ private:
     VerticalAlign vertical_ = VerticalAlign::Top;
     bool wrap_ = true;
     float lineSpacing_ = 1.0f;
+    float fitFloor_ = 0.6f;
 
     struct Cached {
         const Font* font = nullptr;
         std::string text;
         TextLayout::Settings settings;
+        float fitFloor = 0;
         TextLayout::Result layout;
+        float shownScale = 1.0f;
+        bool overflowed = false;
         bool valid = false;
     } cache_;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace wd {
 namespace {
 
@@ -43,12 +45,14 @@ TEST_F(TextLayoutTest, WrapsEnglishAtSpacesAndJapaneseAnywhere) {
         {"aaaaaaaaaa", 3.0f, {3, 3, 3, 1}},
         // Kana break between any two characters...
         {"ねこがすきです", 3.0f, {3, 3, 1}},
-        // ...but "。" never starts a line, so "う" moves down with it.
-        {"あいう。えお", 3.0f, {2, 3, 1}},
+        // ...but "。" never starts a line, so "う" moves down with it, and the line after
+        // ends at the phrase break behind "。" rather than filling up.
+        {"あいう。えお", 3.0f, {2, 2, 2}},
         // and an opening bracket never ends one.
         {"あい「う」", 3.0f, {2, 3}},
         {"ねこ\nいぬ", 0.0f, {2, 2}},
         {"ねこ\n\nいぬ", 0.0f, {2, 0, 2}},
+        {"ねこ\n", 0.0f, {2}},
     };
     for (const Case& c : cases) {
         TextLayout::Settings s;
@@ -57,6 +61,56 @@ TEST_F(TextLayoutTest, WrapsEnglishAtSpacesAndJapaneseAnywhere) {
         const char32_t unit = Utf8::Decode(c.text)[0];
         s.width = c.widthInChars == 0.0f ? 0.0f : c.widthInChars * Advance(unit) + 0.5f;
         EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, c.text, s)), c.glyphsPerLine) << c.text;
+    }
+}
+
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesNotInsideWords) {
+    // Room for ten characters: filling the line would leave "使ってみま / しょう。".
+    TextLayout::Settings s;
+    s.fontSize = kSize;
+    s.width = 10 * Advance(U'ず') + 0.5f;
+    EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, "ずかんで使ってみましょう。", s)), (std::vector<int>{4, 9}));
+    // After punctuation, and where kana hand over to katakana.
+    s.width = 8 * Advance(U'ず') + 0.5f;
+    EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, "見つけたら、カギをつかう", s)), (std::vector<int>{6, 6}));
+}
+
+TEST_F(TextLayoutTest, BalancedWrappingLeavesNoLoneWordOnTheLastLine) {
+    const char* text = "Touch one to stop it; let go to pop it.";
+    TextLayout::Settings s;
+    s.fontSize = kSize;
+    s.balance = false;
+    s.width = TextLayout::Build(*font_, "Touch one to stop it; let go to pop", s).size.x + 2.0f;
+    const TextLayout::Result greedy = TextLayout::Build(*font_, text, s);
+    ASSERT_EQ(GlyphsPerLine(greedy), (std::vector<int>{27, 3}));  // "it." alone: the fault balancing mends
+    s.balance = true;
+    const TextLayout::Result balanced = TextLayout::Build(*font_, text, s);
+    ASSERT_EQ(balanced.lines.size(), 2u);
+    EXPECT_LT(std::abs(balanced.lines[0].width - balanced.lines[1].width), 0.25f * s.width);
+    EXPECT_FALSE(balanced.overflow);
+}
+
+TEST_F(TextLayoutTest, ReportsTextThatDoesNotFitItsBox) {
+    struct Case {
+        const char* text;
+        float widthInChars;
+        float heightInLines;  // 0: no height
+        bool overflow;
+    };
+    const Case cases[] = {
+        {"aaa bbb", 5.0f, 0.0f, false},
+        {"aaaaaaaaaa", 3.0f, 0.0f, true},  // a word cut for want of width
+        {"ねこがすきです", 3.0f, 0.0f, false},  // kana may break anywhere: no overflow
+        {"aaa bbb ccc", 4.0f, 2.0f, true},  // three lines in a box for two
+        {"aaa bbb", 4.0f, 2.0f, false},
+    };
+    const Font::LineMetrics m = font_->Metrics(kSize);
+    for (const Case& c : cases) {
+        TextLayout::Settings s;
+        s.fontSize = kSize;
+        s.width = c.widthInChars * Advance(Utf8::Decode(c.text)[0]) + 0.5f;
+        s.height = c.heightInLines == 0.0f ? 0.0f : c.heightInLines * (m.ascent - m.descent + m.lineGap);
+        EXPECT_EQ(TextLayout::Build(*font_, c.text, s).overflow, c.overflow) << c.text;
     }
 }
 
