@@ -26,6 +26,8 @@ constexpr float kWalkSeconds = kWalkFrameSeconds * kWalkFrames;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kJumpHeight = 0.35f;
 constexpr float kHeldSeconds = 0.6f;
+/// A held creature hangs this far above its shadow, which stays where its feet were.
+constexpr float kHeldLift = 0.3f;
 /// Sorting orders: the shadow under the body on the field; a rider in front of its balloon.
 constexpr int kFieldOrder = 1;
 constexpr int kRideOrder = 2;
@@ -53,12 +55,14 @@ struct PoseStyle {
     bool riding = false;
     bool endsJump = false;
     bool drivesShadow = false;
+    bool lifted = false;  ///< held up off the ground, above the shadow
 };
 
 AnimationClipRef Pose(const std::string& name, const std::vector<const Sprite*>& frames, float seconds,
                       PoseStyle style) {
     auto clip = std::make_shared<AnimationClip>(name, seconds, true);
     if (!frames.empty()) AddFrames(*clip, kBodyName, frames, seconds / static_cast<float>(frames.size()));
+    clip->AddCurve(kBodyName, SetLocalPositionY, Hold(style.lifted ? kHeldLift : 0.0f));
     clip->AddCurve(kBodyName, SetRideLayer, Hold(style.riding ? 1.0f : 0.0f));
     if (style.drivesShadow) clip->AddCurve(kShadowName, SetActiveFlag, Hold(style.riding ? 0.0f : 1.0f));
     if (style.endsJump) clip->AddEvent(seconds, game::NekoAction::kJumpEndEvent);
@@ -129,7 +133,8 @@ AnimatorControllerRef MakeCreatureController(const GameAssets& assets, const std
     const std::string jump = prefix + "_jump_down_";
     AddCommonStates(*c, ground, "Stand_down",
                     Pose("Ride", SpritesNamed(assets, {prefix + "_ride_down_0"}), kWalkSeconds, {true, false, true}),
-                    Pose("Held", SpritesNamed(assets, {prefix + "_held_down_0"}), kHeldSeconds, {false, false, true}),
+                    Pose("Held", SpritesNamed(assets, {prefix + "_held_down_0"}), kHeldSeconds,
+                         {false, false, true, true}),
                     Leap("Jump", SpritesNamed(assets, {jump + "0", jump + "1", jump + "1", jump + "0"}), true),
                     std::move(removal));
     // Walking: each sector's picture from every ground state; standing keeps the picture.
@@ -149,7 +154,8 @@ AnimatorControllerRef MakePropController(const std::string& name, AnimationClipR
     // A prop's picture never changes: its poses only move it between the layers.
     c->AddState("Idle").Clip(Pose("Idle", {}, kWalkSeconds, {}));
     AddCommonStates(*c, {"Idle"}, "Idle", Pose("Ride", {}, kWalkSeconds, {true, false, false}),
-                    Pose("Held", {}, kHeldSeconds, {}), Leap("Jump", {}, false), std::move(removal));
+                    Pose("Held", {}, kHeldSeconds, {false, false, false, true}), Leap("Jump", {}, false),
+                    std::move(removal));
     return c;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/control/ControlSequence.h"
 #include "game/data/LocalizeImage.h"
@@ -59,6 +60,7 @@ void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& h
 void CornerButton(SceneObject& buttons, GameAssets& assets, game::ControlSequence& hub, const std::string& name,
                   Vec2 anchor, Vec2 offset, const std::string& icon, const char* trigger) {
     SceneObject& button = UI::Box(buttons, name, anchor, {170, 170}, offset);
+    hub.creaturesKeepClearOf.push_back(button.GetComponent<RectTransform>());
     DialogTemplates::Pill(button, assets, "mint");
     FlowButton(button, hub, trigger);
     UI::Picture(UI::Box(button, "Icon", {0.5f, 0.5f}, {112, 112}), assets, icon).SetRaycastTarget(false);

@@ -22,6 +22,7 @@ class DebugLog;
 class PreferenceStore;
 struct SystemLanguage;
 class SceneObject;
+class RectTransform;
 class Text;
 }  // namespace wd
 
@@ -70,6 +71,9 @@ public:
     Ref<Text> keyCount;
     /// Shows unlocked kinds against all listed kinds.
     Ref<Text> TotalCount;
+    /// Screen parts that wandering creatures keep clear of (the corner buttons): they walk
+    /// below the lowest of them.
+    std::vector<Ref<RectTransform>> creaturesKeepClearOf;
 
     /// The folder registry, in the order the kinds were first entered.
     OrderedMap<FolderType, Ref<FolderControl>> folderDic;

@@ -22,32 +22,44 @@ void ScreenOutside::Tick() {
     Vec2 p = world.xy();
     const Vec2 low = GlobalParam::limits().limit1.xy();
     const Vec2 high = GlobalParam::limits().limit2.xy();
-    const Vec3 scale = transform().localScale();
-    // A mirrored character counts like an unmirrored one.
-    const float hx = size_.x * std::fabs(scale.x) * 0.5f;
-    const float hy = size_.y * std::fabs(scale.y) * 0.5f;
+    const Vec2 half = HalfSize();
     const float dt = engine().time().deltaTime();
     switch (type) {
         case OutType::ReverseSide:
-            Wrap(p.x, low.x, high.x, hx, reverseTime_.x, dt);
-            Wrap(p.y, low.y, high.y, hy, reverseTime_.y, dt);
+            Wrap(p.x, low.x, high.x, half.x, reverseTime_.x, dt);
+            Wrap(p.y, low.y, high.y, half.y, reverseTime_.y, dt);
             break;
         case OutType::Bound:
         case OutType::Clipping: {
-            const float margin = type == OutType::Bound ? kBoundMargin : 1.0f;
+            const Rect kept = KeptWithin();
             // The maximum is taken last: an object too big for the screen keeps to the low edge.
-            p.x = std::max(low.x + margin * hx, std::min(high.x - margin * hx, p.x));
-            p.y = std::max(low.y + margin * hy, std::min(high.y - margin * hy, p.y));
+            p.x = std::max(kept.x, std::min(kept.x + kept.width, p.x));
+            p.y = std::max(kept.y, std::min(kept.y + kept.height, p.y));
             break;
         }
         case OutType::OutToDestroy:
         case OutType::LeftToDestroy:
         case OutType::RightToDestroy:
-            if (IsOut(p, low, high, hx, hy)) LeaveScreen();
+            if (IsOut(p, low, high, half.x, half.y)) LeaveScreen();
             break;
         default: break;
     }
     if (p != world.xy()) transform().SetPosition({p.x, p.y, world.z});
+}
+
+Vec2 ScreenOutside::HalfSize() const {
+    const Vec3 scale = transform().localScale();
+    // A mirrored character counts like an unmirrored one.
+    return {size_.x * std::fabs(scale.x) * 0.5f, size_.y * std::fabs(scale.y) * 0.5f};
+}
+
+Rect ScreenOutside::KeptWithin() const {
+    const Vec2 low = GlobalParam::limits().limit1.xy();
+    const Vec2 high = GlobalParam::limits().limit2.xy();
+    const float margin = type == OutType::Bound ? kBoundMargin : 1.0f;
+    const Vec2 half = HalfSize() * margin;
+    return {low.x + half.x, low.y + half.y, std::max(0.0f, high.x - low.x - 2 * half.x),
+            std::max(0.0f, high.y - low.y - 2 * half.y)};
 }
 
 void ScreenOutside::Wrap(float& p, float low, float high, float half, float& reverseTime, float dt) const {

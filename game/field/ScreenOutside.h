@@ -41,11 +41,17 @@ public:
 
     /// Applies the edge rule of `type` to the object's position.
     void Tick() override;
+    /// The area that Bound and Clipping keep the object's position in, in world units (the
+    /// screen less the margin; an object too big for the screen gets an empty area at the low
+    /// edges). Known from the first Tick; the screen before it.
+    Rect KeptWithin() const;
 
 private:
     /// Wraps one axis unless it wrapped less than reverseTimeAdd seconds ago.
     void Wrap(float& p, float low, float high, float half, float& reverseTime, float dt) const;
     bool IsOut(Vec2 p, Vec2 low, Vec2 high, float hx, float hy) const;
+    /// Half the object's size, mirrored or not.
+    Vec2 HalfSize() const;
     /// The object has left the screen: removal, unless a finger holds it; then this stops.
     void LeaveScreen();
 

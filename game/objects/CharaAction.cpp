@@ -56,6 +56,16 @@ void CharaAction::RemoveStart() {
     if (param && controlSequence && controlSequence->saveData) controlSequence->saveData->DeleteNekoData(*param);
 }
 
+void CharaAction::TouchObjectBegan() {
+    HoldAction::TouchObjectBegan();
+    if (anim) anim->SetBool("Hold", true);
+}
+
+void CharaAction::TouchObjectEnded() {
+    HoldAction::TouchObjectEnded();
+    if (anim) anim->SetBool("Hold", false);
+}
+
 void CharaAction::StartMoving() {
     if (parentFolder) transform().SetParent(&parentFolder->transform(), true);
     transform().SetLocalScale(orgScale);

@@ -55,6 +55,9 @@ public:
     void Tick() override;
     /// The holdable removal; the saved record goes too unless the character was riding.
     void RemoveStart() override;
+    /// The holdable pick-up and release; the animator's "Hold" shows the held pose meanwhile.
+    void TouchObjectBegan() override;
+    void TouchObjectEnded() override;
 
     /// The character's own movement, called from Tick; nothing here.
     virtual void UpdateMove() {}

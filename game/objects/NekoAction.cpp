@@ -1,5 +1,6 @@
 #include "game/objects/NekoAction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -7,7 +8,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/control/ControlSequence.h"
+#include "game/control/GlobalParam.h"
+#include "game/field/ScreenOutside.h"
 #include "game/data/ParamString.h"
 #include "game/input/MyInput.h"
 
@@ -17,6 +22,8 @@ constexpr int kStand = -1;
 constexpr int kNoHeading = -1;
 constexpr float kMoveTimerMin = 0.2f, kMoveTimerMax = 1.0f;
 constexpr int kWanderTurn = 10;
+/// How far inside the edges creatures turn back, as a share of their picture's width.
+constexpr float kTurnBackMarginOfFrame = 0.25f;
 constexpr float kThrowHeadingSpeed = 1.0f;
 }  // namespace
 
@@ -73,7 +80,8 @@ int NekoAction::ChooseHeading(Vec3 p) {
             }
     Random& random = engine().random();
     if (preDir_ == kNoHeading) preDir_ = random.Range(0, 360);
-    preDir_ = (preDir_ + random.Range(-kWanderTurn, kWanderTurn + 1) + 360) % 360;
+    const int turn = random.Range(-kWanderTurn, kWanderTurn + 1);
+    preDir_ = TurnedBackIntoArea((preDir_ + turn + 360) % 360, p);
     return preDir_;
 }
 
@@ -90,6 +98,32 @@ bool NekoAction::NearestFinger(Vec3 p, Vec3& finger) const {
         found = true;
     }
     return found;
+}
+
+int NekoAction::TurnedBackIntoArea(int heading, Vec3 p) const {
+    const Rect area = WalkArea();
+    if (!(area.width > 0 && area.height > 0)) return heading;
+    const float c = std::cos(heading * kDeg2Rad);
+    const float s = std::sin(heading * kDeg2Rad);
+    // Beyond an edge and still heading out: bounce off it, as a ball off a wall.
+    if ((p.x < area.x && c < 0) || (p.x > area.x + area.width && c > 0)) heading = 180 - heading;
+    if ((p.y < area.y && s < 0) || (p.y > area.y + area.height && s > 0)) heading = -heading;
+    return (heading % 360 + 360) % 360;
+}
+
+Rect NekoAction::WalkArea() const {
+    const ScreenOutside* edges = object().GetComponent<ScreenOutside>();
+    const Rect kept = edges ? edges->KeptWithin() : GlobalParam::limits().limitRect;
+    const Vec3 frame = spriteRenderer ? spriteRenderer->bounds().size : Vec3(1, 1, 0);
+    // Turning a little before the edge keeps the creature from pressing into it.
+    const float margin = frame.x * kTurnBackMarginOfFrame;
+    float top = kept.y + kept.height - margin;
+    // The whole body, which stands above the feet, stays below what the creatures keep clear of.
+    if (controlSequence)
+        for (const Ref<RectTransform>& keepOut : controlSequence->creaturesKeepClearOf)
+            if (keepOut) top = std::min(top, keepOut->WorldRect().y - frame.y);
+    const float bottom = kept.y + margin;
+    return {kept.x + margin, bottom, std::max(0.0f, kept.width - 2 * margin), std::max(0.0f, top - bottom)};
 }
 
 void NekoAction::TouchObjectEnded() {

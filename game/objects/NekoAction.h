@@ -1,7 +1,8 @@
 #pragma once
 // A creature that walks about on its own: cats and the other animals. It wanders, turning a
-// little at each new choice of direction; with comeClose it walks to the nearest finger and
-// stands near it, and keeps away from other animals. Its picture faces the way it walks
+// little at each new choice of direction, and turns back into the meadow when it comes
+// near the edge it is kept within or up to the corner buttons; with comeClose it walks to
+// the nearest finger and stands near it, and keeps away from other animals. Its picture faces the way it walks
 // (mirrored for the rightward directions), and a throw sets the way it wanders on.
 #include <string>
 
@@ -51,6 +52,12 @@ private:
     int ChooseHeading(Vec3 p);
     /// The nearest finger, when one is down and the hub has a touch input.
     bool NearestFinger(Vec3 p, Vec3& finger) const;
+    /// `heading` turned back into the walk area where the creature at `p` is beyond its edge
+    /// and heading out: mirrored off that edge.
+    int TurnedBackIntoArea(int heading, Vec3 p) const;
+    /// Where the creature wanders: a little inside the area its screen edges keep it in, and
+    /// with its whole body below the screen parts the hub asks creatures to keep clear of.
+    Rect WalkArea() const;
 
     Vec3 add_;
     float moveTimer_ = 0;

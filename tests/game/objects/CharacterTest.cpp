@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "ObjectsWorld.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/render/Camera2D.h"
+#include "game/control/GlobalParam.h"
 
 namespace wd::game {
 namespace {
@@ -24,7 +28,19 @@ protected:
     test::ObjectsWorld field{dir.Path()};
 };
 
+/// Publishes screen limits of a 540 x 960 screen showing `halfHeight` units above and below the origin.
+void ScreenLimits(float halfHeight) {
+    Camera2D camera;
+    camera.SetScreenSize(540, 960);
+    camera.SetOrthographicSize(halfHeight);
+    camera.SetPosition({0, 0});
+    DebugLog log;
+    log.SetEchoToStderr(false);
+    GlobalParam::CreateScreenLimit(camera, log);
+}
+
 TEST_F(CharacterTest, WanderingTurnsAtMostTenDegreesAtEachChoice) {
+    ScreenLimits(100);  // a meadow the cat never reaches the edge of in ten seconds
     NekoAction& cat = Cat({0, 0, 0}, false);
     field.Frame();
     int previous = cat.heading();
@@ -42,6 +58,24 @@ TEST_F(CharacterTest, WanderingTurnsAtMostTenDegreesAtEachChoice) {
     EXPECT_GE(changes, 8);
     EXPECT_LE(changes, 50);
     EXPECT_NEAR(cat.walkVelocity().xy().Length(), 0.6f * cat.param->speed, 1e-4);
+}
+
+TEST_F(CharacterTest, ACatAtTheMeadowsEdgeTurnsBackIntoIt) {
+    ScreenLimits(5);  // 5.6 x 10 units around the origin
+    const Vec3 near[] = {{2.7f, 0, 0}, {-2.7f, 0, 0}, {0, 4.9f, 0}, {0, -4.9f, 0}, {2.6f, 4.8f, 0}};
+    for (const Vec3& p : near) {
+        SCOPED_TRACE(p.x * 10 + p.y);
+        NekoAction& cat = Cat(p, false);
+        field.Frame();
+        // Its steps lead away from the edges it is near.
+        const Vec2 v = cat.walkVelocity().xy();
+        if (std::fabs(p.x) > 2) {
+            EXPECT_LE(v.x * p.x, 0.0f) << cat.heading();
+        }
+        if (std::fabs(p.y) > 4) {
+            EXPECT_LE(v.y * p.y, 0.0f) << cat.heading();
+        }
+    }
 }
 
 TEST_F(CharacterTest, ACatWalksToAFarFingerAndMirrorsForTheRightwardSectors) {

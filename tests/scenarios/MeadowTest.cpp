@@ -1,0 +1,51 @@
+// Cats roam the meadow: over five minutes of play a full field of them neither presses into
+// the walls the screen edges keep them in nor heaps up under the corner buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/scenarios/GameRun.h"
+
+namespace wd::scenarios {
+namespace {
+
+// A 540 x 960 screen shows 5.63 x 10 world units around the origin. Cats of size 1 (a
+// 1.5-unit picture) are kept 1.9 half-widths, 1.42 units, inside its edges.
+constexpr float kWallX = 1.39f, kWallY = 3.58f;
+// A quarter of a cat's picture: a cat this close to a wall is pressing into it.
+constexpr float kPressing = 0.375f;
+// The corner buttons reach down to y 3.93 and in to |x| 1.75; a cat's body is a unit wide
+// and stands 1.4 units above its feet.
+constexpr float kButtonsBottom = 3.93f, kButtonsInner = 1.75f;
+constexpr float kBodyHalfWidth = 0.5f, kBodyHeight = 1.4f;
+
+TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
+    for (const char* seed : {"5", "6", "7"}) {
+        SCOPED_TRACE(seed);
+        GameRun game;
+        game.CreateStore();
+        std::string seeding;
+        for (int slot = 0; slot < 24; ++slot)
+            seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamNeko" + std::to_string(slot) +
+                       "', 'neko_orange_tabby,1,1,0,0,0');";
+        game.Sqlite(seeding);
+        const GameResult run = game.RunScript(std::string(kFirstLaunchToField) + "wait 300\nprint-scene\n",
+                                              {"--skip-boot", "--seed", seed, "--screen", "540x960"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto cats = run.scenes.at(0).ChildrenOf("Folders/Neko");
+        ASSERT_EQ(cats.size(), 24u);
+        int pressing = 0;
+        for (const SceneNode* cat : cats) {
+            const bool nearWall = kWallX - std::abs(cat->x) < kPressing || kWallY - std::abs(cat->y) < kPressing;
+            pressing += nearWall;
+            const bool underAButton =
+                std::abs(cat->x) + kBodyHalfWidth > kButtonsInner && cat->y + kBodyHeight > kButtonsBottom;
+            EXPECT_FALSE(underAButton) << cat->name << " at " << cat->x << ", " << cat->y;
+        }
+        EXPECT_LT(pressing, 6);
+    }
+}
+
+}  // namespace
+}  // namespace wd::scenarios
