@@ -78,6 +78,22 @@ TEST_F(CharacterTest, ACatAtTheMeadowsEdgeTurnsBackIntoIt) {
     }
 }
 
+TEST_F(CharacterTest, AHeldCatShowsTheHeldPoseLiftedOffItsShadowAndPutsItDownOnRelease) {
+    NekoAction& cat = Cat({0, 0, 0}, false);
+    field.Frame(40);  // past the landing leap
+    cat.TouchObjectBegan();
+    field.Frame(2);
+    EXPECT_EQ(cat.anim->currentStateName(), "Held");
+    EXPECT_GT(cat.bodyObj->transform().localPosition().y, 0.2f);
+    ASSERT_TRUE(cat.shadowObj);
+    EXPECT_TRUE(cat.shadowObj->activeSelf());
+    EXPECT_EQ(cat.shadowObj->transform().localPosition().y, 0.0f);
+    cat.TouchObjectEnded();
+    field.Frame(40);
+    EXPECT_NE(cat.anim->currentStateName(), "Held");
+    EXPECT_EQ(cat.bodyObj->transform().localPosition().y, 0.0f);
+}
+
 TEST_F(CharacterTest, ACatWalksToAFarFingerAndMirrorsForTheRightwardSectors) {
     struct Case {
         Vec3 finger;
