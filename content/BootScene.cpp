@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/SystemLanguage.h"
 #include "game/control/LogoAnim.h"
 #include "game/control/LogoFadeout.h"
 
@@ -42,7 +43,10 @@ SkeletonAnimation& AddLogo(Scene& scene) {
     SceneObject& obj = scene.CreateObject("Logo");
     obj.transform().SetPosition({0, -0.3f, 0});
     SkeletonAnimation& logo = obj.AddComponent<SkeletonAnimation>();
-    logo.SetSkeletonData(MakeLogoSkeleton(AssetsOf(scene.engine())));
+    // The title that the logo fades into greets a Japanese device in katakana: so does the logo.
+    const SystemLanguage* language = scene.engine().services().Find<SystemLanguage>();
+    const bool japanese = language && language->IsJapanese();
+    logo.SetSkeletonData(MakeLogoSkeleton(AssetsOf(scene.engine()), japanese ? "logo_ja" : "logo"));
     logo.state()->SetAnimation(kLogoIntroClip, false);
     logo.state()->AddAnimation(kLogoIdleClip, true);
     return logo;

@@ -53,7 +53,7 @@ void AddBones(SkeletonData& data, LogoParts& p) {
 }
 
 /// Back to front: balloons, the cat (it starts behind the letters), the letters, the stars.
-void AddSlots(SkeletonData& data, const GameAssets& assets, LogoParts& p) {
+void AddSlots(SkeletonData& data, const GameAssets& assets, const char* lettering, LogoParts& p) {
     for (int i = 0; i < 3; ++i) {
         p.balloonSlot[i] = data.AddSlot({"balloon" + std::to_string(i), p.balloon[i], "balloon"});
         data.AddAttachment(p.balloonSlot[i], "balloon", std::make_shared<SpriteAttachment>(Borrow(assets, kBalloonSprite[i])));
@@ -61,7 +61,7 @@ void AddSlots(SkeletonData& data, const GameAssets& assets, LogoParts& p) {
     p.catSlot = data.AddSlot({"cat", p.cat, "cat"});
     data.AddAttachment(p.catSlot, "cat", std::make_shared<SpriteAttachment>(Borrow(assets, "neko_stand_down_0")));
     p.lettersSlot = data.AddSlot({"letters", p.letters, "letters"});
-    const Sprite& logo = assets.SpriteNamed("logo");
+    const Sprite& logo = assets.SpriteNamed(lettering);
     // The lettering stands on its base so that it squashes down onto it.
     auto standing = std::make_shared<const Sprite>(logo.SharedTexture(), logo.Rect(), Vec2{0.5f, 0.0f}, logo.PixelsPerUnit());
     data.AddAttachment(p.lettersSlot, "letters",
@@ -130,11 +130,11 @@ void AddIdle(SkeletonData& data, const LogoParts& p) {
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> MakeLogoSkeleton(const GameAssets& assets) {
+std::shared_ptr<const SkeletonData> MakeLogoSkeleton(const GameAssets& assets, const char* lettering) {
     auto data = std::make_shared<SkeletonData>("WhiskerDriftLogo");
     LogoParts parts{};
     AddBones(*data, parts);
-    AddSlots(*data, assets, parts);
+    AddSlots(*data, assets, lettering, parts);
     AddIntro(*data, parts);
     AddIdle(*data, parts);
     return data;

@@ -23,6 +23,23 @@ TEST(StartUp, TheBootLogoHandsOverToTheTitleALittleAfterFourSeconds) {
     EXPECT_TRUE(Logged(game, "render tex: 1080,1920 => 540,960"));
 }
 
+TEST(StartUp, TheBootLogoIsLetteredInTheDevicesLanguage) {
+    // The lettering is drawn from a different picture for Japanese; the rest of the logo is the same.
+    Picture shots[2];
+    const char* langs[2] = {"en", "ja"};
+    for (int i = 0; i < 2; ++i) {
+        GameRun game;
+        const std::string shot = (game.workDir() / "logo.png").string();
+        GameResult run = game.RunScript("wait 3\nscreenshot " + shot + "\n", {"--seed", "3", "--lang", langs[i]});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        shots[i] = Picture::Load(shot);
+        ASSERT_EQ(shots[i].width(), 270);
+    }
+    // The lettering's band across the middle of the screen.
+    EXPECT_GT(shots[1].DifferingShare(shots[0], 0, 200, 270, 330), 0.05);
+    EXPECT_LT(shots[1].DifferingShare(shots[0], 0, 0, 270, 60), 0.01) << "only the lettering differs";
+}
+
 TEST(StartUp, TheLogoFadesIntoTheTitle) {
     GameRun game;
     const std::string logo = (game.workDir() / "logo.png").string();
