@@ -1,5 +1,7 @@
 #include "game/control/FullScreenSprite.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenOf.h"
@@ -17,7 +19,8 @@ void FullScreenSprite::SetSpriteFromTexture(std::shared_ptr<Texture> texture) {
     const Screen screen = ScreenOf(engine());
     const Vec3 tr =
         Camera::Main(engine())->ScreenToWorldPoint({static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
-    const float s = tr.y / (sprite->LocalMax().y - sprite->LocalMin().y) * 2;
+    const Vec2 size = sprite->LocalMax() - sprite->LocalMin();
+    const float s = std::max(tr.y / size.y, tr.x / size.x) * 2;
     transform().SetLocalScale({s, s, 1});
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Shows a picture as a sprite as tall as the screen (the play field's background picture),
-// scaled evenly so that it keeps its shape.
+// Shows a picture as a sprite that covers the whole screen (the play field's background
+// picture), scaled evenly so that it keeps its shape: as tall as the screen, and wider where
+// the screen is wider than the picture (a tablet, a landscape window), so that no bare bar
+// shows at the sides; what does not fit is cut off at the edges.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -17,9 +19,9 @@ public:
     static constexpr float kPixelsPerUnit = 100.0f;
 
     /// Shows `texture` (null: the texture of the renderer's current sprite) on the object's
-    /// sprite renderer, pivot at its centre, scaled evenly to twice the main camera's top
-    /// edge: the whole visible height with the camera on the origin. Without a renderer or
-    /// any texture nothing changes.
+    /// sprite renderer, pivot at its centre, scaled evenly to cover the visible area with the
+    /// camera on the origin (twice the main camera's top and right edges). Without a renderer
+    /// or any texture nothing changes.
     void SetSpriteFromTexture(std::shared_ptr<Texture> texture);
 };
 

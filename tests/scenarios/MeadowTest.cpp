@@ -1,11 +1,13 @@
-// Cats roam the meadow: over five minutes of play a full field of them neither presses into
-// the walls the screen edges keep them in nor heaps up under the corner buttons.
+// The meadow: it covers every screen shape, and over five minutes of play a full field of
+// cats neither presses into the walls the screen edges keep them in nor heaps up under the
+// corner buttons.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "tests/scenarios/GameRun.h"
+#include "tests/scenarios/Picture.h"
 
 namespace wd::scenarios {
 namespace {
@@ -44,6 +46,33 @@ TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
             EXPECT_FALSE(underAButton) << cat->name << " at " << cat->x << ", " << cat->y;
         }
         EXPECT_LT(pressing, 6);
+    }
+}
+
+/// The share of a column's pixels that differ from its middle pixel: near 0 for a flat bar.
+double Variety(const Picture& shot, int x) {
+    const Rgb middle = shot.At(x, shot.height() / 2);
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const Rgb p = shot.At(x, y);
+        differing += std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 24;
+    }
+    return static_cast<double>(differing) / shot.height();
+}
+
+TEST(Meadow, CoversTabletAndLandscapeScreensWithNoBarAtTheSides) {
+    for (const char* screen : {"768x1024", "1920x1080", "1080x2520"}) {
+        SCOPED_TRACE(screen);
+        GameRun game;
+        const std::string shot = (game.workDir() / "field.png").string();
+        const GameResult run = game.RunScript(std::string(kFirstLaunchToField) + "wait 0.5\nscreenshot " + shot + "\n",
+                                              {"--skip-boot", "--seed", "3", "--screen", screen});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Picture picture = Picture::Load(shot);
+        ASSERT_GT(picture.width(), 0);
+        // The meadow's flowers, stones and grass show right up to both edges.
+        EXPECT_GT(Variety(picture, 1), 0.05);
+        EXPECT_GT(Variety(picture, picture.width() - 2), 0.05);
     }
 }
 

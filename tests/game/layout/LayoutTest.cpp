@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -180,6 +181,36 @@ TEST(FullScreenSprite, ScalesTheCurrentSpritesTextureEvenlyToTheVisibleHeight) {
     EXPECT_NEAR(fit->transform().localScale().x, 3.0f, 1e-4f);
     EXPECT_NEAR(fit->transform().localScale().y, 3.0f, 1e-4f);
     EXPECT_NEAR(renderer->bounds().size.y, 6.0f, 1e-4f);
+}
+
+TEST(FullScreenSprite, CoversEveryScreenShapeWithoutABar) {
+    struct Case {
+        const char* what;
+        int width, height;
+    };
+    const Case cases[] = {{"phone", 1080, 1920}, {"tall phone", 1080, 2520}, {"tablet", 1536, 2048},
+                          {"landscape", 1920, 1080}};
+    for (const Case& c : cases) {
+        LayoutWorld world(c.width, c.height, 5);
+        SpriteRenderer* renderer = nullptr;
+        FullScreenSprite* fit = nullptr;
+        world.Start([&](Scene& s) {
+            SceneObject& obj = s.CreateObject("BackGround");
+            renderer = &obj.AddComponent<SpriteRenderer>();
+            renderer->SetSprite(std::make_shared<Sprite>(Texture::Blank(1080, 1920), PixelRect{0, 0, 1080, 1920},
+                                                         Vec2{0.5f, 0.5f}, 192.0f));
+            fit = &obj.AddComponent<FullScreenSprite>();
+        });
+        world.engine.RunFixedFrame();
+        fit->SetSpriteFromTexture(nullptr);
+        const float viewHeight = 10, viewWidth = viewHeight * static_cast<float>(c.width) / static_cast<float>(c.height);
+        const Vec3 shown = renderer->bounds().size;
+        EXPECT_GE(shown.x, viewWidth - 1e-3f) << c.what;
+        EXPECT_GE(shown.y, viewHeight - 1e-3f) << c.what;
+        // Evenly: the picture keeps its shape, and just covers the screen.
+        EXPECT_NEAR(shown.x / shown.y, 1080.0f / 1920.0f, 1e-3f) << c.what;
+        EXPECT_TRUE(std::abs(shown.x - viewWidth) < 1e-3f || std::abs(shown.y - viewHeight) < 1e-3f) << c.what;
+    }
 }
 
 }  // namespace
