@@ -26,6 +26,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"press", {K::Press, true, 0}},         {"screenshot", {K::Screenshot, true, 0}},
         {"print-prefs", {K::PrintPrefs, false, 0}}, {"print-scene", {K::PrintScene, false, 0}},
         {"print-state", {K::PrintState, false, 0}}, {"print-text", {K::PrintText, false, 0}},
+        {"resize", {K::Resize, false, 2}},
     };
     return shapes;
 }
@@ -45,10 +46,13 @@ bool IsPhase(const std::string& word) {
 constexpr double kMaxCount = std::numeric_limits<int>::max();
 constexpr double kMaxCoordinate = std::numeric_limits<float>::max();
 constexpr double kMaxSeconds = 1e9;
+// A screen side: more than any display, small enough for every pixel buffer.
+constexpr double kMaxScreenSide = 16384;
 
 bool Count(double v) { return v >= 0 && v <= kMaxCount && v == std::floor(v); }
 bool Coordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
 bool Duration(double v) { return v >= 0 && v <= kMaxSeconds; }
+bool ScreenSide(double v) { return v >= 1 && v <= kMaxScreenSide && v == std::floor(v); }
 
 bool NumbersInRange(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
@@ -62,6 +66,7 @@ bool NumbersInRange(const ScriptCommand& c) {
         return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]) && Coordinate(n[3]) && Coordinate(n[4]) &&
                Duration(n[5]);
     case K::DragObject: return Coordinate(n[0]) && Coordinate(n[1]) && Duration(n[2]);
+    case K::Resize: return ScreenSide(n[0]) && ScreenSide(n[1]);
     default: return true;
     }
 }

@@ -24,6 +24,7 @@ struct ScriptCommand {
         PrintScene,   // print-scene
         PrintState,   // print-state
         PrintText,    // print-text
+        Resize,       // resize WIDTH HEIGHT
         Max
     };
     Kind kind = Kind::Max;

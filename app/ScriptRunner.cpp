@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace wd::app {
@@ -148,6 +149,11 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     case K::PrintScene: PrintScene(); return {};
     case K::PrintState: host_.out << "state=" << host_.flowState() << "\n"; return {};
     case K::PrintText: PrintText(); return {};
+    case K::Resize:
+        // As a window resized or a device turned: the game fits itself at the next frame.
+        if (Screen* screen = host_.engine.services().Find<Screen>())
+            screen->Resize(static_cast<int>(n[0]), static_cast<int>(n[1]));
+        return {};
     case K::Max: break;
     }
     return "unknown command";

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/BackGround.h"
 #include "game/control/FullScreenSprite.h"
+#include "game/control/ScreenFit.h"
 #include "game/control/SetCanvasBounds.h"
 
 namespace wd::content {
@@ -35,6 +36,10 @@ void FitBackground(Scene& scene, SceneObject& background) {
         if (pictureRef) pictureRef->SetSpriteFromTexture(nullptr);
         if (wallsRef) wallsRef->MakeWall();
     }));
+    // And again whenever the screen changes size.
+    auto& fit = background.AddComponent<game::ScreenFit>();
+    fit.picture = &picture;
+    fit.walls = &walls;
 }
 
 }  // namespace wd::content

@@ -1,6 +1,8 @@
 #pragma once
 // The screen the game draws on: its size and the safe area (the part not covered by a
 // notch or rounded corners), in pixels with the origin bottom-left.
+#include <algorithm>
+
 #include "engine/core/Math.h"
 
 namespace wd {
@@ -11,10 +13,17 @@ struct Screen {
     /// The safe area; the whole screen unless the device or --safe-area says otherwise.
     Rect safeArea{0, 0, 540, 960};
 
-    void Resize(int w, int h, bool keepSafeArea = false) {
+    /// A new size (a resized or turned window). The safe area keeps its distance from each
+    /// edge, so a notch given by the device or --safe-area stays clear of; a whole-screen
+    /// safe area stays whole.
+    void Resize(int w, int h) {
+        const float left = safeArea.x, bottom = safeArea.y;
+        const float right = static_cast<float>(width) - (safeArea.x + safeArea.width);
+        const float top = static_cast<float>(height) - (safeArea.y + safeArea.height);
         width = w;
         height = h;
-        if (!keepSafeArea) safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+        safeArea = {left, bottom, std::max(0.0f, static_cast<float>(w) - left - right),
+                    std::max(0.0f, static_cast<float>(h) - bottom - top)};
     }
 };
 

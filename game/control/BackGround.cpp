@@ -8,6 +8,7 @@
 namespace wd::game {
 
 void BackGround::MakeWall() {
+    while (transform().childCount() > 0) scene().DestroyNow(transform().GetChild(0).object());
     const Camera* camera = Camera::Main(engine());
     const Screen screen = ScreenOf(engine());
     const Vec3 bl = camera->ScreenToWorldPoint({0, 0, 0});

@@ -13,8 +13,8 @@ public:
     TemplateRef wallObj;
 
     /// Builds the walls bottom, top, left, right as children of this object, each reaching
-    /// 0.1 world units into the view of the main camera (assumed centred on the origin).
-    /// No component calls it: the scene's set-up decides when it runs.
+    /// 0.1 world units into the view of the main camera (assumed centred on the origin), in
+    /// place of the walls built before. The scene's set-up and ScreenFit decide when it runs.
     void MakeWall();
 };
 
