@@ -37,6 +37,7 @@
 #include "game/input/MyInput.h"
 #include "game/input/MyParticle.h"
 #include "game/input/MySound.h"
+#include "game/input/MySoundSettings.h"
 
 namespace wd::content {
 
@@ -87,6 +88,8 @@ void AddServices(Scene& scene, SceneObject& services, ControlSequence& hub) {
     auto& input = scene.CreateObject("MyInput", &services).AddComponent<game::MyInput>();
     AttachInputSounds(input);
     hub.input = &input;
+    // The settings first, so that the tune starts as loud as the player left it.
+    hub.soundSettings = &scene.CreateObject("MySoundSettings", &services).AddComponent<game::MySoundSettings>();
     hub.sound = &BuildSoundService(scene, &services);
     auto& particle = scene.CreateObject("MyParticle", &services).AddComponent<game::MyParticle>();
     particle.controlSequence = &hub;

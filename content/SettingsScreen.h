@@ -1,8 +1,10 @@
 #pragma once
-// The settings screen: a panel on the hub's UI canvas that offers to start the play field
-// afresh. ResetButton opens the reset dialog (ControlSequence::DispDialogResetWhite), whose
-// answer returns to the title; BackButton goes back to the play field. Built inactive: the
-// flow shows it with the settings screen.
+// The settings screen: a panel on the hub's UI canvas with its title and a row for each
+// setting: MusicButton and EffectsButton turn the music and the sound effects on and off
+// (their labels say which), CreditsButton opens the credits and licences (CreditsPanel,
+// closed by CreditsCloseButton), ResetButton opens the one reset dialog
+// (ControlSequence::DispDialogResetWhite), whose answer returns to the title; BackButton goes
+// back to the play field. Built inactive: the flow shows it with the settings screen.
 #include "engine/core/Ref.h"
 
 namespace wd {

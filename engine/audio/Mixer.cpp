@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/audio/SoundFileHeader.h"
@@ -14,6 +15,15 @@ AudioClipPtr Mixer::Load(const std::string& name, const std::filesystem::path& f
         std::make_shared<const AudioClip>(name, file, kind, header.lengthSeconds(), ++lastHandle_);
     Decode(*clip);
     return clip;
+}
+
+void Mixer::SetKindVolume(AudioClip::Kind kind, float volume) {
+    kindVolumes_[static_cast<size_t>(kind)] = std::clamp(volume, 0.0f, 1.0f);
+    KindVolumeChanged(kind);
+}
+
+float Mixer::Heard(AudioClip::Kind kind, float volume) const {
+    return std::clamp(volume, 0.0f, 1.0f) * kindVolume(kind);
 }
 
 }  // namespace wd

@@ -6,6 +6,7 @@
 //   SdlMixer        the desktop's SDL2_mixer (or a SilentMixer when no device opens)
 //   SilentMixer     the game muted: clips load, nothing plays
 //   RecordingMixer  for tests: logs what played
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -48,7 +49,17 @@ public:
     /// False when the game is muted and nothing it plays is heard.
     virtual bool audible() const = 0;
 
+    /// The player's volume (0..1) for one kind of clip: the music and the sound effects
+    /// settings. Every playback sounds at its own volume times its kind's, what sounds
+    /// already included, from the moment this is called. Both are 1 until set.
+    void SetKindVolume(AudioClip::Kind kind, float volume);
+    float kindVolume(AudioClip::Kind kind) const { return kindVolumes_[static_cast<size_t>(kind)]; }
+
 protected:
+    /// A kind's volume changed: what sounds of that kind takes it at once.
+    virtual void KindVolumeChanged(AudioClip::Kind kind) = 0;
+    /// A playback's own volume (clamped to 0..1) times its kind's: what is heard.
+    float Heard(AudioClip::Kind kind, float volume) const;
     /// Turns the clip's file into the mixer's data under clip.handle(); throws AudioError
     /// naming the file when it cannot.
     virtual void Decode(const AudioClip& clip) = 0;
@@ -58,6 +69,7 @@ protected:
 private:
     std::uint32_t lastHandle_ = 0;
     PlaybackId lastPlayback_ = kNoPlayback;
+    std::array<float, static_cast<size_t>(AudioClip::Kind::Max)> kindVolumes_{1.0f, 1.0f};
 };
 
 }  // namespace wd

@@ -79,8 +79,14 @@ void RecordingMixer::StopWhere(const std::function<bool(const Sounding&)>& chose
     }
 }
 
+void RecordingMixer::KindVolumeChanged(AudioClip::Kind kind) {
+    for (const auto& [id, s] : sounding_)
+        if (s.music == (kind == AudioClip::Kind::Music) && IsPlaying(id)) Record(Entry::Kind::Volume, id, s);
+}
+
 void RecordingMixer::Record(Entry::Kind kind, PlaybackId playback, const Sounding& s) {
-    entries_.push_back(Entry{kind, s.clip, s.volume, s.loop, s.music, Now(), playback});
+    const float heard = Heard(s.music ? AudioClip::Kind::Music : AudioClip::Kind::Effect, s.volume);
+    entries_.push_back(Entry{kind, s.clip, heard, s.loop, s.music, Now(), playback});
 }
 
 }  // namespace wd

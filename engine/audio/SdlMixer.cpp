@@ -29,7 +29,7 @@ std::unique_ptr<Mixer> SdlMixer::Open(const LogLine& log) {
     return std::make_unique<SilentMixer>();
 }
 
-SdlMixer::SdlMixer() : channelOwner_(kChannels, kNoPlayback) {
+SdlMixer::SdlMixer() : channelOwner_(kChannels, kNoPlayback), channelVolume_(kChannels, 1.0f) {
     // Ogg Vorbis for the tune; the effects' decoders need no set-up.
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kChannels);
@@ -69,7 +69,8 @@ Mixer::PlaybackId SdlMixer::PlayEffect(const AudioClip& clip, float volume, bool
     int channel = Mix_GroupAvailable(-1);
     if (found == effects_.end() || channel < 0) return kNoPlayback;
     // The volume is set before the start so that the first samples are not too loud.
-    Mix_Volume(channel, MixVolume(volume));
+    channelVolume_[static_cast<size_t>(channel)] = volume;
+    Mix_Volume(channel, MixVolume(Heard(AudioClip::Kind::Effect, volume)));
     if (Mix_PlayChannel(channel, found->second, loop ? -1 : 0) < 0) return kNoPlayback;
     channelOwner_[channel] = NextPlayback();
     return channelOwner_[channel];
@@ -79,7 +80,8 @@ Mixer::PlaybackId SdlMixer::PlayMusic(const AudioClip& clip, float volume, bool 
     auto found = music_.find(clip.handle());
     if (found == music_.end()) return kNoPlayback;
     Mix_HaltMusic();
-    Mix_VolumeMusic(MixVolume(volume));
+    musicVolume_ = volume;
+    Mix_VolumeMusic(MixVolume(Heard(AudioClip::Kind::Music, volume)));
     if (Mix_PlayMusic(found->second, loop ? -1 : 0) < 0) return kNoPlayback;
     musicPlayback_ = NextPlayback();
     return musicPlayback_;
@@ -107,10 +109,21 @@ bool SdlMixer::IsPlaying(PlaybackId playback) const {
 
 void SdlMixer::SetVolume(PlaybackId playback, float volume) {
     if (playback != kNoPlayback && playback == musicPlayback_) {
-        Mix_VolumeMusic(MixVolume(volume));
+        musicVolume_ = volume;
+        Mix_VolumeMusic(MixVolume(Heard(AudioClip::Kind::Music, volume)));
     } else if (int channel = ChannelOf(playback); channel >= 0) {
-        Mix_Volume(channel, MixVolume(volume));
+        channelVolume_[static_cast<size_t>(channel)] = volume;
+        Mix_Volume(channel, MixVolume(Heard(AudioClip::Kind::Effect, volume)));
     }
+}
+
+void SdlMixer::KindVolumeChanged(AudioClip::Kind kind) {
+    if (kind == AudioClip::Kind::Music) {
+        Mix_VolumeMusic(MixVolume(Heard(kind, musicVolume_)));
+        return;
+    }
+    for (int channel = 0; channel < kChannels; ++channel)
+        Mix_Volume(channel, MixVolume(Heard(kind, channelVolume_[static_cast<size_t>(channel)])));
 }
 
 void SdlMixer::StopMusic() {

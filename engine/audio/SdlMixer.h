@@ -36,6 +36,7 @@ public:
 
 protected:
     void Decode(const AudioClip& clip) override;
+    void KindVolumeChanged(AudioClip::Kind kind) override;
 
 private:
     SdlMixer();
@@ -47,7 +48,9 @@ private:
     std::unordered_map<std::uint32_t, Mix_Chunk*> effects_;
     std::unordered_map<std::uint32_t, _Mix_Music*> music_;
     std::vector<PlaybackId> channelOwner_;  // the latest playback started on each channel
+    std::vector<float> channelVolume_;      // its own volume, before the effects' setting
     PlaybackId musicPlayback_ = kNoPlayback;
+    float musicVolume_ = 1.0f;
 };
 
 }  // namespace wd

@@ -17,6 +17,7 @@ public:
 
 protected:
     void Decode(const AudioClip&) override {}
+    void KindVolumeChanged(AudioClip::Kind) override {}
 };
 
 }  // namespace wd

@@ -37,6 +37,7 @@ class MyInput;
 class MyParticle;
 class MySaveData;
 class MySound;
+class MySoundSettings;
 class ParamString;
 
 class ControlSequence : public Component {
@@ -59,6 +60,7 @@ public:
     Ref<MyInput> input;
     Ref<MyParticle> particle;
     Ref<MySound> sound;
+    Ref<MySoundSettings> soundSettings;
     Ref<MySaveData> saveData;
     Ref<CSVData> csvData;
     Ref<MessageData> messageData;

@@ -9,6 +9,10 @@
 
 #include "engine/audio/AudioError.h"
 #include "engine/audio/SdlMixer.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
 #include "tests/engine/audio/SoundFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -46,6 +50,29 @@ TEST_F(SdlMixerOn, DummyDriverPlaysAndStops) {
     EXPECT_TRUE(mixer->IsPlaying(id));
     mixer->Stop(id);
     EXPECT_FALSE(mixer->IsPlaying(id));
+}
+
+TEST_F(SdlMixerOn, TheEffectsVolumeScalesWhatSoundsAtOnceAndWhatStartsLater) {
+    auto mixer = Open("dummy");
+    ASSERT_TRUE(mixer->audible());
+    WriteWav(dir / "purr.wav", {1.0, 22050, 1});
+    AudioClipPtr purr = mixer->Load("purr", dir / "purr.wav");
+    const Mixer::PlaybackId sounding = mixer->Play(*purr, 1.0f, true);
+    // The channel's SDL2_mixer volume, read back (-1 asks without changing it).
+    auto channelVolume = [] {
+        int loudest = 0;
+        for (int channel = 0; channel < SdlMixer::kChannels; ++channel)
+            loudest = std::max(loudest, Mix_Volume(channel, -1) * (Mix_Playing(channel) ? 1 : 0));
+        return loudest;
+    };
+    EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME);
+    mixer->SetKindVolume(AudioClip::Kind::Effect, 0.0f);
+    EXPECT_EQ(channelVolume(), 0);
+    EXPECT_TRUE(mixer->IsPlaying(sounding)) << "silenced, not stopped";
+    mixer->Play(*purr, 1.0f, true);
+    EXPECT_EQ(channelVolume(), 0);
+    mixer->SetKindVolume(AudioClip::Kind::Effect, 0.5f);
+    EXPECT_EQ(channelVolume(), MIX_MAX_VOLUME / 2);
 }
 
 TEST_F(SdlMixerOn, OneShotEndsByItselfAndALoopDoesNot) {

@@ -1,0 +1,34 @@
+#pragma once
+// The player's sound settings: the music and the sound effects, each on or off. They are kept
+// in the preference store ("MusicOn", "EffectsOn": 1 on, 0 off; on where the store has none)
+// and given to the mixer as its music and effects volumes the moment it is created (before
+// the scene's first sound, when it is built before the sound service) and the moment they
+// change.
+#include "engine/core/Component.h"
+#include "game/data/EnumNames.h"
+
+namespace wd {
+class PreferenceStore;
+}
+
+namespace wd::game {
+
+class MySoundSettings : public Component {
+public:
+    /// The settings; the names are their preference keys.
+    enum class KeyType { MusicOn, EffectsOn, Max };
+    static constexpr EnumNames<KeyType, 2> kKeyTypeNames{{"MusicOn", "EffectsOn"}};
+
+    /// Gives the stored settings to the mixer.
+    void Prepare() override;
+
+    bool IsOn(KeyType key) const;
+    /// Turns a setting over, stores it and gives it to the mixer at once.
+    void Toggle(KeyType key);
+
+private:
+    PreferenceStore& prefs() const;
+    void Apply() const;
+};
+
+}  // namespace wd::game
