@@ -184,7 +184,7 @@ game::MySound& BuildSoundService(Scene& scene, SceneObject* parent) {
     AddSources(obj, {"birds1", "birds2", "breeze"}, 1.0f, sound.audioArray);
     AddSources(obj, {"meow1", "meow2", "meow3", "meow4", "purr", "dog", "rabbit", "penguin", "fox"}, 0.6f,
                sound.attachArray);
-    AddSources(obj, {"item_get", "paint", "key_use", "unlock"}, 1.0f, sound.commonArray);
+    AddSources(obj, {"item_get", "paint", "key_use", "unlock", "key_get"}, 1.0f, sound.commonArray);
     AudioSource& tune = AddSource(obj, "bgm_meadow", 0.6f, true);
     tune.SetLoop(true);
     tune.SetPlayOnStart(true);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/collection/KeyBadge.h"
 #include "game/control/ControlSequence.h"
 #include "game/data/LocalizeImage.h"
 #include "game/data/LocalizeText.h"
@@ -57,19 +58,39 @@ void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& h
 }
 
 /// A round icon button in a corner of the play field.
-void CornerButton(SceneObject& buttons, GameAssets& assets, game::ControlSequence& hub, const std::string& name,
-                  Vec2 anchor, Vec2 offset, const std::string& icon, const char* trigger) {
+SceneObject& CornerButton(SceneObject& buttons, GameAssets& assets, game::ControlSequence& hub, const std::string& name,
+                          Vec2 anchor, Vec2 offset, const std::string& icon, const char* trigger) {
     SceneObject& button = UI::Box(buttons, name, anchor, {170, 170}, offset);
     hub.creaturesKeepClearOf.push_back(button.GetComponent<RectTransform>());
     DialogTemplates::Pill(button, assets, "mint");
     FlowButton(button, hub, trigger);
     UI::Picture(UI::Box(button, "Icon", {0.5f, 0.5f}, {112, 112}), assets, icon).SetRaycastTarget(false);
+    return button;
+}
+
+/// The key count on the book button's corner, and the "+1" that rises beside it.
+void AddKeyBadge(SceneObject& button, GameAssets& assets, game::ControlSequence& hub) {
+    auto& keys = button.AddComponent<game::KeyBadge>();
+    keys.controlSequence = &hub;
+    SceneObject& badge = UI::Box(button, "KeyBadge", {1, 0}, {84, 84}, {-6, 10});
+    DialogTemplates::Pill(badge, assets, "peach").SetRaycastTarget(false);
+    Text& count = UI::Label(UI::Fill(badge, "Count"), 46, DialogTemplates::PillInk("peach"), TextLayout::HorizontalAlign::Center);
+    count.SetRaycastTarget(false);
+    SceneObject& gain = UI::Box(button, "KeyGain", {1, 0.5f}, {160, 110}, {100, 0});
+    Text& gainText = UI::Label(gain, 60, kInk, TextLayout::HorizontalAlign::Left);
+    gainText.SetRaycastTarget(false);
+    gain.SetActive(false);
+    keys.badge = &badge;
+    keys.count = &count;
+    keys.gain = &gainText;
+    hub.keyBadge = &keys;
 }
 
 void BuildFieldButtons(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
     SceneObject& buttons = UI::Fill(panel, FieldScreens::kFieldButtons);
-    CornerButton(buttons, assets, hub, "CollectionButton", {0, 1}, {120, -120}, "icon_collection",
-                 kCollectionTrigger);
+    SceneObject& book = CornerButton(buttons, assets, hub, "CollectionButton", {0, 1}, {120, -120}, "icon_collection",
+                                     kCollectionTrigger);
+    AddKeyBadge(book, assets, hub);
     CornerButton(buttons, assets, hub, "SettingsButton", {1, 1}, {-120, -120}, "icon_settings", kSettingsTrigger);
     // The corner buttons take touches; the rest of the field belongs to the game.
     buttons.SetActive(false);

@@ -94,15 +94,17 @@ AnimatorControllerRef StarCandy() {
         0.3f);
 }
 
-/// Give a key: the key wiggles as it is taken.
+/// Give a key: the key wiggles as it is taken and flies off to the book button, where the key
+/// count goes up.
 AnimatorControllerRef Key() {
     return ItemGraph(
         "Key", "KeyGet", "KeyGet",
         [](AnimatorController& graph) {
             graph.AddState("KeyGet")
-                .Clip(Turn("KeyWiggle", 0.8f,
+                .Clip(Turn("KeyWiggle", 1.0f,
                            {{0, 0}, {0.2f, 25}, {0.4f, -25}, {0.6f, 15}, {0.8f, 0}}))
                 .Behaviour<ItemKeyGet>()
+                .Behaviour<ItemMoveCollection>()
                 .ClearOnEntry("Jump");
         },
         0.4f);

@@ -38,6 +38,7 @@ class MyParticle;
 class MySaveData;
 class MySound;
 class MySoundSettings;
+class KeyBadge;
 class ParamString;
 
 class ControlSequence : public Component {
@@ -61,6 +62,8 @@ public:
     Ref<MyParticle> particle;
     Ref<MySound> sound;
     Ref<MySoundSettings> soundSettings;
+    /// The key count on the book button.
+    Ref<KeyBadge> keyBadge;
     Ref<MySaveData> saveData;
     Ref<CSVData> csvData;
     Ref<MessageData> messageData;

@@ -17,7 +17,7 @@ namespace wd::game {
 class MySound : public Component {
 public:
     /// The one-shot sounds in commonArray, by index.
-    enum class SoundType { ItemGet, Liquid, UseKey, Unlock, Max };
+    enum class SoundType { ItemGet, Liquid, UseKey, Unlock, KeyGet, Max };
 
     /// Ambient sounds, one of which plays at random intervals.
     std::vector<Ref<AudioSource>> audioArray;

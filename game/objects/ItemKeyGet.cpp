@@ -2,14 +2,19 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
+#include "game/collection/KeyBadge.h"
 #include "game/control/ControlSequence.h"
 #include "game/data/MySaveData.h"
+#include "game/input/MySound.h"
 #include "game/objects/CharaAction.h"
 
 namespace wd::game {
 
 void ItemKeyGet::StateEnter(Animator& animator, const AnimatorStateInfo&) {
-    animator.object().GetComponent<CharaAction>()->controlSequence->saveData->AddKeyNumber(1);
+    ControlSequence& hub = *animator.object().GetComponent<CharaAction>()->controlSequence;
+    hub.saveData->AddKeyNumber(1);
+    if (hub.sound) hub.sound->PlayCommon(MySound::SoundType::KeyGet);
+    if (hub.keyBadge) hub.keyBadge->KeysAdded(1);
 }
 
 }  // namespace wd::game

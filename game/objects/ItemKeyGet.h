@@ -1,6 +1,6 @@
 #pragma once
-// The key item's state: one more key in the player's stock each time it is entered. The key
-// counter on screen catches up when the collection opens.
+// The key item's state: one more key in the player's stock each time it is entered, with a
+// soft chime and the book button's key count going up by it.
 #include "engine/anim/StateBehaviour.h"
 
 namespace wd::game {

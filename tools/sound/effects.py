@@ -100,6 +100,17 @@ def key_use(rng):
     return reverb(tail(out, 0.25), wet=0.3)
 
 
+def key_get(rng):
+    """A key found: a soft two-note chime, falling a fourth and ringing out."""
+    out = []
+    for i, m in enumerate((91, 86)):
+        mix(out, partial_note(midi_hz(m), 1.1, BELL, tau_scale=1.4), at=0.14 * i, gain=0.5)
+    for _ in range(4):
+        f = rng.uniform(4000.0, 6500.0)
+        mix(out, partial_note(f, 0.2, ((1.0, 1.0, 0.05),)), at=rng.uniform(0.0, 0.3), gain=0.06)
+    return reverb(tail(out, 0.35), wet=0.4)
+
+
 def unlock(rng):
     """An entry unlocked: a happy rising arpeggio landing on a bright chord."""
     out = []

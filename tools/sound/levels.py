@@ -29,6 +29,7 @@ SOUNDS = (
     effect("purr", fade_in=0.1, fade_out=0.2),
     effect("dog"), effect("rabbit"), effect("penguin"), effect("fox"),
     effect("item_get"), effect("key_use", fade_in=0.0005), effect("unlock"),
+    effect("key_get", SOFT_PEAK),
     effect("paint"), effect("star"), effect("button", fade_in=0.0005), effect("dialog_open"),
     ambience("birds1"), ambience("birds2"), ambience("breeze"),
     Sound("bgm_meadow", "bgm_meadow.ogg", "music", MUSIC_PEAK, MUSIC_RMS, 0.0, 0.0),

@@ -37,6 +37,7 @@ MAKERS = {
     "meow4": animals.meow4, "purr": animals.purr_sound,
     "dog": animals.dog, "rabbit": animals.rabbit, "penguin": animals.penguin, "fox": animals.fox,
     "item_get": effects.item_get, "key_use": effects.key_use, "unlock": effects.unlock,
+    "key_get": effects.key_get,
     "paint": effects.paint, "star": effects.star, "button": effects.button,
     "dialog_open": effects.dialog_open,
     "birds1": ambient.birds1, "birds2": ambient.birds2, "breeze": ambient.breeze,
