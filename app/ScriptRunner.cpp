@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 
 namespace wd::app {
 
@@ -146,9 +147,22 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         return {};
     case K::PrintScene: PrintScene(); return {};
     case K::PrintState: host_.out << "state=" << host_.flowState() << "\n"; return {};
+    case K::Modifier: InputOf(host_.engine).SetModifierHeld(c.text == "down"); return {};
+    case K::AdNetwork: return SetAdNetwork(c.text);
     case K::Max: break;
     }
     return "unknown command";
+}
+
+std::string ScriptRunner::SetAdNetwork(const std::string& mode) {
+    SceneObject* obj = FindObject("SimulatedAdNetwork");
+    SimulatedAdNetwork* network = obj ? obj->GetComponent<SimulatedAdNetwork>() : nullptr;
+    if (!network) return "no simulated ad network in the scene";
+    if (mode == "fail-next")
+        network->failNextPlay = true;
+    else
+        network->SetNoFill(mode == "no-fill");
+    return {};
 }
 
 void ScriptRunner::PrintScene() {

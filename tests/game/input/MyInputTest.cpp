@@ -81,42 +81,60 @@ TEST_F(MyInputTest, PauseStopsPickingDraggingAndThrowingButNotTheFingersOrSounds
     field.Drag(0, {1, 1}, {2, 1}, 30);
     EXPECT_NEAR(held.transform().position().x, 1.0f, 1e-3f);
     EXPECT_NEAR(field.myInput->touchPointDic.at("0").x, 2.0f, 1e-3f);
+    // Lifting under the pause is no throw, but the object is back in play, at rest.
     field.Touch(0, Phase::Ended, {2, 1});
-    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Kinematic);  // never thrown
+    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_NEAR(Body(held).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_EQ(Held("0"), nullptr);
 
     // The hold was forgotten: after the pause the same finger lifting throws nothing.
     field.myInput->pause = false;
     field.Touch(0, Phase::Ended, {2, 1});
-    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_NEAR(Body(held).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_EQ(field.Plays("touch"), 2);
     EXPECT_GE(field.Plays("drag"), 1);
     EXPECT_EQ(field.Plays("release"), 2);
 }
 
-TEST_F(MyInputTest, TheMouseIsTwoFingersMirroredThroughTheOrigin) {
+TEST_F(MyInputTest, APlainClickIsOneFingerAndTheModifierAddsTheMirroredOne) {
     field.input->SetTouchSupported(false);
     HoldAction& under = field.Toy({1.5f, 2});
     HoldAction& mirrored = field.Toy({-1.5f, -2});
     field.input->QueueMouseButton(true, field.Screen({1.5f, 2}));
     field.Frames(1);
     EXPECT_EQ(Held("0"), &under.object());
-    EXPECT_EQ(Held("1"), &mirrored.object());
+    EXPECT_EQ(Held("1"), nullptr);
+    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    field.input->QueueMouseButton(false, field.Screen({1.5f, 2}));
+    field.Frames(1);
+    EXPECT_EQ(field.Plays("release"), 1);
 
+    // With the modifier held the button is two fingers, the second mirrored through the origin.
+    field.input->SetModifierHeld(true);
+    field.input->QueueMouseButton(true, field.Screen({1.5f, 2}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), &under.object());
+    EXPECT_EQ(Held("1"), &mirrored.object());
     field.input->QueueMouseMove(field.Screen({2.5f, 2}));
     field.Frames(1);
     EXPECT_NEAR(under.transform().position().x, 2.5f, 1e-3f);
     EXPECT_NEAR(mirrored.transform().position().x, -2.5f, 1e-3f);
     EXPECT_NEAR(field.myInput->touchPointDic.at("1").y, -2.0f, 1e-3f);
-    // A pointer that stays put sends no move: the objects rest, so a release throws nothing.
+
+    // Letting go of the modifier lifts the mirrored finger; the pointer's finger stays.
+    field.input->SetModifierHeld(false);
     field.Frames(6);
+    EXPECT_EQ(Held("1"), nullptr);
+    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_EQ(field.myInput->touchPointDic.count("1"), 0u);
+    EXPECT_EQ(Held("0"), &under.object());
+    // A pointer that stays put sends no move: the object rests, so a release throws nothing.
     field.input->QueueMouseButton(false, field.Screen({2.5f, 2}));
     field.Frames(1);
     EXPECT_EQ(Body(under).bodyType(), Rigidbody2D::BodyType::Dynamic);
-    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
     EXPECT_NEAR(Body(under).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_TRUE(field.myInput->touchPointDic.empty());
-    EXPECT_EQ(field.Plays("release"), 2);
+    EXPECT_EQ(field.Plays("release"), 3);
 }
 
 TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
@@ -129,8 +147,8 @@ TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
     field.input->QueueMouseMove(field.Screen({0.5f, 0.5f}));
     field.Frames(1);
     EXPECT_EQ(Held("0"), &toy.object());
-    EXPECT_EQ(field.myInput->touchPointDic.size(), 2u);
-    EXPECT_EQ(field.Plays("touch"), 2);
+    EXPECT_EQ(field.myInput->touchPointDic.size(), 1u);
+    EXPECT_EQ(field.Plays("touch"), 1);
 }
 
 TEST_F(MyInputTest, AHeldObjectDestroyedWhileHeldIsSkipped) {
