@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "InputWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InstallUi.h"
+#include "engine/ui/RectTransform.h"
 
 namespace wd::game {
 namespace {
@@ -135,6 +140,40 @@ TEST_F(MyInputTest, APlainClickIsOneFingerAndTheModifierAddsTheMirroredOne) {
     EXPECT_NEAR(Body(under).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_TRUE(field.myInput->touchPointDic.empty());
     EXPECT_EQ(field.Plays("release"), 3);
+}
+
+TEST_F(MyInputTest, APressTheUiTakesPicksUpNothingLyingUnderIt) {
+    InstallUi(field.world.engine);
+    // A button over the left half of the screen, a toy under it and one beside it.
+    Scene& scene = *field.world.engine.activeScene();
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    canvas.AddComponent<Canvas>();
+    SceneObject& buttonObj = scene.CreateObject("BookButton", &canvas);
+    buttonObj.AddComponent<RectTransform>().Set({0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+    buttonObj.AddComponent<Image>();
+    int clicks = 0;
+    buttonObj.AddComponent<Button>().AddListener([&clicks] { ++clicks; });
+    HoldAction& under = field.Toy({-1, 1});
+    HoldAction& beside = field.Toy({1, 1});
+
+    field.Touch(0, Phase::Began, {-1, 1});
+    field.Touch(1, Phase::Began, {1, 1});
+    EXPECT_EQ(Held("0"), nullptr);
+    EXPECT_EQ(Body(under).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_EQ(Held("1"), &beside.object());
+    field.Touch(0, Phase::Ended, {-1, 1});
+    EXPECT_EQ(clicks, 1);
+    field.Touch(1, Phase::Ended, {1, 1});
+
+    // The mouse's press on the button is the UI's too.
+    field.input->SetTouchSupported(false);
+    field.input->QueueMouseButton(true, field.Screen({-1, 1}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), nullptr);
+    field.input->QueueMouseButton(false, field.Screen({-1, 1}));
+    field.Frames(1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
