@@ -2,10 +2,12 @@
 // screen that covers it move, throw and use up nothing, and the field holds still there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "tests/scenarios/GameRun.h"
+#include "tests/scenarios/ScreenPoint.h"
 
 namespace wd::scenarios {
 namespace {
@@ -94,6 +96,34 @@ INSTANTIATE_TEST_SUITE_P(
         CoveringScreen{"NotReadyDialog", kVideoBalloon + "ad-network no-fill\ntap-object Balloon/*\nwait 1\n", "Reward",
                        "OkButton", 6}),
     [](const ::testing::TestParamInfo<CoveringScreen>& screen) { return std::string(screen.param.name); });
+
+TEST(CoveredField, ABalloonLetGoUnderTheSettingsIsBackInPlayWhenTheFieldReturns) {
+    const std::string toBalloon = kFieldWithBalloon;
+    GameRun look;
+    GameResult seen = look.RunScript(toBalloon + "print-scene\n", {"--skip-boot", "--seed", "3"});
+    ASSERT_EQ(seen.exitCode, 0) << seen.err;
+    const SceneNode* balloon = seen.scenes.at(0).Find("Balloon/*");
+    ASSERT_NE(balloon, nullptr);
+    const std::string at = ScreenPoint(*balloon);
+
+    GameRun game;
+    GameResult run = game.RunScript(toBalloon + "touch began 1 " + at + "\npress SettingsButton\nwait 0.3\ntouch ended 1 " +
+                                        at + "\nwait 0.5\nprint-scene\nprint-prefs\npress BackButton\nwait 0.5\n"
+                                        "tap-object Balloon/*\nwait 1\nprint-prefs\n",
+                                    {"--skip-boot", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Let go under the settings: not burst, nothing counted, the balloon where it was held.
+    ASSERT_EQ(run.scenes.at(0).ChildrenOf("Folders/Balloon").size(), 1u);
+    const SceneNode& held = *run.scenes[0].ChildrenOf("Folders/Balloon")[0];
+    EXPECT_EQ(held.name, balloon->name);
+    EXPECT_LT(std::hypot(held.x - balloon->x, held.y - balloon->y), 0.1f);
+    const auto counted = [](const std::map<std::string, std::string>& prefs) {
+        return std::count_if(prefs.begin(), prefs.end(), [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
+    };
+    EXPECT_EQ(counted(run.prefDumps.at(0)), 0);
+    // Back on the field it is a balloon like any other: a tap bursts it.
+    EXPECT_GT(counted(run.prefDumps.at(1)), 0);
+}
 
 }  // namespace
 }  // namespace wd::scenarios

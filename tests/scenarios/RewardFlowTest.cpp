@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/scenarios/GameRun.h"
+#include "tests/scenarios/ScreenPoint.h"
 
 namespace wd::scenarios {
 namespace {
 
 /// With seed 6 the second balloon carries the video mark: a first launch until it is in view.
 const std::string kVideoBalloonInView = std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
-
-/// The screen pixel over a world point on the 270 x 480 screen the runs use (the camera
-/// shows 10 units of height).
-std::string ScreenPoint(const SceneNode& at) {
-    const float pixelsPerUnit = 48;
-    return std::to_string(static_cast<int>((at.x + 2.8125f) * pixelsPerUnit)) + " " +
-           std::to_string(static_cast<int>((at.y + 5) * pixelsPerUnit));
-}
 
 struct AdFailure {
     const char* name;
