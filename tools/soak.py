@@ -223,6 +223,8 @@ class ScriptWriter:
         if failure:
             self.emit(f"ad-network {failure}")
             self.note("ad network " + failure)
+        # The balloon waited for may have flown off meanwhile: take whichever flies now.
+        self.emit("wait-for Balloon/* 30", 0.5)
         if self.rng.random() < 0.2:
             self.emit(f"drag-object Balloon/* {self.rng.randint(-80, 80)} {self.rng.randint(-80, 80)} 0.3",
                       22 * FRAME)
