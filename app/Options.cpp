@@ -47,7 +47,10 @@ std::string UsageText() {
            "  --skip-boot           start in the play scene instead of the boot logo\n"
            "  --mouse               script gestures arrive as the mouse, not as touches\n"
            "  --print-prefs         at the end, print every preference as key=value\n"
-           "  --help                show this text\n";
+           "  --help                show this text\n"
+           "On a desktop without touch the mouse is one finger; hold Shift while pressing the\n"
+           "button for a second finger mirrored through the centre of the field (two-finger\n"
+           "play). Scripts hold it with the line `modifier down` (and let go with `modifier up`).\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {

@@ -27,6 +27,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"print-prefs", {K::PrintPrefs, false, 0}}, {"print-scene", {K::PrintScene, false, 0}},
         {"print-state", {K::PrintState, false, 0}}, {"print-text", {K::PrintText, false, 0}},
         {"resize", {K::Resize, false, 2}},
+        {"modifier", {K::Modifier, true, 0}},   {"ad-network", {K::AdNetwork, true, 0}},
     };
     return shapes;
 }
@@ -102,6 +103,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
         if (s.takesText) c.text = w[next++];
         if (c.kind == ScriptCommand::Kind::Touch && !IsPhase(c.text))
             return fail("unknown touch phase \"" + c.text + "\"");
+        if (c.kind == ScriptCommand::Kind::Modifier && c.text != "down" && c.text != "up")
+            return fail("\"modifier\" takes down or up");
+        if (c.kind == ScriptCommand::Kind::AdNetwork && c.text != "fill" && c.text != "no-fill" && c.text != "fail-next")
+            return fail("\"ad-network\" takes fill, no-fill or fail-next");
         for (; next < w.size(); ++next) {
             double v = 0;
             if (!ParseNumber(w[next], v)) return fail("bad number \"" + w[next] + "\"");

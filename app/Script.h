@@ -25,11 +25,13 @@ struct ScriptCommand {
         PrintState,   // print-state
         PrintText,    // print-text
         Resize,       // resize WIDTH HEIGHT
+        Modifier,     // modifier down|up
+        AdNetwork,    // ad-network fill|no-fill|fail-next
         Max
     };
     Kind kind = Kind::Max;
     int line = 0;
-    std::string text;      // PATH, NAME, FILE, or the touch phase
+    std::string text;      // PATH, NAME, FILE, the touch phase, or a modifier or ad-network word
     std::vector<double> numbers;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Text.h"
 
 namespace wd::app {
@@ -154,9 +155,22 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
         if (Screen* screen = host_.engine.services().Find<Screen>())
             screen->Resize(static_cast<int>(n[0]), static_cast<int>(n[1]));
         return {};
+    case K::Modifier: InputOf(host_.engine).SetModifierHeld(c.text == "down"); return {};
+    case K::AdNetwork: return SetAdNetwork(c.text);
     case K::Max: break;
     }
     return "unknown command";
+}
+
+std::string ScriptRunner::SetAdNetwork(const std::string& mode) {
+    SceneObject* obj = FindObject("SimulatedAdNetwork");
+    SimulatedAdNetwork* network = obj ? obj->GetComponent<SimulatedAdNetwork>() : nullptr;
+    if (!network) return "no simulated ad network in the scene";
+    if (mode == "fail-next")
+        network->failNextPlay = true;
+    else
+        network->SetNoFill(mode == "no-fill");
+    return {};
 }
 
 void ScriptRunner::PrintScene() {

@@ -55,6 +55,8 @@ private:
     /// Moves a pressed finger from a to b over `seconds`, one step a frame, then lifts it.
     void Glide(int finger, Vec2 a, Vec2 b, double seconds);
     SceneObject* FindObject(const std::string& path) const;
+    /// The simulated ad network's failure aids: no video found, or the next play failing.
+    std::string SetAdNetwork(const std::string& mode);
     void PrintScene();
     /// Every text laid out at the last drawing, on a line each between "text-begin" and
     /// "text-end": its object path, "fits", "shrunk" or "overflows", and the text.

@@ -52,11 +52,16 @@ void ClearAllOnEntry(AnimatorState& state) {
     for (const std::string& trigger : kTriggers) state.ClearOnEntry(trigger);
 }
 
+/// Whether a screen leaves the play field open to touch or covers it (the field then pauses).
+enum class Field { Open, Covered };
+
 template <class T>
-AnimatorState& AddScreen(AnimatorController& flow, const std::string& name, Kinds folders,
+AnimatorState& AddScreen(AnimatorController& flow, const std::string& name, Kinds folders, Field field,
                          const std::vector<std::string>& panels = {}) {
-    AnimatorState& state =
-        flow.AddState(name).Behaviour<T>([folders](T& behaviour) { behaviour.activeFolderArray = folders; });
+    AnimatorState& state = flow.AddState(name).Behaviour<T>([folders, field](T& behaviour) {
+        behaviour.activeFolderArray = folders;
+        behaviour.coversField = field == Field::Covered;
+    });
     state.Clip(ShowPanels(name, panels));
     ClearAllOnEntry(state);
     return state;
@@ -70,18 +75,20 @@ AnimatorControllerRef MakeFlowController() {
     for (const std::string& trigger : kTriggers) flow->AddTrigger(trigger);
 
     // The start-up state comes first: it is the default, and takes every folder as its own.
-    AddScreen<game::SequenceInit>(*flow, "Init", {});
-    AddScreen<game::SequenceTitle>(*flow, "Title", kResidents, {kTitleScreenPath});
+    AddScreen<game::SequenceInit>(*flow, "Init", {}, Field::Open);
+    AddScreen<game::SequenceTitle>(*flow, "Title", kResidents, Field::Open, {kTitleScreenPath});
     ClearAllOnEntry(flow->AddState("HowTo").Behaviour<game::HowToStart>().Clip(ShowPanels("HowTo", {})));
-    AddScreen<game::SequenceDialog>(*flow, "Dialog", kResidents);
-    AddScreen<game::SequenceGame>(*flow, "Game", kPlayField, {kFieldButtonsPath});
-    // The reward state is entered with the skip set: the play field stays as it is behind the video.
-    AddScreen<game::SequenceReward>(*flow, "Reward", {}, {kFieldButtonsPath});
-    AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen, {kCollectionScreenPath});
+    AddScreen<game::SequenceDialog>(*flow, "Dialog", kResidents, Field::Covered);
+    AddScreen<game::SequenceGame>(*flow, "Game", kPlayField, Field::Open, {kFieldButtonsPath});
+    // The reward state is entered with the skip set: the play field stays as it is behind the
+    // video, and holds still there.
+    AddScreen<game::SequenceReward>(*flow, "Reward", {}, Field::Covered, {kFieldButtonsPath});
+    AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen, Field::Covered,
+                                         {kCollectionScreenPath});
     // Entered with the skip set; left for the list by the background, which hides and shows
     // the collection again.
-    AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, {kCollectionScreenPath});
-    AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, {kSettingsScreenPath});
+    AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, Field::Covered, {kCollectionScreenPath});
+    AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, Field::Covered, {kSettingsScreenPath});
 
     flow->AddAnyStateTransition("Title").WhenTrigger("Title");
     flow->AddTransition("Title", "HowTo").WhenTrigger(kStartTrigger).WhenIntEquals("HowTo", 0);

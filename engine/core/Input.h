@@ -33,6 +33,10 @@ public:
     bool GetMouseButtonDown() const { return mouseDown_; }
     bool GetMouseButton() const { return mouseHeld_; }
     bool GetMouseButtonUp() const { return mouseUp_; }
+    /// Whether the modifier key that turns one mouse button into two mirrored fingers is
+    /// held (Shift on a desktop; set by the platform, or by a script when headless).
+    bool modifierHeld() const { return modifierHeld_; }
+    void SetModifierHeld(bool held) { modifierHeld_ = held; }
 
     // Raw events, queued by the platform or a script between frames.
     void QueueTouch(int fingerId, Touch::Phase phase, Vec2 position);
@@ -61,6 +65,7 @@ private:
     std::deque<RawMouse> queuedMouse_;
     Vec2 mousePosition_;
     bool mouseDown_ = false, mouseHeld_ = false, mouseUp_ = false;
+    bool modifierHeld_ = false;
 };
 
 }  // namespace wd

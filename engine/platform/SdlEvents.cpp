@@ -62,6 +62,8 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                 input.QueueMouseButton(e.type == SDL_MOUSEBUTTONDOWN, mousePixel(e.button.x, e.button.y));
             break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: input.SetModifierHeld((SDL_GetModState() & KMOD_SHIFT) != 0); break;
         default: break;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's window, touch and mouse events into the engine's input state and screen size.
 // Touch fingers get small numbers (the lowest free one, as phones number them); the mouse
-// events SDL synthesises from touches are dropped, so a touch is never seen twice.
+// events SDL synthesises from touches are dropped, so a touch is never seen twice. The Shift
+// key's state goes to the input as the modifier that adds the mouse's mirrored finger.
 #include <cstdint>
 #include <map>
 

@@ -59,6 +59,11 @@ void SimulatedAdNetwork::PlayVideo() {
     PostPlayingStarted(appId, networkKey);
 }
 
+void SimulatedAdNetwork::SetNoFill(bool value) {
+    noFill = value;
+    if (noFill && preparation_ == Preparation::Ready) preparation_ = Preparation::None;
+}
+
 void SimulatedAdNetwork::PressClose() {
     if (playback_ == Playback::None) return;
     // Skipping while it plays gives no Finished: the reward is lost.

@@ -52,6 +52,10 @@ public:
     bool IsVideoReady() const override { return preparation_ == Preparation::Ready; }
     void PlayVideo() override;
 
+    /// Switches the network to finding no video (a ready one is withdrawn, the preparation
+    /// under way fails) or back to finding them.
+    void SetNoFill(bool value);
+
     /// The overlay's button: skips a playing video, closes a finished one.
     void PressClose();
 

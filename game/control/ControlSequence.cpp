@@ -42,6 +42,21 @@ void ControlSequence::Setup() {
     }
 }
 
+void ControlSequence::Tick() {
+    // Only a change is passed on, so that whoever else pauses the input is not overruled.
+    const bool covered = fieldCovered || DialogOpen();
+    if (covered == coveredSeen_) return;
+    coveredSeen_ = covered;
+    if (input) input->pause = covered;
+}
+
+bool ControlSequence::DialogOpen() const {
+    if (!canvasUI) return false;
+    for (Transform* child : canvasUI->transform().children())
+        if (child->object().activeInHierarchy() && child->object().GetComponent<MessageDialog>()) return true;
+    return false;
+}
+
 FolderControl* ControlSequence::GetFolder(FolderType type) const {
     const Ref<FolderControl>* folder = folderDic.Find(type);
     return folder ? folder->Get() : nullptr;
@@ -54,6 +69,9 @@ void ControlSequence::ResetAllFolder() {
 }
 
 void ControlSequence::LoadAndSetAllFolder() {
+    // The balloons that waited for a video go with the field they flew in: no video is
+    // asked for them, and none is counted.
+    calledReward.clear();
     for (const auto& [kind, folder] : folderDic)
         if (folder && folder->enableReset) folder->LoadAndSetObject();
 }

@@ -84,6 +84,8 @@ public:
     OrderedMap<FolderType, Ref<FolderControl>> folderDic;
     /// When set, the next change of screen leaves the folders as they are.
     bool skipObjectReset = false;
+    /// Whether the current screen covers the play field (set by the flow states on entry).
+    bool fieldCovered = false;
     /// Balloons waiting for a rewarded video, oldest first (their BalloonAction components).
     std::vector<Ref<Component>> calledReward;
 
@@ -95,17 +97,23 @@ public:
     void Prepare() override;
     /// Builds the folder registry.
     void Setup() override;
+    /// Pauses the touch input while a screen or a dialog covers the play field, and lets it
+    /// go when the field is back. Runs before the input reads this frame's touches.
+    void Tick() override;
 
     /// The registered folder of the kind, or nullptr.
     FolderControl* GetFolder(FolderType type) const;
     /// Whether the touch input is paused: play-field objects then stand still.
     bool pause() const;
+    /// Whether a message dialog is open on the canvas.
+    bool DialogOpen() const;
     /// The parking place of objects on their way out.
     FolderControl* removeTemporaryFolder() const { return GetFolder(FolderType::RemoveTemporary); }
 
     /// Clears the saved creatures of every saving folder, then stores the default cats again.
     void ResetAllFolder();
-    /// Empties and restores every folder that takes part in a reset.
+    /// Empties and restores every folder that takes part in a reset; the balloons that
+    /// waited for a video are forgotten with them.
     void LoadAndSetAllFolder();
     /// Makes the character that `ps` describes at world point `p`, under its kind's folder.
     /// Returns nullptr (and logs) when the folder or its template is missing.
@@ -139,6 +147,8 @@ public:
 private:
     /// Fires a trigger of the flow animator on this object.
     void FireFlow(const std::string& trigger);
+
+    bool coveredSeen_ = false;
 };
 
 }  // namespace wd::game

@@ -41,11 +41,18 @@ void LogoAnim::Tick() {
     if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty()) LoadScene();
     debugText->SetText(LoadingText(timer, asyncDic));
     timer += engine().time().deltaTime();
-    if (timer > kLogoSeconds / skeletonAnimation->timeScale()) {
+    // The hand-over waits for the load as well: a logo faster than 8/3 ends before the load
+    // has started, and handing over then would leave nothing to take over.
+    if (timer > LogoSeconds(skeletonAnimation->timeScale()) && !asyncDic.empty()) {
         logoFadeout->CreateTexture();
         for (const auto& [name, load] : asyncDic) load->allowSceneActivation = true;
         SetEnabled(false);
     }
+}
+
+float LogoAnim::LogoSeconds(float speed) {
+    // A stopped (or reversed) logo never reaches its end: it shows for its time at speed 1.
+    return speed > 0 ? kLogoSeconds / speed : kLogoSeconds;
 }
 
 std::string LogoAnim::LoadingText(float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads) {

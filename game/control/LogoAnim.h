@@ -1,8 +1,9 @@
 #pragma once
 // The boot logo's timing: fits the logo to the screen, starts loading the play scene 1.5
 // seconds after the game started (held back from taking over), shows the loading progress,
-// and when the logo has played for 4 seconds (divided by its speed) has its picture
-// captured and lets the play scene take over.
+// and when the logo has played for 4 seconds (divided by its speed; a stopped logo counts
+// as speed 1) and the load is under way, has its picture captured and lets the play scene
+// take over.
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     /// Clears the loading text and scales the logo to 80 % of the visible width.
     void Setup() override;
     void Tick() override;
+
+    /// Seconds of frame time the logo plays at this speed before the play scene may take
+    /// over (once its load has started).
+    static float LogoSeconds(float speed);
 
     /// The loading text for a timer value and the loads under way: "Loading: 1.60", then a
     /// line "PlayGround: 0.90" per load.

@@ -16,6 +16,8 @@ ControlSequence* SequenceBase::HubOf(Animator& animator) {
 ControlSequence* SequenceBase::ShowOnEntry(Animator& animator) {
     ControlSequence* hub = HubOf(animator);
     if (!hub) return nullptr;
+    // Covering does not follow the skip: behind the video the field stays shown, and still.
+    hub->fieldCovered = coversField;
     if (hub->skipObjectReset)
         hub->skipObjectReset = false;
     else

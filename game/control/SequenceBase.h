@@ -17,6 +17,8 @@ class SequenceBase : public StateBehaviour {
 public:
     /// The kinds of folder that belong to this screen, shown on entry and hidden on exit.
     std::vector<FolderControl::FolderType> activeFolderArray;
+    /// Whether this screen covers the play field: while it is shown the field is paused.
+    bool coversField = false;
 
     /// Shows this screen's folders, unless a skip was asked for (then only clears the flag).
     void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
@@ -30,8 +32,9 @@ public:
 protected:
     /// The hub on the animator's object; null only in a scene set up without one.
     static ControlSequence* HubOf(Animator& animator);
-    /// The entry step the overriding states share: clears a pending skip or shows the
-    /// folders. Returns the hub for the state's own step.
+    /// The entry step the overriding states share: tells the hub whether the field is now
+    /// covered, then clears a pending skip or shows the folders. Returns the hub for the
+    /// state's own step.
     ControlSequence* ShowOnEntry(Animator& animator);
 
 private:

@@ -26,7 +26,14 @@ void MyRewardAdNetwork::Setup() {
     rewardUtility->RequestVideo();
 }
 
-bool MyRewardAdNetwork::IsEnableUseReward() { return rewardUtility && rewardUtility->IsVideoReady(); }
+bool MyRewardAdNetwork::IsEnableUseReward() {
+    if (!rewardUtility) return false;
+    if (rewardUtility->IsVideoReady()) return true;
+    // A failed preparation is not followed up by the SDK: ask again now, or no video would
+    // be ready for the rest of the run.
+    rewardUtility->RequestVideo();
+    return false;
+}
 
 void MyRewardAdNetwork::Show() {
     if (rewardUtility) rewardUtility->PlayVideo();

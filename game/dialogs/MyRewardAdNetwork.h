@@ -1,6 +1,7 @@
 #pragma once
 // The provider backed by the rewarded-video SDK. From its Setup on it keeps one video in
-// preparation: every close and every failure asks for the next one. A video counts as
+// preparation: every close, every failure and every question that finds none ready asks for
+// the next one. A video counts as
 // watched only when the SDK said it played to the end before it closed.
 #include <string>
 
@@ -20,7 +21,7 @@ public:
 
     /// Sets the SDK's six handlers (replacing any set before) and asks for a video.
     void Setup() override;
-    /// Whether the SDK has a video ready.
+    /// Whether the SDK has a video ready; when not, the next one is asked for.
     bool IsEnableUseReward() override;
     /// Plays the video; nothing is watched yet.
     void Show() override;

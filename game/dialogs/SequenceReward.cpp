@@ -30,6 +30,8 @@ void SequenceReward::StateEnter(Animator& animator, const AnimatorStateInfo& /*s
 
 void SequenceReward::StateTick(Animator& animator, const AnimatorStateInfo& /*state*/) {
     if (!rewardEnd_ || !animator.enabled()) return;
+    // One video settles one balloon: the ticks until the state is left repeat nothing.
+    rewardEnd_ = false;
     if (ControlSequence* hub = HubOf(animator)) hub->RemoveCalledReward(rewardSuccess_);
 }
 

@@ -14,7 +14,7 @@ class SequenceReward : public SequenceBase {
 public:
     /// Takes the provider, and shows its video (muting the field) or the MovieNotReady dialog.
     void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
-    /// After the end was reported, settles a waiting balloon on every tick.
+    /// After the end was reported, settles the oldest waiting balloon, once.
     void StateTick(Animator& animator, const AnimatorStateInfo& state) override;
     /// Hides the screen's folders (unless skipped), then turns the sounds back on.
     void StateExit(Animator& animator, const AnimatorStateInfo& state) override;

@@ -8,8 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
+#include "engine/ui/UiInput.h"
 #include "game/field/FolderControl.h"
 #include "game/objects/HoldAction.h"
 
@@ -38,8 +40,8 @@ void MyInput::ReadTouches(const Input& input) {
         switch (touch.phase) {
             case Touch::Phase::Ended:
             case Touch::Phase::Canceled: UpdateTouchEnded(fingerId); break;
-            case Touch::Phase::Moved: UpdateTouchMoved(fingerId, tapPoint); break;
-            case Touch::Phase::Began: UpdateTouchBegan(fingerId, tapPoint); break;
+            case Touch::Phase::Moved: UpdateTouchMoved(fingerId, tapPoint, UiTook(touch.fingerId)); break;
+            case Touch::Phase::Began: UpdateTouchBegan(fingerId, tapPoint, UiTook(touch.fingerId)); break;
             default: break;
         }
     }
@@ -47,21 +49,33 @@ void MyInput::ReadTouches(const Input& input) {
 
 void MyInput::ReadMouse(const Input& input) {
     const Vec3 pointer(input.mousePosition(), 0);
+    const Vec2 p = GetTappedPosition(pointer.xy());
+    const bool onUi = UiTook(UiInput::kMousePointer);
     if (input.GetMouseButtonDown()) {
         prevMousePoint = pointer;
-        const Vec2 p = GetTappedPosition(pointer.xy());
-        UpdateTouchBegan(kMouseFinger, p);
-        UpdateTouchBegan(kMirroredFinger, -p);
+        UpdateTouchBegan(kMouseFinger, p, onUi);
     } else if (input.GetMouseButton() && !(pointer == prevMousePoint)) {
         prevMousePoint = pointer;
-        const Vec2 p = GetTappedPosition(pointer.xy());
-        UpdateTouchMoved(kMouseFinger, p);
-        UpdateTouchMoved(kMirroredFinger, -p);
+        UpdateTouchMoved(kMouseFinger, p, onUi);
+        if (mirroredDown_) UpdateTouchMoved(kMirroredFinger, -p, onUi);
     }
+    // A plain click is one finger. The mirrored second finger, a desktop aid for trying
+    // two-finger play, is down exactly while the button and the modifier key both are.
+    const bool mirrored = input.GetMouseButton() && input.modifierHeld();
+    if (mirrored && !mirroredDown_)
+        UpdateTouchBegan(kMirroredFinger, -p, onUi);
+    else if (!mirrored && mirroredDown_ && !input.GetMouseButtonUp())
+        UpdateTouchEnded(kMirroredFinger);
     if (input.GetMouseButtonUp()) {
         UpdateTouchEnded(kMouseFinger);
-        UpdateTouchEnded(kMirroredFinger);
+        if (mirroredDown_) UpdateTouchEnded(kMirroredFinger);
     }
+    mirroredDown_ = mirrored;
+}
+
+bool MyInput::UiTook(int pointer) const {
+    const UiInput* ui = engine().services().Find<UiInput>();
+    return ui && ui->IsPointerOverUi(pointer);
 }
 
 Vec2 MyInput::GetTappedPosition(Vec2 screenPosition) const {
@@ -71,9 +85,11 @@ Vec2 MyInput::GetTappedPosition(Vec2 screenPosition) const {
     return view ? view->ScreenToWorld(screenPosition) : Camera2D().ScreenToWorld(screenPosition);
 }
 
-void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint) {
+void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint, bool onUi) {
     touchPointDic[fingerId] = Vec3(tapPoint, 0);
-    if (!pause) {
+    // A press that a button or panel took is the UI's alone: the creature lying under the
+    // book button stays where it is.
+    if (!pause && !onUi) {
         Collider2D* collider = Physics2D::OverlapPoint(scene(), tapPoint);
         HoldAction* hold = collider ? collider->object().GetComponent<HoldAction>() : nullptr;
         if (hold && hold->enableHold) {
@@ -89,12 +105,12 @@ void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint) {
     PlayDragSound(fingerId);
 }
 
-void MyInput::UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint) {
+void MyInput::UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint, bool onUi) {
     auto seen = touchPointDic.find(fingerId);
     if (seen == touchPointDic.end()) {
         // A finger whose landing was never seen (a button already held when the field
         // started) lands now.
-        UpdateTouchBegan(fingerId, tapPoint);
+        UpdateTouchBegan(fingerId, tapPoint, onUi);
         return;
     }
     const Vec3 previous = seen->second;
@@ -108,12 +124,25 @@ void MyInput::UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint) {
 
 void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     touchPointDic.erase(fingerId);
-    if (!pause)
-        if (HoldAction* hold = HeldBy(fingerId)) hold->TouchObjectEnded();
-    // A hold that ends while paused is forgotten without a throw.
+    if (HoldAction* hold = HeldBy(fingerId)) {
+        if (pause)
+            GiveBack(*hold);
+        else
+            hold->TouchObjectEnded();
+    }
     holdDic[fingerId] = Ref<SceneObject>();
     TouchSoundPlay(AudioType::TouchEnded);
     if (auto routine = routineArray.find(fingerId); routine != routineArray.end()) routine->second.Stop();
+}
+
+void MyInput::GiveBack(HoldAction& hold) {
+    // A hold that ends under another screen is not a throw (nothing may burst, be used up
+    // or fly off unseen), but the object must not stay out of physics for good.
+    if (Rigidbody2D* body = hold.rigid.Get()) {
+        body->SetBodyType(Rigidbody2D::BodyType::Dynamic);
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
 }
 
 void MyInput::PlayDragSound(const std::string& fingerId) {

@@ -2,12 +2,14 @@
 // The touch input of the play field: fingers (or the mouse on a device without touch) pick
 // up, drag and let go of the holdable objects, with a sound for touching, dragging and
 // letting go. It keeps the world position of every finger that is down, which the cats read
-// to come towards a finger. While `pause` is set nothing is picked up, dragged or thrown;
-// fingers are still followed and the sounds still play.
+// to come towards a finger. While `pause` is set (another screen covers the field) nothing
+// is picked up, dragged or thrown, and a hold that ends then gives its object back to play
+// at rest; fingers are still followed and the sounds still play. A press that the UI took
+// (a button, a panel) picks nothing up.
 //
-// Fingers are told apart by the decimal text of their number ("0", "1", ...). With the
-// mouse, the button is two fingers at once: "0" at the pointer and "1" at the pointer's
-// world point mirrored through the origin.
+// Fingers are told apart by the decimal text of their number ("0", "1", ...). The mouse
+// button is finger "0" at the pointer; while the modifier key is held too, a second finger
+// "1" follows the pointer's world point mirrored through the origin.
 #include <map>
 #include <string>
 #include <vector>
@@ -70,14 +72,21 @@ public:
 private:
     void ReadTouches(const Input& input);
     void ReadMouse(const Input& input);
-    void UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint);
-    void UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint);
+    /// `onUi`: the UI took this press, so it picks nothing up.
+    void UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint, bool onUi);
+    void UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint, bool onUi);
     void UpdateTouchEnded(const std::string& fingerId);
     /// Starts the finger's routine that plays the drag sound every 0.25 s while it drags.
     void PlayDragSound(const std::string& fingerId);
+    /// Whether the UI's touch routing took this pointer's press.
+    bool UiTook(int pointer) const;
+    /// Back into physics, at rest, without the throw a release would give.
+    static void GiveBack(HoldAction& hold);
     /// The holdable behaviour the finger holds, if its object still exists.
     HoldAction* HeldBy(const std::string& fingerId) const;
     bool SoundsShown() const;
+
+    bool mirroredDown_ = false;
 };
 
 }  // namespace wd::game

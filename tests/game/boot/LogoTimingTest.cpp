@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "BootWorld.h"
@@ -96,31 +97,47 @@ Moments Watch(test::BootWorld& world, const BootParts& parts, double until) {
     return m;
 }
 
-class LogoTiming : public ::testing::TestWithParam<float> {};
+struct LogoCase {
+    float speed;
+    /// Seconds of frame time the logo plays at that speed.
+    double logoSeconds;
+};
 
-TEST_P(LogoTiming, LoadsAtOneAndAHalfSecondsAndHandsOverAfterFourSecondsOverTheSpeed) {
-    const float speed = GetParam();
+class LogoTiming : public ::testing::TestWithParam<LogoCase> {};
+
+TEST_P(LogoTiming, LoadsAtOneAndAHalfSecondsAndHandsOverOnceTheLogoHasPlayedAndTheLoadRuns) {
+    const LogoCase& c = GetParam();
     test::BootWorld world(1080, 1920, false);
     BootParts parts;
-    world.engine.scenes().Register("Boot", [&](Scene& s) { parts = BuildParts(s, speed, nullptr); });
+    world.engine.scenes().Register("Boot", [&](Scene& s) { parts = BuildParts(s, c.speed, nullptr); });
     world.engine.StartScene("Boot");
-    const Moments m = Watch(world, parts, 4.0 / speed + 3.5);
+    // A logo quicker than the load's start hands over when the load is under way.
+    const double handover = std::max(c.logoSeconds, 1.5);
+    const Moments m = Watch(world, parts, handover + 3.5);
 
     // The load starts in the first frame after 1.5 s, whatever the logo's speed.
     EXPECT_GT(m.loadStarted, 1.5);
     EXPECT_LE(m.loadStarted, 1.5 + kFrame + 1e-6);
     EXPECT_TRUE(m.heldUntilCapture);
     // The timer counts the frames before the current one: it passes 4 / speed a frame later.
-    EXPECT_GT(m.captured, 4.0 / speed + kFrame - 1e-6);
-    EXPECT_LE(m.captured, 4.0 / speed + 2 * kFrame + 1e-6);
-    EXPECT_NEAR(m.playGroundActive, m.captured, 1e-9);
+    EXPECT_GT(m.captured, handover + kFrame - 1e-6);
+    EXPECT_LE(m.captured, handover + 2 * kFrame + 1e-6);
+    // The play scene takes over as soon as it has loaded: at once after a slow logo, a few
+    // frames after a quick one whose hand-over came with the load's start.
+    EXPECT_GE(m.playGroundActive, m.captured - 1e-9);
+    EXPECT_LT(m.playGroundActive, m.captured + 0.1);
+    if (c.logoSeconds > 2) {
+        EXPECT_NEAR(m.playGroundActive, m.captured, 1e-9);
+    }
     EXPECT_GE(m.keptObjectGone, m.captured + 3.0 - 1e-6);
     EXPECT_LE(m.keptObjectGone, m.captured + 3.0 + kFrame + 1e-6);
     // Without GL there is nothing to draw into, but the size is still worked out and logged.
     EXPECT_TRUE(world.Logged("render tex: 1080,1920 => 540,960"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, LogoTiming, ::testing::Values(1.0f, 2.0f));
+// Faster than 8/3 the logo ends before the load starts; a stopped logo shows for 4 s.
+INSTANTIATE_TEST_SUITE_P(Speeds, LogoTiming,
+                         ::testing::Values(LogoCase{1, 4}, LogoCase{2, 2}, LogoCase{4, 1}, LogoCase{0, 4}));
 
 TEST(LogoAnim, FitsTheLogoToEightyPercentOfTheViewAndShowsTheLoadingText) {
     test::BootWorld world(1080, 1920, false);

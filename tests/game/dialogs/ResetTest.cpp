@@ -94,5 +94,23 @@ TEST(ResetTest, YesClearsReloadsSplashesAndReportsInThatOrderThenGoesToTheTitle)
     EXPECT_EQ(items.transform().childCount(), 0);
 }
 
+TEST(ResetTest, YesForgetsTheBalloonsThatWaitedForAVideo) {
+    DialogWorld w;
+    ControlSequence& hub = w.Start(test::ShippedMessages(), DialogWorld::Provider::Stub, Folders(),
+                                   test::Catalogue({test::Row("N", "001", "Neko"), test::Row("I1", "002", "Item")}));
+    w.Frames(1);
+    test::TestBalloon& waiting = w.WaitingBalloon("Waiting");
+    MessageDialog& dialog = *hub.DispDialog(MessageCell::KeyType::ResetWhite)->GetComponent<MessageDialog>();
+    w.Frames(1);
+    dialog.SelectYes();
+    EXPECT_TRUE(hub.calledReward.empty());
+    // Nothing is left to ask a video for: the play field, once back, stays on the field.
+    hub.CheckCalledReward();
+    EXPECT_FALSE(w.flow->GetTrigger("Reward"));
+    hub.RemoveCalledReward(true);
+    EXPECT_EQ(waiting.settled, "");
+    EXPECT_EQ(w.Count("MovieSuccessCount"), 0);
+}
+
 }  // namespace
 }  // namespace wd::game

@@ -150,12 +150,12 @@ TEST_F(RewardTest, TheErrorDialogAnsweredAfterTheCloseSettlesOnlyWhatStillWaits)
     EXPECT_TRUE(w.flow->GetTrigger("Game"));
 }
 
-TEST_F(RewardTest, EveryTickAfterTheEndSettlesTheNextBalloonWithTheSameResult) {
+TEST_F(RewardTest, OneVideoSettlesOneBalloonHoweverOftenTheStateTicksAfterItsEnd) {
     w.Start(test::ShippedMessages(), DialogWorld::Provider::Stub);
     w.Frames(1);
     TestBalloon& first = w.WaitingBalloon("First");
     TestBalloon& second = w.WaitingBalloon("Second");
-    // The reward state's behaviour on the flow animator, ticked twice before it is left.
+    // The reward state's behaviour on the flow animator, ticked again before it is left.
     SequenceReward state;
     const AnimatorStateInfo info = w.flow->GetCurrentStateInfo();
     state.StateEnter(*w.flow, info);
@@ -165,16 +165,19 @@ TEST_F(RewardTest, EveryTickAfterTheEndSettlesTheNextBalloonWithTheSameResult) {
     state.DoneReward(w.hub(), true);
     state.StateTick(*w.flow, info);
     EXPECT_EQ(first.settled, "burst");
-    EXPECT_EQ(second.settled, "");
     state.StateTick(*w.flow, info);
-    EXPECT_EQ(second.settled, "burst");
-    EXPECT_EQ(w.Count("MovieSuccessCount"), 2);
-    // A disabled flow animator settles nothing.
-    TestBalloon& third = w.WaitingBalloon("Third");
+    state.StateTick(*w.flow, info);
+    EXPECT_EQ(second.settled, "");
+    EXPECT_EQ(w.Count("MovieSuccessCount"), 1);
+    // A disabled flow animator settles nothing; the next video's end waits for it.
+    state.DoneReward(w.hub(), false);
     w.flow->SetEnabled(false);
     state.StateTick(*w.flow, info);
-    EXPECT_EQ(third.settled, "");
+    EXPECT_EQ(second.settled, "");
     w.flow->SetEnabled(true);
+    state.StateTick(*w.flow, info);
+    EXPECT_EQ(second.settled, "removed");
+    EXPECT_EQ(w.Count("MovieFailedCount"), 1);
     state.StateExit(*w.flow, info);
 }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "InputWorld.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InstallUi.h"
+#include "engine/ui/RectTransform.h"
 
 namespace wd::game {
 namespace {
@@ -81,42 +86,94 @@ TEST_F(MyInputTest, PauseStopsPickingDraggingAndThrowingButNotTheFingersOrSounds
     field.Drag(0, {1, 1}, {2, 1}, 30);
     EXPECT_NEAR(held.transform().position().x, 1.0f, 1e-3f);
     EXPECT_NEAR(field.myInput->touchPointDic.at("0").x, 2.0f, 1e-3f);
+    // Lifting under the pause is no throw, but the object is back in play, at rest.
     field.Touch(0, Phase::Ended, {2, 1});
-    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Kinematic);  // never thrown
+    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_NEAR(Body(held).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_EQ(Held("0"), nullptr);
 
     // The hold was forgotten: after the pause the same finger lifting throws nothing.
     field.myInput->pause = false;
     field.Touch(0, Phase::Ended, {2, 1});
-    EXPECT_EQ(Body(held).bodyType(), Rigidbody2D::BodyType::Kinematic);
+    EXPECT_NEAR(Body(held).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_EQ(field.Plays("touch"), 2);
     EXPECT_GE(field.Plays("drag"), 1);
     EXPECT_EQ(field.Plays("release"), 2);
 }
 
-TEST_F(MyInputTest, TheMouseIsTwoFingersMirroredThroughTheOrigin) {
+TEST_F(MyInputTest, APlainClickIsOneFingerAndTheModifierAddsTheMirroredOne) {
     field.input->SetTouchSupported(false);
     HoldAction& under = field.Toy({1.5f, 2});
     HoldAction& mirrored = field.Toy({-1.5f, -2});
     field.input->QueueMouseButton(true, field.Screen({1.5f, 2}));
     field.Frames(1);
     EXPECT_EQ(Held("0"), &under.object());
-    EXPECT_EQ(Held("1"), &mirrored.object());
+    EXPECT_EQ(Held("1"), nullptr);
+    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    field.input->QueueMouseButton(false, field.Screen({1.5f, 2}));
+    field.Frames(1);
+    EXPECT_EQ(field.Plays("release"), 1);
 
+    // With the modifier held the button is two fingers, the second mirrored through the origin.
+    field.input->SetModifierHeld(true);
+    field.input->QueueMouseButton(true, field.Screen({1.5f, 2}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), &under.object());
+    EXPECT_EQ(Held("1"), &mirrored.object());
     field.input->QueueMouseMove(field.Screen({2.5f, 2}));
     field.Frames(1);
     EXPECT_NEAR(under.transform().position().x, 2.5f, 1e-3f);
     EXPECT_NEAR(mirrored.transform().position().x, -2.5f, 1e-3f);
     EXPECT_NEAR(field.myInput->touchPointDic.at("1").y, -2.0f, 1e-3f);
-    // A pointer that stays put sends no move: the objects rest, so a release throws nothing.
+
+    // Letting go of the modifier lifts the mirrored finger; the pointer's finger stays.
+    field.input->SetModifierHeld(false);
     field.Frames(6);
+    EXPECT_EQ(Held("1"), nullptr);
+    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_EQ(field.myInput->touchPointDic.count("1"), 0u);
+    EXPECT_EQ(Held("0"), &under.object());
+    // A pointer that stays put sends no move: the object rests, so a release throws nothing.
     field.input->QueueMouseButton(false, field.Screen({2.5f, 2}));
     field.Frames(1);
     EXPECT_EQ(Body(under).bodyType(), Rigidbody2D::BodyType::Dynamic);
-    EXPECT_EQ(Body(mirrored).bodyType(), Rigidbody2D::BodyType::Dynamic);
     EXPECT_NEAR(Body(under).velocity().Length(), 0.0f, 1e-4f);
     EXPECT_TRUE(field.myInput->touchPointDic.empty());
-    EXPECT_EQ(field.Plays("release"), 2);
+    EXPECT_EQ(field.Plays("release"), 3);
+}
+
+TEST_F(MyInputTest, APressTheUiTakesPicksUpNothingLyingUnderIt) {
+    InstallUi(field.world.engine);
+    // A button over the left half of the screen, a toy under it and one beside it.
+    Scene& scene = *field.world.engine.activeScene();
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    canvas.AddComponent<Canvas>();
+    SceneObject& buttonObj = scene.CreateObject("BookButton", &canvas);
+    buttonObj.AddComponent<RectTransform>().Set({0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+    buttonObj.AddComponent<Image>();
+    int clicks = 0;
+    buttonObj.AddComponent<Button>().AddListener([&clicks] { ++clicks; });
+    HoldAction& under = field.Toy({-1, 1});
+    HoldAction& beside = field.Toy({1, 1});
+
+    field.Touch(0, Phase::Began, {-1, 1});
+    field.Touch(1, Phase::Began, {1, 1});
+    EXPECT_EQ(Held("0"), nullptr);
+    EXPECT_EQ(Body(under).bodyType(), Rigidbody2D::BodyType::Dynamic);
+    EXPECT_EQ(Held("1"), &beside.object());
+    field.Touch(0, Phase::Ended, {-1, 1});
+    EXPECT_EQ(clicks, 1);
+    field.Touch(1, Phase::Ended, {1, 1});
+
+    // The mouse's press on the button is the UI's too.
+    field.input->SetTouchSupported(false);
+    field.input->QueueMouseButton(true, field.Screen({-1, 1}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), nullptr);
+    field.input->QueueMouseButton(false, field.Screen({-1, 1}));
+    field.Frames(1);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
@@ -129,8 +186,8 @@ TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
     field.input->QueueMouseMove(field.Screen({0.5f, 0.5f}));
     field.Frames(1);
     EXPECT_EQ(Held("0"), &toy.object());
-    EXPECT_EQ(field.myInput->touchPointDic.size(), 2u);
-    EXPECT_EQ(field.Plays("touch"), 2);
+    EXPECT_EQ(field.myInput->touchPointDic.size(), 1u);
+    EXPECT_EQ(field.Plays("touch"), 1);
 }
 
 TEST_F(MyInputTest, AHeldObjectDestroyedWhileHeldIsSkipped) {
