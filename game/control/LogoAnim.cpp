@@ -1,9 +1,11 @@
 #include "game/control/LogoAnim.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenOf.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr double kLoadStartSeconds = 1.5;
 /// Seconds the logo plays at speed 1.
 constexpr float kLogoSeconds = 4.0f;
+/// The logo is no taller than this share of the view.
+constexpr float kTallestShare = 0.6f;
 
 std::string TwoDecimals(float value) {
     char buffer[32];
@@ -28,22 +32,29 @@ std::string TwoDecimals(float value) {
 
 void LogoAnim::Setup() {
     debugText->SetText("");
+    if (!showLoadingText) debugText->object().SetActive(false);
     const float o = Camera::Main(engine())->orthographicSize();
     const Screen screen = ScreenOf(engine());
-    const float mw = skeletonAnimation->localBounds().width;
-    const float f = ((o + o) * static_cast<float>(screen.width) / static_cast<float>(screen.height)) / mw * 0.8f;
+    const Rect bounds = skeletonAnimation->localBounds();
+    const float widthFit = ((o + o) * static_cast<float>(screen.width) / static_cast<float>(screen.height)) / bounds.width * 0.8f;
+    const float heightFit = (o + o) / bounds.height * kTallestShare;
+    const float f = std::min(widthFit, heightFit);
     Transform& logo = skeletonAnimation->transform();
     const Vec3 scale = logo.localScale();
     logo.SetLocalScale({scale.x * f, scale.y * f, scale.z});
 }
 
 void LogoAnim::Tick() {
-    if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty()) LoadScene();
+    if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty()) {
+        LoadScene();
+        LogProgress();
+    }
     debugText->SetText(LoadingText(timer, asyncDic));
     timer += engine().time().deltaTime();
     // The hand-over waits for the load as well: a logo faster than 8/3 ends before the load
     // has started, and handing over then would leave nothing to take over.
     if (timer > LogoSeconds(skeletonAnimation->timeScale()) && !asyncDic.empty()) {
+        LogProgress();
         logoFadeout->CreateTexture();
         for (const auto& [name, load] : asyncDic) load->allowSceneActivation = true;
         SetEnabled(false);
@@ -59,6 +70,15 @@ std::string LogoAnim::LoadingText(float timer, const OrderedMap<std::string, std
     std::string text = "Loading: " + TwoDecimals(timer);
     for (const auto& [name, load] : loads) text += "\n" + name + ": " + TwoDecimals(load->progress);
     return text;
+}
+
+void LogoAnim::LogProgress() const {
+    DebugLog* log = engine().services().Find<DebugLog>();
+    if (!log) return;
+    std::string line = LoadingText(timer, asyncDic);
+    for (char& c : line)
+        if (c == '\n') c = ' ';
+    log->Write(line);
 }
 
 void LogoAnim::LoadScene() {

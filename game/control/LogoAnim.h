@@ -1,6 +1,7 @@
 #pragma once
 // The boot logo's timing: fits the logo to the screen, starts loading the play scene 1.5
-// seconds after the game started (held back from taking over), shows the loading progress,
+// seconds after the game started (held back from taking over), logs the loading progress
+// (and shows it on screen behind a developer switch),
 // and when the logo has played for 4 seconds (divided by its speed; a stopped logo counts
 // as speed 1) and the load is under way, has its picture captured and lets the play scene
 // take over.
@@ -35,6 +36,9 @@ public:
     Ref<SkeletonAnimation> skeletonAnimation;
     Ref<LogoFadeout> logoFadeout;
     Ref<Text> debugText;
+    /// Developer switch: the loading progress on screen. Off, the text is hidden: the logo
+    /// is captured into the fade over the title, and a player should see neither.
+    bool showLoadingText = false;
 
     /// Seconds of frame time since the logo's first frame.
     float timer = 0;
@@ -43,7 +47,8 @@ public:
     /// The loads under way, by scene name.
     OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>> asyncDic;
 
-    /// Clears the loading text and scales the logo to 80 % of the visible width.
+    /// Clears (or hides) the loading text and scales the logo to 80 % of the visible width,
+    /// or 60 % of the visible height where that is smaller (a landscape window).
     void Setup() override;
     void Tick() override;
 
@@ -57,6 +62,8 @@ public:
 
 private:
     void LoadScene();
+    /// The loading text on one line of the debug log.
+    void LogProgress() const;
 };
 
 }  // namespace wd::game

@@ -23,15 +23,18 @@ TEST(StartUp, TheBootLogoHandsOverToTheTitleALittleAfterFourSeconds) {
     EXPECT_TRUE(Logged(game, "render tex: 1080,1920 => 540,960"));
 }
 
-TEST(StartUp, TheBootLogoIsLetteredInTheDevicesLanguage) {
+TEST(StartUp, TheBootLogoIsLetteredInTheDevicesLanguageAndShowsNoDebugLines) {
     // The lettering is drawn from a different picture for Japanese; the rest of the logo is the same.
     Picture shots[2];
     const char* langs[2] = {"en", "ja"};
     for (int i = 0; i < 2; ++i) {
         GameRun game;
         const std::string shot = (game.workDir() / "logo.png").string();
-        GameResult run = game.RunScript("wait 3\nscreenshot " + shot + "\n", {"--seed", "3", "--lang", langs[i]});
+        GameResult run = game.RunScript("wait 3\nscreenshot " + shot + "\nprint-text\n", {"--seed", "3", "--lang", langs[i]});
         ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The loading progress is for the debug log, not for the player's screen.
+        EXPECT_EQ(run.out.find("Loading:"), std::string::npos) << run.out;
+        EXPECT_TRUE(Logged(game, "Loading: 1.5"));
         shots[i] = Picture::Load(shot);
         ASSERT_EQ(shots[i].width(), 270);
     }

@@ -156,6 +156,40 @@ TEST(LogoAnim, FitsTheLogoToEightyPercentOfTheViewAndShowsTheLoadingText) {
     EXPECT_NE(parts.text->text().find("\nPlayGround: 0."), std::string::npos);
 }
 
+TEST(LogoAnim, TheLoadingProgressGoesToTheLogAndOnScreenOnlyBehindTheDeveloperSwitch) {
+    for (const bool shown : {false, true}) {
+        test::BootWorld world(1080, 1920, false);
+        BootParts parts;
+        world.engine.scenes().Register("Boot", [&](Scene& s) {
+            parts = BuildParts(s, 1, nullptr);
+            parts.anim->showLoadingText = shown;
+        });
+        world.engine.StartScene("Boot");
+        world.RunUntil(2.0);
+        ASSERT_TRUE(parts.text);
+        EXPECT_EQ(parts.text->object().activeSelf(), shown);
+        world.RunUntil(4.2);
+        bool loggedStart = false, loggedHandOver = false;
+        for (const std::string& line : world.lines) {
+            loggedStart = loggedStart || line.rfind("Loading: 1.5", 0) == 0;
+            loggedHandOver = loggedHandOver || (line.rfind("Loading: 4.0", 0) == 0 && line.find(" PlayGround: 0.90") != std::string::npos);
+        }
+        EXPECT_TRUE(loggedStart) << shown;
+        EXPECT_TRUE(loggedHandOver) << shown;
+    }
+}
+
+TEST(LogoAnim, ALandscapeScreenFitsTheLogoToItsHeight) {
+    test::BootWorld world(1920, 1080, false);
+    BootParts parts;
+    world.engine.scenes().Register("Boot", [&](Scene& s) { parts = BuildParts(s, 1, nullptr); });
+    world.engine.StartScene("Boot");
+    world.engine.RunFixedFrame();
+    // The card is 4 x 1 units; 80 % of the 17.8-unit width would make it 3.6 tall, more
+    // than 60 % of the 10-unit height allows (6 / 1).
+    EXPECT_NEAR(parts.logo->transform().localScale().x, std::min(17.7778f / 4 * 0.8f, 6.0f), 1e-3f);
+}
+
 TEST(LogoAnim, TheLoadingTextHasALinePerLoad) {
     OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>> loads;
     EXPECT_EQ(LogoAnim::LoadingText(0, loads), "Loading: 0.00");
