@@ -66,7 +66,7 @@ for lang in ja en; do
   run screens "$lang" screens.script --skip-boot
   run boot "$lang" boot.script
   run video "$lang" video.script --skip-boot
-  for pair in MovieYesNo:video-ask MovieError:video-error; do
+  for pair in MovieError:video-error; do
     WD_ASSETS="$(with_message "${pair%%:*}")"
     export WD_ASSETS
     run "dialog-${pair%%:*}" "$lang" dialog.script --skip-boot

@@ -39,12 +39,15 @@ FRAME = 1.0 / 60.0
 # (MyBalloonParam firstAppearTime / appearTime). A balloon crosses the screen in about 5.5 s.
 FIRST_BALLOON = 2.0
 BALLOON_PERIOD = 10.0
-# The simulated ad plays 5 s (SimulatedAdNetwork::videoSeconds); the close tap comes after it.
-VIDEO_WAIT = 5.4
+# The simulated ad plays 5 s (SimulatedAdNetwork::videoSeconds) from the Yes to its question;
+# the close tap comes after it.
+VIDEO_WAIT = 6.0
 
 # Fixed screen points (pixels, origin bottom-left) on the 540 x 960 screen.
 AD_CLOSE = (380, 885)      # inside AdCloseButton, clear of the SettingsButton below it
 DIALOG_OK = (270, 378)     # a one-button dialog's OkButton
+VIDEO_YES = (374, 377)     # the video question's YesButton and NoButton
+VIDEO_NO = (166, 377)
 DETAIL_OUTSIDE = (270, 30)  # the collection's background below the detail or lock card
 KEY_BUTTON = (270, 285)    # the lock panel's KeyButton
 CELL_X = (105, 270, 435)   # the collection list's three columns
@@ -203,10 +206,13 @@ class ScriptWriter:
             self.wait(end - self.total)
 
     def settle(self):
-        """Leaves a rewarded video or a one-button dialog; on the play field both are taps."""
+        """Leaves a rewarded video, a one-button dialog or a video question that came late
+        (declined); on the play field all three are taps."""
         self.tap(AD_CLOSE)
         self.wait(0.5)
         self.tap(DIALOG_OK)
+        self.wait(0.4)
+        self.tap(VIDEO_NO)
         self.wait(0.4)
 
     # One balloon: wait for it, let it drift in, pop it, play on while it bursts.
@@ -232,6 +238,10 @@ class ScriptWriter:
             self.emit("tap-object Balloon/*", 2 * FRAME)
         self.note("balloon popped")
         self.dump()
+        # A video balloon asks first: mostly yes, sometimes no (it drifts on). A tap where
+        # no question shows is just another touch on the field.
+        self.wait(0.5)
+        self.tap(VIDEO_YES if self.rng.random() < 0.8 else VIDEO_NO)
         self.fill(VIDEO_WAIT)
         self.settle()
         if failure == "no-fill":

@@ -131,6 +131,19 @@ void ControlSequence::RemoveCalledReward(bool successFlag) {
     FireFlow("Game");
 }
 
+bool ControlSequence::TakeRewardVideoAccepted() {
+    const bool accepted = rewardVideoAccepted_;
+    rewardVideoAccepted_ = false;
+    return accepted;
+}
+
+void ControlSequence::DeclineCalledReward() {
+    if (calledReward.empty()) return;
+    Ref<Component> first = calledReward.front();
+    calledReward.erase(calledReward.begin());
+    if (auto* balloon = dynamic_cast<RewardBalloon*>(first.Get())) balloon->DriftOn();
+}
+
 SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {
     const MessageCell* cell = messageData ? messageData->Find(keyType) : nullptr;
     const int at = cell ? static_cast<int>(cell->button) - 1 : -1;

@@ -53,6 +53,8 @@ public:
         virtual void DoneReward() = 0;
         /// No video: the balloon goes away with its removal animation.
         virtual void RemoveStart() = 0;
+        /// The player declined the video: the balloon drifts on as before it was touched.
+        virtual void DriftOn() = 0;
     };
 
     // Services and scene parts, set in the scene.
@@ -126,6 +128,13 @@ public:
     /// Settles the oldest waiting balloon (burst on success, removal otherwise), counts the
     /// result, and returns to the play field.
     void RemoveCalledReward(bool successFlag);
+    /// The player agreed to the video the waiting balloon asks for (the MovieYesNo dialog's
+    /// Yes): the reward state starts it.
+    void AcceptRewardVideo() { rewardVideoAccepted_ = true; }
+    /// Whether the player agreed since the last call, which forgets it.
+    bool TakeRewardVideoAccepted();
+    /// The player declined it (No): the oldest waiting balloon drifts on, nothing is counted.
+    void DeclineCalledReward();
 
     /// Opens the reset dialog; offered for a button.
     void DispDialogResetWhite() { DispDialog(MessageCell::KeyType::ResetWhite); }
@@ -145,6 +154,7 @@ public:
     const SystemLanguage& language() const;
 
 private:
+    bool rewardVideoAccepted_ = false;
     /// Fires a trigger of the flow animator on this object.
     void FireFlow(const std::string& trigger);
 

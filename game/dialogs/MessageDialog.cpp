@@ -16,10 +16,12 @@ namespace {
 
 using KeyType = MessageCell::KeyType;
 
-/// The flow trigger a dialog of `key` fires when it closes; empty for none.
-const char* FollowUpTrigger(KeyType key) {
+/// The flow trigger a dialog of `key` fires when it closes with `yes` or with no; empty
+/// for none. Agreeing to a video stays on the reward screen, which plays it.
+const char* FollowUpTrigger(KeyType key, bool yes) {
     switch (key) {
         case KeyType::MovieYesNo:
+            return yes ? "" : "Game";
         case KeyType::MovieCancel:
         case KeyType::MovieError:
         case KeyType::MovieNotReady:
@@ -87,7 +89,8 @@ void MessageDialog::SelectYes() {
     if (answered_) return;
     answered_ = true;
     if (keyType == KeyType::ResetWhite) ResetPlayField();
-    DispDone();
+    if (keyType == KeyType::MovieYesNo) controlSequence->AcceptRewardVideo();
+    DispDone(true);
 }
 
 void MessageDialog::SelectNo() {
@@ -95,9 +98,11 @@ void MessageDialog::SelectNo() {
     answered_ = true;
     if (GivesUpReward(keyType))
         controlSequence->RemoveCalledReward(false);
+    else if (keyType == KeyType::MovieYesNo)
+        controlSequence->DeclineCalledReward();
     else if (IsHowTo(keyType))
         controlSequence->saveData->DoneHowTo(1);
-    DispDone();
+    DispDone(false);
 }
 
 void MessageDialog::ResetPlayField() {
@@ -108,8 +113,8 @@ void MessageDialog::ResetPlayField() {
     hub.saveData->SendResetData();
 }
 
-void MessageDialog::DispDone() {
-    const std::string trigger = FollowUpTrigger(keyType);
+void MessageDialog::DispDone(bool yes) {
+    const std::string trigger = FollowUpTrigger(keyType, yes);
     if (!trigger.empty() && controlSequence)
         if (Animator* flow = controlSequence->object().GetComponent<Animator>()) flow->SetTrigger(trigger);
     scene().Destroy(object());

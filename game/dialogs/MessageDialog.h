@@ -61,8 +61,9 @@ public:
 private:
     /// Reset of the play field: clear the saves, reload the folders, splash, report.
     void ResetPlayField();
-    /// Fires the message's follow-up trigger on the flow animator and destroys the dialog.
-    void DispDone();
+    /// Fires the message's follow-up trigger for the answer (`yes` or no) on the flow animator
+    /// and destroys the dialog.
+    void DispDone(bool yes);
 
     /// A dialog takes one answer; a second tap before it is gone does nothing.
     bool answered_ = false;

@@ -24,15 +24,27 @@ void SequenceReward::StateEnter(Animator& animator, const AnimatorStateInfo& /*s
         hub->DispDialog(MessageCell::KeyType::MovieNotReady);
         return;
     }
-    reward->Show();
-    AudioResetFolderObject(animator, false);
+    // A rewarded video starts only when the player says so.
+    hub->TakeRewardVideoAccepted();
+    hub->DispDialog(MessageCell::KeyType::MovieYesNo);
 }
 
 void SequenceReward::StateTick(Animator& animator, const AnimatorStateInfo& /*state*/) {
-    if (!rewardEnd_ || !animator.enabled()) return;
+    if (!animator.enabled()) return;
+    ControlSequence* hub = HubOf(animator);
+    if (!hub) return;
+    if (hub->TakeRewardVideoAccepted() && reward_) {
+        reward_->Show();
+        AudioResetFolderObject(animator, false);
+    }
+    if (!rewardEnd_) return;
     // One video settles one balloon: the ticks until the state is left repeat nothing.
     rewardEnd_ = false;
-    if (ControlSequence* hub = HubOf(animator)) hub->RemoveCalledReward(rewardSuccess_);
+    // A video given up tells the player what was lost; its OK takes the balloon away.
+    if (!rewardSuccess_ && !hub->DialogOpen())
+        hub->DispDialog(MessageCell::KeyType::MovieCancel);
+    else
+        hub->RemoveCalledReward(rewardSuccess_);
 }
 
 void SequenceReward::StateExit(Animator& animator, const AnimatorStateInfo& state) {

@@ -1,7 +1,9 @@
 #pragma once
-// The reward screen: asks the provider in use for a video, mutes the play field while it
-// plays, and once the provider has reported the end settles the oldest waiting balloon
-// (burst after a video watched to the end, taken away otherwise).
+// The reward screen: asks the player first (the MovieYesNo dialog; No lets the balloon drift
+// on), then asks the provider in use for a video, mutes the play field while it plays, and
+// once the provider has reported the end settles the oldest waiting balloon: burst after a
+// video watched to the end; taken away otherwise, after the MovieCancel dialog has said so
+// (unless the provider's own error dialog already has).
 #include "engine/core/Ref.h"
 #include "game/control/SequenceBase.h"
 
@@ -12,9 +14,10 @@ class MyRewardBase;
 
 class SequenceReward : public SequenceBase {
 public:
-    /// Takes the provider, and shows its video (muting the field) or the MovieNotReady dialog.
+    /// Takes the provider, and asks the player (MovieYesNo), or shows the MovieNotReady dialog.
     void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
-    /// After the end was reported, settles the oldest waiting balloon, once.
+    /// Once the player agreed, shows the video (muting the field); after the end was
+    /// reported, settles the oldest waiting balloon, once.
     void StateTick(Animator& animator, const AnimatorStateInfo& state) override;
     /// Hides the screen's folders (unless skipped), then turns the sounds back on.
     void StateExit(Animator& animator, const AnimatorStateInfo& state) override;

@@ -108,6 +108,7 @@ int BalloonAction::SetStartPosition(int prePattern) {
 
 void BalloonAction::TouchObjectBegan() {
     HoldAction::TouchObjectBegan();
+    if (add.x != 0 || add.y != 0) heldDrift_ = add;
     add = {};
     if (anim) anim->SetBool("Hold", true);
 }
@@ -176,6 +177,12 @@ void BalloonAction::DoneReward() {
         RemoveOptionObj(OptionObjType::MovieReward);
     }
     TouchObjectEnded();
+}
+
+void BalloonAction::DriftOn() {
+    if (anim) anim->SetBool("Hold", false);
+    if (rigid) rigid->SetVelocity({0, 0});
+    add = heldDrift_;
 }
 
 void BalloonAction::OnAnimationEvent(const std::string& name) {

@@ -64,7 +64,7 @@ public:
     void Setup() override;
     /// Records the position, drifts by `add` unless paused, and goes once the burst has run.
     void Tick() override;
-    /// Held: stops drifting for good; "Hold".
+    /// Held: stops drifting (for good, unless a video it asks for is declined); "Hold".
     void TouchObjectBegan() override;
     /// Thrown, then bursts, or waits for a rewarded video when it wears that mark.
     void TouchObjectEnded() override;
@@ -72,6 +72,9 @@ public:
     void RemoveStart() override;
     /// The rewarded video was watched: the mark goes and the balloon bursts.
     void DoneReward() override;
+    /// The video it asked for was declined: it drifts on as it did before the touch, and
+    /// asks again when let go again.
+    void DriftOn() override;
     /// The burst animation's end.
     void OnAnimationEvent(const std::string& name) override;
 
@@ -85,6 +88,8 @@ public:
     std::vector<Vec3> GetNekoPosition(BalloonType balloonType) const;
 
 private:
+    /// The drift it had when it was touched.
+    Vec3 heldDrift_{};
     /// The characters among the direct children, in child order.
     std::vector<CharaAction*> GetNekoArray() const;
     void CreateOptionObj(OptionObjType type);

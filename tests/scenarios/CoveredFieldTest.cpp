@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "CollectionBackground"},
         CoveringScreen{"Detail", kFieldWithBalloon + "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n",
                        "Detail", "CollectionCanvas/Detail"},
-        CoveringScreen{"Video", kVideoBalloon + "tap-object Balloon/*\nwait 1\n", "Reward", "AdOverlay", 6},
+        CoveringScreen{"VideoQuestion", kVideoBalloon + "tap-object Balloon/*\nwait 1\n", "Reward", "YesButton", 6},
+        CoveringScreen{"Video", kVideoBalloon + "tap-object Balloon/*\nwait 1\npress YesButton\nwait 1\n", "Reward",
+                       "AdOverlay", 6},
         CoveringScreen{"NotReadyDialog", kVideoBalloon + "ad-network no-fill\ntap-object Balloon/*\nwait 1\n", "Reward",
                        "OkButton", 6}),
     [](const ::testing::TestParamInfo<CoveringScreen>& screen) { return std::string(screen.param.name); });

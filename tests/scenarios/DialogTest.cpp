@@ -73,17 +73,20 @@ std::string CatalogueIdOf(const std::string& templateName) {
 }
 
 /// Seed 6 gives the second balloon a passenger of a kind with no collection number,
-/// which marks it for a rewarded video. The script lets it drift into view and lets it go.
-std::string ReleaseVideoBalloon(const std::string& thenWithTheAd) {
+/// which marks it for a rewarded video. The script lets it drift into view, lets it go and
+/// answers the question it asks with `answer`.
+std::string ReleaseVideoBalloon(const std::string& answer, const std::string& thenWithTheAd) {
     return std::string(kFirstLaunchToField) +
-           "wait-for Balloon/*/MarkVideo 13\nprint-scene\nwait 3\ntap-object Balloon/*\nwait 0.5\nprint-state\n" +
-           thenWithTheAd + "wait 1.5\nprint-state\nprint-scene\nprint-prefs\n";
+           "wait-for Balloon/*/MarkVideo 13\nprint-scene\nwait 3\ntap-object Balloon/*\nwait 0.5\nprint-state\n"
+           "print-scene\npress " + answer + "\nwait 0.5\n" + thenWithTheAd +
+           "wait 1.5\nprint-state\nprint-scene\nprint-prefs\n";
 }
 
 TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
     GameRun game;
     // The simulated network readies a video in 1 s and plays it for 5 s.
-    GameResult run = game.RunScript(ReleaseVideoBalloon("wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "6"});
+    GameResult run =
+        game.RunScript(ReleaseVideoBalloon("YesButton", "wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "6"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieSuccessCount"], "1");
@@ -99,12 +102,15 @@ TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
     EXPECT_GT(cats.size(), 3u);
     for (const std::string& key : cats) videoCats += videoKinds.count(run.prefs[key].substr(0, run.prefs[key].find(',')));
     EXPECT_GE(videoCats, 1);
-    EXPECT_FALSE(StillThere(run.scenes.at(1), *balloon));
+    EXPECT_FALSE(StillThere(run.scenes.at(2), *balloon));
 }
 
-TEST(Dialog, AVideoSkippedTakesTheBalloonAway) {
+TEST(Dialog, AVideoSkippedSaysWhatWasLostAndTakesTheBalloonAway) {
     GameRun game;
-    GameResult run = game.RunScript(ReleaseVideoBalloon("wait 2\npress AdCloseButton\n"), {"--skip-boot", "--seed", "6"});
+    // The OK is MovieCancel's: what was lost is said before the balloon goes.
+    GameResult run = game.RunScript(
+        ReleaseVideoBalloon("YesButton", "wait 2\npress AdCloseButton\nwait 0.5\nprint-scene\npress OkButton\n"),
+        {"--skip-boot", "--seed", "6"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieFailedCount"], "1");
@@ -114,8 +120,31 @@ TEST(Dialog, AVideoSkippedTakesTheBalloonAway) {
     EXPECT_EQ(KeysStartingWith(run.prefs, "ParamNeko").size(), 3u);
     const SceneNode* balloon = run.scenes.at(0).Find("Balloon/*");
     ASSERT_NE(balloon, nullptr);
-    EXPECT_FALSE(StillThere(run.scenes.at(1), *balloon));
-    EXPECT_EQ(run.scenes[1].ChildrenOf("Folders/Neko").size(), 3u);
+    EXPECT_TRUE(StillThere(run.scenes.at(2), *balloon)) << "gone before the player was told";
+    EXPECT_NE(run.scenes.at(2).Find("DialogOk"), nullptr);
+    EXPECT_FALSE(StillThere(run.scenes.at(3), *balloon));
+    EXPECT_EQ(run.scenes[3].ChildrenOf("Folders/Neko").size(), 3u);
+}
+
+TEST(Dialog, AVideoBalloonAsksFirstAndNoLetsItDriftOnWithNoVideo) {
+    GameRun game;
+    GameResult run = game.RunScript(ReleaseVideoBalloon("NoButton", "print-scene\nwait 0.5\nprint-scene\n"),
+                                    {"--skip-boot", "--seed", "6"});
+    ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
+    // The question comes before any video.
+    EXPECT_EQ(run.states.at(0), "Reward");
+    EXPECT_NE(run.scenes.at(1).Find("DialogYesNo"), nullptr);
+    EXPECT_EQ(run.scenes.at(1).Find("AdOverlay"), nullptr);
+    EXPECT_EQ(run.states.back(), "Game");
+    // No: no video, nothing counted, and the balloon drifts on, its mark still on.
+    const SceneNode* before = run.scenes.at(2).Find("Balloon/*");
+    const SceneNode* after = run.scenes.at(3).Find("Balloon/*");
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(run.scenes.at(2).Find("AdOverlay"), nullptr);
+    EXPECT_NE(after->x, before->x);
+    EXPECT_NE(run.scenes.at(3).Find("Balloon/*/MarkVideo"), nullptr);
+    EXPECT_EQ(run.prefs.count("MovieSuccessCount"), 0u);
+    EXPECT_EQ(run.prefs.count("MovieFailedCount"), 0u);
 }
 
 }  // namespace

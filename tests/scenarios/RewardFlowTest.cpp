@@ -17,6 +17,8 @@ struct AdFailure {
     /// Where the flow is while the dialog shows: a failed play has already settled the
     /// balloon and gone back to the field, under the dialog.
     const char* stateUnderTheDialog;
+    /// The player's answer to the question a ready video asks first.
+    const char* consent;
 };
 
 class AdNetworkFailure : public ::testing::TestWithParam<AdFailure> {};
@@ -25,8 +27,8 @@ TEST_P(AdNetworkFailure, ShowsItsDialogAndTheAnswerTakesTheBalloonAwayAsAFailure
     const AdFailure& c = GetParam();
     GameRun game;
     GameResult run = game.RunScript(kVideoBalloonInView + "ad-network " + c.networkMode +
-                                        "\ntap-object Balloon/*\nwait 0.5\nprint-state\nprint-scene\n"
-                                        "press OkButton\nwait 1\nprint-state\nprint-prefs\n",
+                                        "\ntap-object Balloon/*\nwait 0.5\n" + c.consent +
+                                        "print-state\nprint-scene\npress OkButton\nwait 1\nprint-state\nprint-prefs\n",
                                     {"--skip-boot", "--seed", "6"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{c.stateUnderTheDialog, "Game"}));
@@ -37,8 +39,8 @@ TEST_P(AdNetworkFailure, ShowsItsDialogAndTheAnswerTakesTheBalloonAwayAsAFailure
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdNetworkFailure,
-                         ::testing::Values(AdFailure{"NoVideoReady", "no-fill", "Reward"},
-                                           AdFailure{"PlayingFails", "fail-next", "Game"}),
+                         ::testing::Values(AdFailure{"NoVideoReady", "no-fill", "Reward", ""},
+                                           AdFailure{"PlayingFails", "fail-next", "Game", "press YesButton\nwait 0.5\n"}),
                          [](const ::testing::TestParamInfo<AdFailure>& failure) {
                              return std::string(failure.param.name);
                          });

@@ -112,6 +112,7 @@ class TestBalloon : public Component, public ControlSequence::RewardBalloon {
 public:
     void DoneReward() override { log->push_back(object().name() + " burst"); }
     void RemoveStart() override { log->push_back(object().name() + " removed"); }
+    void DriftOn() override { log->push_back(object().name() + " drifts on"); }
     std::vector<std::string>* log = nullptr;
 };
 

@@ -33,6 +33,7 @@ class TestBalloon : public Component, public ControlSequence::RewardBalloon {
 public:
     void DoneReward() override { settled = "burst"; }
     void RemoveStart() override { settled = "removed"; }
+    void DriftOn() override { settled = "drifts on"; }
     std::string settled;
 };
 

@@ -108,6 +108,8 @@ protected:
 
     std::string Effect(int failedBefore, const test::TestBalloon& balloon) {
         if (w.Count("MovieFailedCount") == failedBefore + 1 && balloon.settled == "removed") return "gives up";
+        if (w.Count("MovieFailedCount") == failedBefore && balloon.settled == "drifts on") return "declined";
+        if (hub->TakeRewardVideoAccepted()) return "video agreed";
         if (w.Count("HowToState") == 1) return "how-to done";
         if (w.world.analytics->Events().size() > 1) return "reset";
         EXPECT_EQ(balloon.settled, "");
@@ -121,7 +123,7 @@ protected:
 
 TEST_F(MessageDialogAnswerTest, EveryKeyAnswersAndMovesTheFlowOnAsItsRowSays) {
     const Answer answers[] = {
-        {KeyType::MovieYesNo, true, "Game", ""},          {KeyType::MovieYesNo, false, "Game", ""},
+        {KeyType::MovieYesNo, true, "", "video agreed"}, {KeyType::MovieYesNo, false, "Game", "declined"},
         {KeyType::MovieCancel, true, "Game", ""},         {KeyType::MovieCancel, false, "Game", "gives up"},
         {KeyType::MovieError, true, "Game", ""},          {KeyType::MovieError, false, "Game", "gives up"},
         {KeyType::MovieNotReady, true, "Game", ""},       {KeyType::MovieNotReady, false, "Game", "gives up"},
@@ -192,9 +194,10 @@ TEST(MessageDialogButtonsTest, OkAndNoGiveTheNegativeAnswerAndYesThePositive) {
     press(KeyType::HowToStart, "OkButton");  // a HowTo dialog: the how-to is done
     EXPECT_EQ(w.Count("HowToState"), 1);
     auto& second = w.WaitingBalloon("Second");
-    press(KeyType::MovieYesNo, "YesButton");
-    press(KeyType::MovieYesNo, "NoButton");
+    press(KeyType::MovieYesNo, "YesButton");  // the video is agreed to: the balloon waits on
     EXPECT_EQ(second.settled, "");
+    press(KeyType::MovieYesNo, "NoButton");  // declined: it drifts on
+    EXPECT_EQ(second.settled, "drifts on");
     const size_t reports = w.world.analytics->Events().size();
     press(KeyType::ResetWhite, "NoButton");
     EXPECT_EQ(w.world.analytics->Events().size(), reports);

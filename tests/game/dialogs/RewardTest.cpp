@@ -19,6 +19,14 @@ std::vector<KeyType> KeysOf(DialogWorld& world) {
     return keys;
 }
 
+/// Answers the question a ready video asks first with Yes; the video starts at the reward
+/// state's next tick.
+void AgreeIn(DialogWorld& world) {
+    ASSERT_EQ(KeysOf(world), std::vector<KeyType>{KeyType::MovieYesNo});
+    world.Dialogs().front()->SelectYes();
+    world.Frames(1);
+}
+
 class RewardTest : public ::testing::Test {
 protected:
     /// The play field with one balloon waiting, on the provider `provider`; runs until the
@@ -31,6 +39,7 @@ protected:
         EXPECT_EQ(w.flow->currentStateName(), "Reward");
         return balloon;
     }
+    void Agree() { AgreeIn(w); }
     bool Muted() { return !w.sound->enabled(); }
     bool Logged(const std::string& line) {
         return std::find(w.world.lines.begin(), w.world.lines.end(), line) != w.world.lines.end();
@@ -43,6 +52,9 @@ protected:
 TEST_F(RewardTest, TheStubReportsSuccessOneRealSecondLaterWhateverTheTimeScale) {
     w.world.engine.time().SetTimeScale(0.25f);
     TestBalloon& balloon = EnterReward(DialogWorld::Provider::Stub);
+    EXPECT_FALSE(Logged("Dummy reward ads start")) << "no video before the player agrees";
+    EXPECT_FALSE(Muted());
+    Agree();
     EXPECT_TRUE(Logged("Dummy reward ads start"));
     EXPECT_TRUE(Muted());
     w.Frames(59);
@@ -84,6 +96,7 @@ struct SdkCase {
     int failed;
     std::vector<KeyType> dialogs;  // open after the video has ended
     int requests;                  // videos asked for: at Setup, after every failure and close
+    bool tellsWhatWasLost;         // a video given up says so before the balloon goes
 };
 
 TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
@@ -94,19 +107,19 @@ TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
              s.FinishPlaying();
              s.Close();
          },
-         "burst", 1, 0, {}, 2},
+         "burst", 1, 0, {}, 2, false},
         {"closed early",
          [](ScriptedRewardedVideoSdk& s) {
              s.StartPlaying();
              s.Close();
          },
-         "removed", 0, 1, {}, 2},
+         "removed", 0, 1, {}, 2, true},
         {"failing, then closing",
          [](ScriptedRewardedVideoSdk& s) {
              s.FailPlaying();
              s.Close();
          },
-         "removed", 0, 1, {KeyType::MovieError}, 3},
+         "removed", 0, 1, {KeyType::MovieError}, 3, false},
     };
     for (const SdkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,11 +130,18 @@ TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
         TestBalloon& balloon = v.WaitingBalloon("Balloon");
         v.Frames(2);
         ASSERT_EQ(v.flow->currentStateName(), "Reward");
+        EXPECT_EQ(v.sdk->playCount(), 0) << "no video before the player agrees";
+        AgreeIn(v);
         EXPECT_EQ(v.sdk->playCount(), 1);
         EXPECT_FALSE(v.sound->enabled());
         EXPECT_TRUE(v.Dialogs().empty());
         c.play(*v.sdk);
         v.Frames(1);  // delivered at the SDK's tick; the state settles at its own
+        if (c.tellsWhatWasLost) {
+            ASSERT_EQ(KeysOf(v), std::vector<KeyType>{KeyType::MovieCancel});
+            EXPECT_EQ(balloon.settled, "");
+            v.Dialogs().front()->SelectNo();
+        }
         EXPECT_EQ(balloon.settled, c.settled);
         EXPECT_EQ(v.Count("MovieSuccessCount"), c.success);
         EXPECT_EQ(v.Count("MovieFailedCount"), c.failed);
@@ -139,6 +159,7 @@ TEST_F(RewardTest, TheErrorDialogAnsweredAfterTheCloseSettlesOnlyWhatStillWaits)
     w.ToGame();
     TestBalloon& first = w.WaitingBalloon("First");
     w.Frames(2);
+    Agree();
     w.sdk->FailPlaying();
     w.sdk->Close();
     w.Frames(2);

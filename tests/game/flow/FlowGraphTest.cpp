@@ -14,6 +14,7 @@ class WaitingBalloon : public Component, public ControlSequence::RewardBalloon {
 public:
     void DoneReward() override { ++bursts; }
     void RemoveStart() override { ++removals; }
+    void DriftOn() override {}
     int bursts = 0;
     int removals = 0;
 };
