@@ -2,6 +2,7 @@
 # Builds the browser version into build-web/site/, a folder any static file server can serve.
 #   tools/web.sh           build
 #   tools/web.sh serve     build, then serve it on http://localhost:8080/ (PORT=... to change)
+#   tools/web.sh test      build, then play it in headless Chromium (tests/web/play.test.js)
 # Needs emscripten (Debian's), and Box2D's and SQLite's Debian source packages, which it
 # fetches once into build-web/deps/ (enabling source entries from the machine's own apt
 # sources when there are none).
@@ -50,6 +51,11 @@ cmake --build "$WEB_DIR/cmake" -j"$(nproc)"
 python3 tools/web_site.py "$WEB_DIR/site"
 echo "tools/web.sh: the page is in $WEB_DIR/site/"
 
+if [ "${1:-}" = "test" ]; then
+  command -v chromium >/dev/null || { echo "tools/web.sh: the test needs chromium (apt-get install chromium)" >&2; exit 1; }
+  [ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund --silent)
+  exec node tests/web/play.test.js "$WEB_DIR/site"
+fi
 if [ "${1:-}" = "serve" ]; then
   echo "tools/web.sh: serving on http://localhost:${PORT:-8080}/"
   cd "$WEB_DIR/site" && exec python3 -m http.server "${PORT:-8080}"
