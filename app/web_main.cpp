@@ -1,14 +1,18 @@
 // whiskerdrift in the browser: the desktop's services, scenes and frame on the page's canvas,
-// one frame each time the browser draws. The page (web/index.html) passes the address's
-// ?lang= and ?seed= as the options of the same name, and asks the game what it shows through
+// one frame each time the browser draws. The page (web/page.js) passes the address's
+// ?lang=, ?seed= and ?skip-boot as the options of the same name, and asks the game what it shows through
 // wd_query (its tests find the buttons and balloons to touch that way).
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/AutomationHost.h"
 #include "app/Options.h"
@@ -59,7 +63,12 @@ struct WebGame {
     double lastSeconds = startSeconds;
     bool drawn = false;
     bool titleShown = false;
+    /// How long the last frames took on the page's thread, in milliseconds, oldest first.
+    std::deque<double> frameMilliseconds;
 };
+
+/// Frames kept for "frame-time": ten seconds at the browser's usual 60 a second.
+constexpr size_t kTimedFrames = 600;
 
 WebGame* game = nullptr;
 
@@ -89,6 +98,8 @@ void Frame() {
     g.engine.RunFrame(now - g.lastSeconds, now - g.startSeconds);
     g.lastSeconds = now;
     g.save.FlushIfChanged();
+    g.frameMilliseconds.push_back(emscripten_get_now() - now * 1000.0);
+    if (g.frameMilliseconds.size() > kTimedFrames) g.frameMilliseconds.pop_front();
     if (!g.drawn) wd_tell_page("frame", "");
     g.drawn = true;
     if (!g.titleShown && g.host.flowState() == "Title") {
@@ -124,6 +135,14 @@ std::string Query(const std::string& command) {
         ScriptRunner(g.host, *ParseScript("print-scene\n", error)).Run();
         return g.queryOutput.str();
     }
+    if (verb == "frame-time") {
+        std::vector<double> times(g.frameMilliseconds.begin(), g.frameMilliseconds.end());
+        if (times.empty()) return "";
+        std::sort(times.begin(), times.end());
+        double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+        return std::to_string(mean) + " " + std::to_string(times[times.size() * 95 / 100]) + " " +
+               std::to_string(times.size());
+    }
     if (verb == "button") {
         Vec2 center;
         std::string failure = g.host.locateButton(argument, center);
@@ -146,7 +165,9 @@ std::string Query(const std::string& command) {
 
 /// The page's questions: "state" (the flow's screen), "scene" (the print-scene dump),
 /// "prefs" (key=value lines), "button NAME" (its centre, brought into view), "children PATH"
-/// (each active child's name and grip point). Points are screen pixels from the bottom-left.
+/// (each active child's name and grip point), "frame-time" (mean and 95th percentile in ms of
+/// the last frames on the page's thread, and how many). Points are screen pixels from the
+/// bottom-left.
 /// The answer stays valid until the next question.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* wd_query(const char* command) {
     static std::string answer;

@@ -1,5 +1,5 @@
 // Starts the game on the page: checks for WebGL, shows the assets' download as a bar, passes
-// the address's ?lang= and ?seed= to the game, and registers the service worker that keeps
+// the address's ?lang=, ?seed= and ?skip-boot to the game, and registers the service worker that keeps
 // the game playable offline.
 (function () {
   "use strict";
@@ -23,6 +23,7 @@
   var args = [];
   if (query.get("lang")) args.push("--lang", query.get("lang"));
   if (query.get("seed")) args.push("--seed", query.get("seed"));
+  if (query.has("skip-boot")) args.push("--skip-boot");
 
   window.Module = {
     arguments: args,
@@ -33,7 +34,11 @@
       if (m && Number(m[2]) > 0) progress.style.width = (100 * Number(m[1]) / Number(m[2])) + "%";
     },
     onGameEvent: function (event, detail) {
-      if (event === "frame") { progress.style.width = "100%"; loading.hidden = true; }
+      if (event === "frame") {
+        window.wdFirstFrameAt = performance.now();
+        progress.style.width = "100%";
+        loading.hidden = true;
+      }
       if (event === "title") window.wdTitleShownAt = performance.now();
       if (event === "failed") showProblem("Whisker Drift could not start: " + detail);
     },

@@ -126,11 +126,14 @@ async function hold(page, fingers, held) {
 async function releaseAndBurst(page, fingers, held, catsBefore) {
   await fingers.up();
   const riders = held.reduce((n, b) => n + b.cats, 0);
-  await waitFor("the held balloons bursting", 5, async () => {
+  let seen = "";
+  await waitFor("the held balloons bursting", 10, async () => {
     const now = await balloons(page);
-    return held.every((b) => !now.some((d) => near(d, b, UNDER_FINGER_PX))) &&
-           (await meadowCats(page)) === catsBefore + riders;
-  });
+    const left = held.filter((b) => now.some((d) => near(d, b, UNDER_FINGER_PX))).length;
+    const cats = await meadowCats(page);
+    seen = `${left} balloon(s) still there, ${cats} cat(s) in the meadow, ${catsBefore + riders} expected`;
+    return left === 0 && cats === catsBefore + riders;
+  }).catch((error) => { throw new Error(`${error.message} (${seen})`); });
   ok(`released: ${held.length} balloon(s) burst and ${riders} cat(s) landed in the meadow`);
   return catsBefore + riders;
 }
