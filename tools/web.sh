@@ -53,6 +53,8 @@ echo "tools/web.sh: the page is in $WEB_DIR/site/"
 
 if [ "${1:-}" = "test" ]; then
   command -v chromium >/dev/null || { echo "tools/web.sh: the test needs chromium (apt-get install chromium)" >&2; exit 1; }
+  # Debian's npm only where the node in use brings none (nodesource's node has its own).
+  command -v npm >/dev/null || as_root apt-get install -y -qq npm >/dev/null
   [ -d tests/web/node_modules/playwright-core ] || (cd tests/web && npm ci --no-audit --no-fund --silent)
   exec node tests/web/play.test.js "$WEB_DIR/site"
 fi

@@ -46,6 +46,13 @@
     printErr: function (text) { console.warn(text); },
   };
 
+  // Phones may take the graphics away from a page in the background; the meadow is saved,
+  // so a reload carries on where the player was.
+  document.getElementById("canvas").addEventListener("webglcontextlost", function (event) {
+    event.preventDefault();
+    showProblem("The browser reset the game's graphics. Your meadow is saved: reload the page to play on.");
+  });
+
   var script = document.createElement("script");
   script.src = "whiskerdrift.js";
   script.onerror = function () { showProblem("Whisker Drift could not be loaded. Check the connection and reload."); };

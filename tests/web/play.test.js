@@ -75,12 +75,17 @@ function parseScene(text) {
 function child(node, name) { return node && node.children.find((c) => c.name === name); }
 function folder(scene, name) { return child(child(scene, "Folders"), name) || {children: []}; }
 
-/// The balloons in flight, each with its screen point and the cats it carries, read in one
+/// The balloons in flight, each with its screen point, the cats it carries and whether it
+/// bears the video mark (such a balloon waits for a video instead of bursting), read in one
 /// go so that no frame runs between the two answers.
 async function balloons(page) {
   const [points, dump] = await ask(page, ["children Folders/Balloon", "scene"]);
   const nodes = folder(parseScene(dump), "Balloon").children;
-  return points.map((p, i) => ({...p, cats: nodes[i].children.filter((c) => c.name === "Neko").length}));
+  return points.map((p, i) => ({
+    ...p,
+    cats: nodes[i].children.filter((c) => c.name === "Neko").length,
+    video: nodes[i].children.some((c) => c.name === "MarkVideo"),
+  }));
 }
 async function meadowCats(page) {
   return folder(parseScene(await askOne(page, "scene")), "Neko").children.length;
@@ -138,10 +143,10 @@ async function releaseAndBurst(page, fingers, held, catsBefore) {
   return catsBefore + riders;
 }
 
-/// A balloon on the screen with cats aboard, away from the balloons in `taken`.
+/// A balloon on the screen with cats aboard and no video mark, away from those in `taken`.
 async function nextBalloon(page, taken) {
   return waitFor("a balloon with cats on the screen", 40, async () => {
-    const free = (await balloons(page)).filter((b) => onScreen(b) && b.cats > 0);
+    const free = (await balloons(page)).filter((b) => onScreen(b) && b.cats > 0 && !b.video);
     return free.find((b) => taken.every((t) => !near(t, b, 120)));
   });
 }
@@ -197,6 +202,27 @@ async function main() {
     await tapButton(page, fingers, "StartButton");
     await waitFor("the play field offline", 10, async () => (await askOne(page, "state")) === "Game");
     ok(`with the network gone the game reloads and plays (${site.state.requests - served} request(s) refused)`);
+
+    // Damage the saved store's record in IndexedDB from a page of the site without the game.
+    await page.goto(site.url + "manifest.webmanifest");
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open("/save");
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const writing = open.result.transaction("FILE_DATA", "readwrite");
+        writing.objectStore("FILE_DATA").put({timestamp: new Date(), damaged: true}, "/save/prefs.sqlite3");
+        writing.oncomplete = () => { open.result.close(); resolve(); };
+        writing.onerror = () => reject(writing.error);
+      };
+    }));
+    await openGame(page, site.url + "?lang=en");
+    const log = await page.evaluate(() => FS.readFile("/save/debug.log", {encoding: "utf8"}));
+    if (!/could not be read from IndexedDB.*starting afresh/.test(log))
+      throw new Error(`no line about the damaged save in the log:\n${log}`);
+    await tapButton(page, fingers, "StartButton");
+    await tapButton(page, fingers, "OkButton");
+    await waitFor("a fresh meadow of 3 cats", 10, async () => (await meadowCats(page)) === 3);
+    ok("with its IndexedDB save damaged the game starts afresh and logs why");
   } finally {
     await context.close();
     site.close();

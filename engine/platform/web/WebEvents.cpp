@@ -51,20 +51,8 @@ WebEvents::WebEvents(Input& input, Screen& screen, std::function<void(bool visib
     FitScreen();
 }
 
-WebEvents::~WebEvents() {
-    for (const char* target : {kCanvas, kDocument, kWindow}) {
-        emscripten_set_touchstart_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_touchmove_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_touchend_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_touchcancel_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_mousedown_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_mousemove_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_mouseup_callback_on_thread(target, nullptr, true, nullptr, kThread);
-        emscripten_set_resize_callback_on_thread(target, nullptr, true, nullptr, kThread);
-    }
-    emscripten_set_orientationchange_callback_on_thread(nullptr, true, nullptr, kThread);
-    emscripten_set_visibilitychange_callback_on_thread(nullptr, true, nullptr, kThread);
-}
+// The page's only listeners are these, so removing every html5.h listener removes ours.
+WebEvents::~WebEvents() { emscripten_html5_remove_all_event_listeners(); }
 
 bool WebEvents::TouchScreenPresent() { return wd_touch_screen_present() != 0; }
 

@@ -22,7 +22,7 @@ struct Screen;
 
 class WebEvents {
 public:
-    /// Listens until destroyed. `onVisible` hears `false` when the page is hidden (another
+    /// Listens until destroyed (one at a time: it owns the page's html5.h listeners). `onVisible` hears `false` when the page is hidden (another
     /// tab, the home screen, the phone locked) and `true` when it shows again.
     WebEvents(Input& input, Screen& screen, std::function<void(bool visible)> onVisible);
     ~WebEvents();
