@@ -25,7 +25,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/InstallPhysics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SaveFolder.h"
@@ -108,13 +107,9 @@ void Frame() {
     }
 }
 
-/// Where a finger takes hold of an object: its collider's middle, else its position, in
-/// screen pixels from the bottom-left.
+/// The object's grip point in screen pixels from the bottom-left.
 std::string ScreenPointOf(const SceneObject& obj) {
-    Vec3 world = obj.transform().position();
-    if (const Collider2D* collider = obj.GetComponent<Collider2D>())
-        world = obj.transform().TransformPoint(Vec3(collider->offset(), 0));
-    Vec2 p = game->host.worldToScreen(world);
+    Vec2 p = game->host.worldToScreen(GripPoint(obj));
     return std::to_string(p.x) + " " + std::to_string(p.y);
 }
 

@@ -2,8 +2,7 @@
 // Turns SDL's window, touch and mouse events into the engine's input state and screen size.
 // Touch fingers get small numbers (the lowest free one, as phones number them); the mouse
 // events SDL synthesises from touches are dropped, so a touch is never seen twice.
-#include <cstdint>
-#include <map>
+#include "engine/platform/FingerNumbers.h"
 
 namespace wd {
 
@@ -18,8 +17,7 @@ public:
     static bool TouchDevicePresent();
 
 private:
-    int FingerNumber(std::int64_t sdlFinger, bool allocate);
-    std::map<std::int64_t, int> fingers_;
+    FingerNumbers fingers_;
 };
 
 }  // namespace wd
