@@ -1,7 +1,7 @@
 // whiskerdrift in the browser: the desktop's services, scenes and frame on the page's canvas,
 // one frame each time the browser draws. The page (web/page.js) passes the address's
-// ?lang=, ?seed= and ?skip-boot as the options of the same name, and asks the game what it shows through
-// wd_query (its tests find the buttons and balloons to touch that way).
+// ?lang=, ?seed= and ?skip-boot as the options of the same name, and asks the game what it shows
+// through wd_query (its tests find the buttons and balloons to touch that way).
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -35,11 +35,13 @@
 #include "engine/render/InstallRendering.h"
 #include "engine/render/Renderer.h"
 
+// clang-format off
 // What the page hears from the game: "frame" at the first frame drawn, "title" when the
 // title first shows, "failed" with the reason when the game cannot start.
 EM_JS(void, wd_tell_page, (const char* event, const char* detail), {
     if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(event), UTF8ToString(detail));
 });
+// clang-format on
 
 namespace wd::app {
 namespace {
@@ -48,7 +50,9 @@ namespace {
 /// back into it after main has returned, until the page closes.
 struct WebGame {
     explicit WebGame(const Options& o)
-        : options(o), saveFolder(WebSave::kFolder), host(MakeScriptHost(engine, options, queryOutput)) {}
+        : options(o),
+          saveFolder(WebSave::kFolder),
+          host(MakeScriptHost(engine, options, queryOutput)) {}
 
     Options options;
     SaveFolder saveFolder;
@@ -82,8 +86,8 @@ void Start(WebGame& g) {
     Renderer& renderer = InstallRendering(engine, std::make_unique<Renderer>(), g.gl.get());
     content::LoadFonts(engine, renderer);
     content::RegisterScenes(engine);
-    g.events = std::make_unique<WebEvents>(*engine.services().Find<Input>(), *engine.services().Find<Screen>(),
-                                           [](bool visible) {
+    g.events = std::make_unique<WebEvents>(*engine.services().Find<Input>(),
+                                           *engine.services().Find<Screen>(), [](bool visible) {
                                                WebAudioMixer::SetPageVisible(visible);
                                                if (!visible) WebSave::Flush();
                                            });
@@ -134,7 +138,8 @@ std::string Query(const std::string& command) {
         std::vector<double> times(g.frameMilliseconds.begin(), g.frameMilliseconds.end());
         if (times.empty()) return "";
         std::sort(times.begin(), times.end());
-        double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+        double mean =
+            std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
         return std::to_string(mean) + " " + std::to_string(times[times.size() * 95 / 100]) + " " +
                std::to_string(times.size());
     }

@@ -61,8 +61,9 @@ PcmSound DecodeWav(const std::filesystem::path& file, const Bytes& bytes) {
             const size_t count = size / static_cast<size_t>(bits / 8);
             std::vector<float> interleaved(count - count % static_cast<size_t>(channels));
             for (size_t i = 0; i < interleaved.size(); ++i) {
-                interleaved[i] = bits == 8 ? (bytes[body + i] - 128) / 128.0f
-                                           : static_cast<std::int16_t>(Le16(&bytes[body + 2 * i])) / 32768.0f;
+                interleaved[i] =
+                    bits == 8 ? (bytes[body + i] - 128) / 128.0f
+                              : static_cast<std::int16_t>(Le16(&bytes[body + 2 * i])) / 32768.0f;
             }
             return Deinterleave(channels, rate, interleaved);
         }
@@ -74,8 +75,8 @@ PcmSound DecodeWav(const std::filesystem::path& file, const Bytes& bytes) {
 PcmSound DecodeOgg(const std::filesystem::path& file, const Bytes& bytes) {
     int channels = 0, rate = 0;
     short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels,
-                                                &rate, &decoded);
+    const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                &channels, &rate, &decoded);
     std::unique_ptr<short, decltype(&std::free)> owned(decoded, &std::free);
     if (frames < 0 || channels <= 0) Fail(file, "its Ogg Vorbis stream cannot be decoded");
     std::vector<float> interleaved(static_cast<size_t>(frames) * static_cast<size_t>(channels));
@@ -88,7 +89,8 @@ PcmSound DecodeOgg(const std::filesystem::path& file, const Bytes& bytes) {
 PcmSound PcmSound::Decode(const std::filesystem::path& file) {
     const SoundFileHeader header = SoundFileHeader::Read(file);
     const Bytes bytes = ReadAll(file);
-    return header.format() == SoundFileHeader::Format::Wav ? DecodeWav(file, bytes) : DecodeOgg(file, bytes);
+    return header.format() == SoundFileHeader::Format::Wav ? DecodeWav(file, bytes)
+                                                           : DecodeOgg(file, bytes);
 }
 
 }  // namespace wd

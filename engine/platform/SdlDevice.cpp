@@ -1,6 +1,5 @@
-#include "engine/platform/Device.h"
-
 #include "engine/audio/SdlMixer.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/SdlEvents.h"
 
 namespace wd::device {

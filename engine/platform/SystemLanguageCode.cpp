@@ -1,7 +1,7 @@
 // The part of SystemLanguage every platform shares; detection is the platform's own.
-#include "engine/platform/SystemLanguage.h"
-
 #include <cctype>
+
+#include "engine/platform/SystemLanguage.h"
 
 namespace wd {
 

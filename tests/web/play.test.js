@@ -13,6 +13,7 @@ const SITE = path.resolve(process.argv[2] || "build-web/site");
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 // Software WebGL: headless Chromium has no GPU here.
 const CHROMIUM_ARGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox"];
+// A phone-sized page at twice as many pixels as CSS pixels, as phones draw.
 const VIEWPORT = {width: 540, height: 960};
 // A held balloon stays under its finger; a free one drifts much farther in the hold.
 const HOLD_MS = 1000;
@@ -162,7 +163,7 @@ async function main() {
   const site = await serveSite(SITE);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true,
+    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
   });
   try {
     const page = context.pages()[0] || (await context.newPage());

@@ -8,6 +8,7 @@
 #include "engine/audio/PcmSound.h"
 #include "engine/audio/SilentMixer.h"
 
+// clang-format off
 // Web Audio's side: one AudioBuffer per clip handle, one source node and gain node per
 // playback, forgotten when the source ends.
 EM_JS(int, wd_audio_open, (), {
@@ -61,6 +62,7 @@ EM_JS(void, wd_audio_visible, (int visible), {
     if (!audio) return;
     if (visible) audio.context.resume(); else audio.context.suspend();
 });
+// clang-format on
 
 namespace wd {
 
@@ -76,8 +78,8 @@ void WebAudioMixer::SetPageVisible(bool visible) { wd_audio_visible(visible ? 1 
 
 void WebAudioMixer::Decode(const AudioClip& clip) {
     const PcmSound sound = PcmSound::Decode(clip.file());
-    wd_audio_buffer(static_cast<int>(clip.handle()), sound.channels, sound.frames(), sound.sampleRate,
-                    sound.samples.data());
+    wd_audio_buffer(static_cast<int>(clip.handle()), sound.channels, sound.frames(),
+                    sound.sampleRate, sound.samples.data());
 }
 
 // Playback ids pass to JavaScript as doubles: exact far beyond any number of plays.
@@ -86,7 +88,8 @@ Mixer::PlaybackId WebAudioMixer::Play(const AudioClip& clip, float volume, bool 
     if (clip.kind() == AudioClip::Kind::Music) {
         StopMusic();
         musicPlayback_ = NextPlayback();
-        wd_audio_play(static_cast<int>(clip.handle()), static_cast<double>(musicPlayback_), volume, loop);
+        wd_audio_play(static_cast<int>(clip.handle()), static_cast<double>(musicPlayback_), volume,
+                      loop);
         return musicPlayback_;
     }
     effects_.erase(std::remove_if(effects_.begin(), effects_.end(),
@@ -108,7 +111,8 @@ bool WebAudioMixer::IsPlaying(PlaybackId playback) const {
 }
 
 void WebAudioMixer::SetVolume(PlaybackId playback, float volume) {
-    if (playback != kNoPlayback) wd_audio_volume(static_cast<double>(playback), std::clamp(volume, 0.0f, 1.0f));
+    if (playback != kNoPlayback)
+        wd_audio_volume(static_cast<double>(playback), std::clamp(volume, 0.0f, 1.0f));
 }
 
 void WebAudioMixer::StopMusic() {

@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/web/WebCanvas.h"
 
+// clang-format off
 // The safe area's insets in CSS pixels (top, right, bottom, left), read from the page's probe
 // element whose padding is env(safe-area-inset-*): CSS is the only place browsers give them.
 EM_JS(void, wd_safe_area_insets, (double* insets), {
@@ -24,6 +25,7 @@ EM_JS(void, wd_safe_area_insets, (double* insets), {
 EM_JS(int, wd_touch_screen_present, (), {
     return (navigator.maxTouchPoints > 0 || "ontouchstart" in window) ? 1 : 0;
 });
+// clang-format on
 
 namespace wd {
 
@@ -40,14 +42,18 @@ WebEvents::WebEvents(Input& input, Screen& screen, std::function<void(bool visib
     emscripten_set_touchstart_callback_on_thread(kCanvas, this, true, &WebEvents::OnTouch, kThread);
     emscripten_set_touchmove_callback_on_thread(kCanvas, this, true, &WebEvents::OnTouch, kThread);
     emscripten_set_touchend_callback_on_thread(kCanvas, this, true, &WebEvents::OnTouch, kThread);
-    emscripten_set_touchcancel_callback_on_thread(kCanvas, this, true, &WebEvents::OnTouch, kThread);
+    emscripten_set_touchcancel_callback_on_thread(kCanvas, this, true, &WebEvents::OnTouch,
+                                                  kThread);
     emscripten_set_mousedown_callback_on_thread(kCanvas, this, true, &WebEvents::OnMouse, kThread);
     // Moves and the release are heard on the whole document, so a drag off the canvas ends.
-    emscripten_set_mousemove_callback_on_thread(kDocument, this, true, &WebEvents::OnMouse, kThread);
+    emscripten_set_mousemove_callback_on_thread(kDocument, this, true, &WebEvents::OnMouse,
+                                                kThread);
     emscripten_set_mouseup_callback_on_thread(kDocument, this, true, &WebEvents::OnMouse, kThread);
     emscripten_set_resize_callback_on_thread(kWindow, this, true, &WebEvents::OnResize, kThread);
-    emscripten_set_orientationchange_callback_on_thread(this, true, &WebEvents::OnOrientation, kThread);
-    emscripten_set_visibilitychange_callback_on_thread(this, true, &WebEvents::OnVisibility, kThread);
+    emscripten_set_orientationchange_callback_on_thread(this, true, &WebEvents::OnOrientation,
+                                                        kThread);
+    emscripten_set_visibilitychange_callback_on_thread(this, true, &WebEvents::OnVisibility,
+                                                       kThread);
     FitScreen();
 }
 
@@ -87,19 +93,22 @@ int WebEvents::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) 
         if (!t.isChanged) continue;
         Vec2 p = events.ToScreen(t.targetX, t.targetY);
         switch (type) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART:
-            events.input_.QueueTouch(events.fingers_.Take(t.identifier), Touch::Phase::Began, p);
-            break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE:
-            events.input_.QueueTouch(events.fingers_.Take(t.identifier), Touch::Phase::Moved, p);
-            break;
-        default: {
-            int finger = events.fingers_.Find(t.identifier);
-            bool cancelled = type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
-            if (finger >= 0)
-                events.input_.QueueTouch(finger, cancelled ? Touch::Phase::Canceled : Touch::Phase::Ended, p);
-            events.fingers_.Release(t.identifier);
-        }
+            case EMSCRIPTEN_EVENT_TOUCHSTART:
+                events.input_.QueueTouch(events.fingers_.Take(t.identifier), Touch::Phase::Began,
+                                         p);
+                break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE:
+                events.input_.QueueTouch(events.fingers_.Take(t.identifier), Touch::Phase::Moved,
+                                         p);
+                break;
+            default: {
+                int finger = events.fingers_.Find(t.identifier);
+                bool cancelled = type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
+                if (finger >= 0)
+                    events.input_.QueueTouch(
+                        finger, cancelled ? Touch::Phase::Canceled : Touch::Phase::Ended, p);
+                events.fingers_.Release(t.identifier);
+            }
         }
     }
     return EM_TRUE;

@@ -22,8 +22,9 @@ struct Screen;
 
 class WebEvents {
 public:
-    /// Listens until destroyed (one at a time: it owns the page's html5.h listeners). `onVisible` hears `false` when the page is hidden (another
-    /// tab, the home screen, the phone locked) and `true` when it shows again.
+    /// Listens until destroyed (one at a time: it owns the page's html5.h listeners). `onVisible`
+    /// hears `false` when the page is hidden (another tab, the home screen, the phone locked) and
+    /// `true` when it shows again.
     WebEvents(Input& input, Screen& screen, std::function<void(bool visible)> onVisible);
     ~WebEvents();
     WebEvents(const WebEvents&) = delete;
@@ -45,7 +46,8 @@ private:
     static int OnResize(int type, const EmscriptenUiEvent* event, void* self);
     static int OnOrientation(int type, const EmscriptenOrientationChangeEvent* event, void* self);
     static int OnVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
-    /// A point on the canvas in CSS pixels from its top-left, as screen pixels from the bottom-left.
+    /// A point on the canvas in CSS pixels from its top-left, as screen pixels from the
+    /// bottom-left.
     Vec2 ToScreen(long cssX, long cssY) const;
 
     Input& input_;

@@ -20,7 +20,8 @@ std::unique_ptr<GlContext> GlContext::Headless(int, int) {
     throw std::runtime_error("the browser has no hidden window: draw on the page's canvas");
 }
 
-GlContext::GlContext(SDL_Window* window, bool ownsWindow) : window_(window), ownsWindow_(ownsWindow) {
+GlContext::GlContext(SDL_Window* window, bool ownsWindow)
+    : window_(window), ownsWindow_(ownsWindow) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 1;

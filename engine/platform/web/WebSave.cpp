@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 
+// clang-format off
 EM_JS(void, wd_save_flush, (), { Module.wdSave.flush(); });
 EM_JS(char*, wd_save_restore_problem, (), { return wdNewCString(Module.wdSave.problem); });
+// clang-format on
 
 namespace wd {
 

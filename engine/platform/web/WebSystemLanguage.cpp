@@ -7,11 +7,13 @@
 
 #include "engine/platform/SystemLanguage.h"
 
+// clang-format off
 // navigator.languages lists the player's choices in order; older browsers give one.
 EM_JS(char*, wd_browser_language, (), {
     var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
     return wdNewCString(list[0] || "");
 });
+// clang-format on
 
 namespace wd {
 

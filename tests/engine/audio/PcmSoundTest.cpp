@@ -26,15 +26,19 @@ TEST(PcmSound, WavGivesEachChannelItsOwnBlockOfTheTone) {
         ASSERT_EQ(sound.frames(), frames);
         // The tone of SoundFiles.h, the same on every channel, scaled to -1..1.
         for (int f : {1, 7, frames / 2, frames - 1}) {
-            float expected = static_cast<std::int16_t>(3000 * std::sin(f * 2 * M_PI * 440 / shape.rate)) / 32768.0f;
+            float expected =
+                static_cast<std::int16_t>(3000 * std::sin(f * 2 * M_PI * 440 / shape.rate)) /
+                32768.0f;
             for (int c = 0; c < shape.channels; ++c)
-                EXPECT_FLOAT_EQ(sound.samples[static_cast<size_t>(c * frames + f)], expected) << "frame " << f;
+                EXPECT_FLOAT_EQ(sound.samples[static_cast<size_t>(c * frames + f)], expected)
+                    << "frame " << f;
         }
     }
 }
 
 TEST(PcmSound, TheShippedTuneDecodesToItsWholeLength) {
-    const std::filesystem::path tune = std::filesystem::path(WD_SOURCE_DIR) / "assets/sounds/bgm_meadow.ogg";
+    const std::filesystem::path tune =
+        std::filesystem::path(WD_SOURCE_DIR) / "assets/sounds/bgm_meadow.ogg";
     SoundFileHeader header = SoundFileHeader::Read(tune);
     PcmSound sound = PcmSound::Decode(tune);
     EXPECT_EQ(sound.channels, header.channels());
@@ -51,7 +55,8 @@ TEST(PcmSound, FilesItCannotDecodeAreReportedWithTheirName) {
     WriteWav(dir / "float.wav", {0.1, 8000, 1, 3});
     std::string tune;
     {
-        std::ifstream in(std::filesystem::path(WD_SOURCE_DIR) / "assets/sounds/bgm_meadow.ogg", std::ios::binary);
+        std::ifstream in(std::filesystem::path(WD_SOURCE_DIR) / "assets/sounds/bgm_meadow.ogg",
+                         std::ios::binary);
         tune.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // The identification header and last page intact (they pass the header check), the
