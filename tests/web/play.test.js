@@ -181,7 +181,11 @@ async function main() {
     let cats = await meadowCats(page);
     const one = [await nextBalloon(page, [])];
     await hold(page, fingers, one);
+    const soundsBefore = await page.evaluate(() => Module.wdAudio.started);
     cats = await releaseAndBurst(page, fingers, one, cats);
+    const audio = await page.evaluate(() => ({state: Module.wdAudio.context.state, started: Module.wdAudio.started}));
+    if (audio.started <= soundsBefore) throw new Error("the burst played no sound through Web Audio");
+    ok(`the burst played ${audio.started - soundsBefore} sound(s) through Web Audio (its output ${audio.state})`);
 
     // Balloons come one at a time: the first finger keeps its balloon until the next one comes.
     const two = [await nextBalloon(page, [])];

@@ -10,11 +10,11 @@
 
 // clang-format off
 // Web Audio's side: one AudioBuffer per clip handle, one source node and gain node per
-// playback, forgotten when the source ends.
+// playback, forgotten when the source ends; `started` counts the playbacks begun.
 EM_JS(int, wd_audio_open, (), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var audio = Module.wdAudio = {context: new Context(), buffers: {}, voices: {}};
+    var audio = Module.wdAudio = {context: new Context(), buffers: {}, voices: {}, started: 0};
     var wake = function() { if (audio.context.state === "suspended" && !document.hidden) audio.context.resume(); };
     ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(name) {
         addEventListener(name, wake, {capture: true, passive: true});
@@ -44,6 +44,7 @@ EM_JS(void, wd_audio_play, (int handle, double playback, float volume, int loop)
     audio.voices[playback] = {source: source, gain: gain};
     source.onended = function() { delete audio.voices[playback]; };
     source.start();
+    audio.started++;
 });
 EM_JS(void, wd_audio_stop, (double playback), {
     var voice = Module.wdAudio.voices[playback];
