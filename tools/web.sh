@@ -23,9 +23,14 @@ fetch_source() {
   local package=$1
   if ! (cd "$DEPS" && apt-get source -qq "$package" >/dev/null 2>&1); then
     if ! grep -rqs "deb-src" /etc/apt/sources.list /etc/apt/sources.list.d/; then
-      local own=/etc/apt/sources.list.d/debian.sources
-      [ -f "$own" ] || { echo "tools/web.sh: no $own to copy source entries from" >&2; exit 1; }
-      sed 's/^Types: deb$/Types: deb-src/' "$own" | as_root tee /etc/apt/sources.list.d/whiskerdrift-src.sources >/dev/null
+      local list=/etc/apt/sources.list.d
+      if [ -f $list/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' $list/debian.sources | as_root tee $list/whiskerdrift-src.sources >/dev/null
+      elif grep -qs "^deb " /etc/apt/sources.list; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list | as_root tee $list/whiskerdrift-src.list >/dev/null
+      else
+        echo "tools/web.sh: no apt sources to copy source entries from" >&2; exit 1
+      fi
       as_root apt-get update -qq
     fi
     command -v dpkg-source >/dev/null || as_root apt-get install -y -qq dpkg-dev >/dev/null
@@ -38,10 +43,10 @@ if [ -z "$BOX2D" ]; then fetch_source box2d; BOX2D=$(ls -d "$DEPS"/box2d-*/ | he
 SQLITE_SRC=$(ls -d "$DEPS"/sqlite3-*/ 2>/dev/null | head -1 || true)
 if [ -z "$SQLITE_SRC" ]; then fetch_source sqlite3; SQLITE_SRC=$(ls -d "$DEPS"/sqlite3-*/ | head -1); fi
 AMALGAMATION="$DEPS/sqlite-amalgamation"
-if [ ! -f "$AMALGAMATION/sqlite3.c" ]; then
-  echo "tools/web.sh: making SQLite's amalgamation (once)"
+if [ ! -f "$AMALGAMATION/made" ]; then  # a run stopped half-way makes it again
+  echo "tools/web.sh: making SQLite's amalgamation (once; its generator is a Tcl script)"
   mkdir -p "$AMALGAMATION"
-  (cd "$AMALGAMATION" && "$SQLITE_SRC/configure" >/dev/null && make sqlite3.c >/dev/null)
+  (cd "$AMALGAMATION" && "$SQLITE_SRC/configure" >/dev/null && make sqlite3.c >/dev/null && touch made)
 fi
 
 # Warnings are errors in the desktop build (tools/test.sh); here clang's extra ones only print.
