@@ -158,6 +158,21 @@ async function openGame(page, url) {
   ok("the title shows");
 }
 
+/// A browser with WebGL turned off gets a clear message instead of a blank page.
+async function checkWithoutWebGl(site) {
+  const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
+  try {
+    const page = await browser.newPage();
+    await page.goto(site.url);
+    const message = await page.locator("#problem-text").textContent({timeout: 10000});
+    if (!(await page.locator("#problem").isVisible()) || !/needs WebGL/.test(message))
+      throw new Error(`without WebGL the page shows no message about it (${message})`);
+    ok("without WebGL the page says the game needs it");
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   if (!fs.existsSync(path.join(SITE, "index.html"))) throw new Error(`no built page in ${SITE}: run tools/web.sh`);
   const site = await serveSite(SITE);
@@ -230,8 +245,13 @@ async function main() {
     ok("with its IndexedDB save damaged the game starts afresh and logs why");
   } finally {
     await context.close();
-    site.close();
     fs.rmSync(profile, {recursive: true, force: true});
+  }
+  site.state.offline = false;
+  try {
+    await checkWithoutWebGl(site);
+  } finally {
+    site.close();
   }
 }
 
