@@ -29,6 +29,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/web/WebEvents.h"
 #include "engine/platform/web/WebSave.h"
 #include "engine/render/GlContext.h"
@@ -123,6 +124,7 @@ std::string Query(const std::string& command) {
     const std::string verb = command.substr(0, space);
     const std::string argument = space == std::string::npos ? "" : command.substr(space + 1);
     if (verb == "state") return g.host.flowState();
+    if (verb == "language") return g.engine.services().Find<SystemLanguage>()->code;
     if (verb == "prefs") {
         std::string lines;
         for (const std::string& line : g.host.prefs()) lines += line + "\n";
@@ -163,7 +165,8 @@ std::string Query(const std::string& command) {
 }  // namespace
 }  // namespace wd::app
 
-/// The page's questions: "state" (the flow's screen), "scene" (the print-scene dump),
+/// The page's questions: "state" (the flow's screen), "language" (the code the game plays in),
+/// "scene" (the print-scene dump),
 /// "prefs" (key=value lines), "button NAME" (its centre, brought into view), "children PATH"
 /// (each active child's name and grip point), "frame-time" (mean and 95th percentile in ms of
 /// the last frames on the page's thread, and how many). Points are screen pixels from the

@@ -179,6 +179,7 @@ async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+    locale: "ja-JP",
   });
   try {
     const page = context.pages()[0] || (await context.newPage());
@@ -187,7 +188,11 @@ async function main() {
     await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
     const fingers = new Fingers(cdp);
 
-    await openGame(page, site.url + "?seed=3&lang=en");
+    // The first visit plays in the browser's language; ?lang= then overrides it.
+    await openGame(page, site.url + "?seed=3");
+    const language = await askOne(page, "language");
+    if (language !== "ja") throw new Error(`a browser set to Japanese gave the game "${language}"`);
+    ok("the game plays in the browser's language (ja)");
     await tapButton(page, fingers, "StartButton");
     await tapButton(page, fingers, "OkButton");
     await waitFor("the play field", 10, async () => (await askOne(page, "state")) === "Game");
@@ -211,6 +216,7 @@ async function main() {
 
     await waitFor("the save stored in IndexedDB", 10, () => page.evaluate(() => Module.wdSave.idle()));
     await openGame(page, site.url + "?lang=en");
+    if ((await askOne(page, "language")) !== "en") throw new Error("?lang=en did not set the game's language");
     await tapButton(page, fingers, "StartButton");
     await waitFor(`the ${cats} cats back in the meadow`, 10, async () => (await meadowCats(page)) === cats);
     ok(`after a reload the meadow has its ${cats} cats again`);
