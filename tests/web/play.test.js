@@ -146,10 +146,14 @@ async function releaseAndBurst(page, fingers, held, catsBefore) {
 
 /// A balloon on the screen with cats aboard and no video mark, away from those in `taken`.
 async function nextBalloon(page, taken) {
-  return waitFor("a balloon with cats on the screen", 40, async () => {
-    const free = (await balloons(page)).filter((b) => onScreen(b) && b.cats > 0 && !b.video);
+  // One comes every ten seconds, and not every one carries cats or bursts when let go.
+  const seen = new Set();
+  return waitFor("a balloon with cats on the screen", 90, async () => {
+    const all = await balloons(page);
+    all.forEach((b) => seen.add(`${b.name}(${b.cats} cats${b.video ? ", video" : ""})`));
+    const free = all.filter((b) => onScreen(b) && b.cats > 0 && !b.video);
     return free.find((b) => taken.every((t) => !near(t, b, 120)));
-  });
+  }).catch((error) => { throw new Error(`${error.message} (balloons seen: ${[...seen].join(" ") || "none"})`); });
 }
 
 async function openGame(page, url) {
@@ -206,6 +210,27 @@ async function main() {
     const audio = await page.evaluate(() => ({state: Module.wdAudio.context.state, started: Module.wdAudio.started}));
     if (audio.started <= soundsBefore) throw new Error("the burst played no sound through Web Audio");
     ok(`the burst played ${audio.started - soundsBefore} sound(s) through Web Audio (its output ${audio.state})`);
+
+    // The page hidden (another tab, the home screen): the sound sleeps and the save is copied
+    // at once; shown again, the sound wakes.
+    const hiding = await page.evaluate(async () => {
+      const visibility = (hidden) => {
+        Object.defineProperty(document, "hidden", {configurable: true, get: () => hidden});
+        Object.defineProperty(document, "visibilityState", {configurable: true, get: () => (hidden ? "hidden" : "visible")});
+        document.dispatchEvent(new Event("visibilitychange"));
+      };
+      const settle = () => new Promise((r) => setTimeout(r, 500));
+      visibility(true);
+      const copying = !Module.wdSave.idle();
+      await settle();
+      const hiddenSound = Module.wdAudio.context.state;
+      visibility(false);
+      await settle();
+      return {copying, hiddenSound, shownSound: Module.wdAudio.context.state};
+    });
+    if (!hiding.copying || hiding.hiddenSound !== "suspended" || hiding.shownSound !== "running")
+      throw new Error(`hiding the page: ${JSON.stringify(hiding)}`);
+    ok("hidden, the page copies the save at once and its sound sleeps; shown, the sound wakes");
 
     // Balloons come one at a time: the first finger keeps its balloon until the next one comes.
     const two = [await nextBalloon(page, [])];
