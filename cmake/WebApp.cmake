@@ -17,10 +17,11 @@ target_link_options(whiskerdrift PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "SHELL:--pre-js ${web_platform}/WebStrings.js"
   "SHELL:--pre-js ${web_platform}/WebSave.js"
+  "SHELL:--pre-js ${web_platform}/WebAssets.js"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/assets@/assets"
   "SHELL:--exclude-file *.svg")
 set_property(TARGET whiskerdrift APPEND PROPERTY LINK_DEPENDS
-  ${web_platform}/WebStrings.js ${web_platform}/WebSave.js)
+  ${web_platform}/WebStrings.js ${web_platform}/WebSave.js ${web_platform}/WebAssets.js)
 
 # The page and what installs it, beside the build's files, copied at every build (tools/web.sh
 # then stamps the service worker's copy).
