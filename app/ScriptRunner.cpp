@@ -39,15 +39,14 @@ void ScriptRunner::RunSeconds(double seconds) {
 
 namespace {
 Input& InputOf(Engine& engine) { return *engine.services().Find<Input>(); }
+}  // namespace
 
-/// Where a finger lands to take hold of the object: the middle of its collider (a cat's
-/// position is at its feet, below the body a finger picks it up by), else its position.
+// A cat's position is at its feet, below the body a finger picks it up by.
 Vec3 GripPoint(const SceneObject& obj) {
     if (const Collider2D* collider = obj.GetComponent<Collider2D>())
         return obj.transform().TransformPoint(Vec3(collider->offset(), 0));
     return obj.transform().position();
 }
-}  // namespace
 
 // Each gesture step is followed by one frame, so every phase is seen by the game.
 void ScriptRunner::Press(int finger, Vec2 p) {

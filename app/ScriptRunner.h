@@ -36,6 +36,10 @@ struct ScriptHost {
     std::function<std::string()> flowState;
 };
 
+/// Where a finger lands to take hold of the object: the middle of its collider, else its
+/// position (world coordinates).
+Vec3 GripPoint(const SceneObject& obj);
+
 class ScriptRunner {
 public:
     ScriptRunner(ScriptHost host, std::vector<ScriptCommand> commands);

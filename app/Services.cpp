@@ -2,16 +2,15 @@
 
 #include "content/GameAssets.h"
 #include "engine/audio/AudioLibrary.h"
-#include "engine/audio/SdlMixer.h"
 #include "engine/audio/SilentMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlEvents.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/InstallUi.h"
 
@@ -25,7 +24,7 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
         std::make_unique<JsonlAnalyticsSink>(saveFolder.File("analytics.jsonl"), log));
 
     Input& input = services.Set(std::make_unique<Input>());
-    input.SetTouchSupported(!options.mouse && (options.headless || SdlEvents::TouchDevicePresent()));
+    input.SetTouchSupported(!options.mouse && (options.headless || device::HasTouchScreen()));
     engine.AddFrameHook(Engine::Phase::Input, [&input] { input.BeginFrame(); });
     InstallUi(engine);
 
@@ -43,7 +42,7 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
 
     Mixer& mixer = options.headless
                        ? services.Set<Mixer>(std::make_unique<SilentMixer>())
-                       : services.Set<Mixer>(SdlMixer::Open([&log](const std::string& line) { log.Write(line); }));
+                       : services.Set<Mixer>(device::OpenSoundOutput([&log](const std::string& line) { log.Write(line); }));
     services.Set(std::make_unique<AudioLibrary>(mixer, soundDir));
 }
 

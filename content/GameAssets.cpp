@@ -1,8 +1,7 @@
 #include "content/GameAssets.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -39,11 +38,10 @@ std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
 
 std::string GameAssets::DefaultDirectory() {
     if (const char* env = std::getenv("WD_ASSETS"); env && *env) return env;
-    std::string base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
+    // Beside the binary's folder; the browser build names its packed folder in WD_ASSETS.
+    std::error_code error;
+    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::string base = error ? std::string() : binary.parent_path().string() + "/";
     return base + "../assets";
 }
 

@@ -9,20 +9,6 @@ namespace wd {
 
 bool SdlEvents::TouchDevicePresent() { return SDL_GetNumTouchDevices() > 0; }
 
-int SdlEvents::FingerNumber(std::int64_t sdlFinger, bool allocate) {
-    auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end()) return it->second;
-    if (!allocate) return -1;
-    int number = 0;
-    for (bool taken = true; taken; ++number) {
-        taken = false;
-        for (auto& [id, n] : fingers_) taken = taken || n == number;
-        if (!taken) break;
-    }
-    fingers_[sdlFinger] = number;
-    return number;
-}
-
 bool SdlEvents::Pump(Input& input, Screen& screen) {
     SDL_Event e;
     bool open = true;
@@ -40,18 +26,18 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
                 screen.Resize(e.window.data1, e.window.data2);
             break;
         case SDL_FINGERDOWN:
-            input.QueueTouch(FingerNumber(e.tfinger.fingerId, true), Touch::Phase::Began,
+            input.QueueTouch(fingers_.Take(e.tfinger.fingerId), Touch::Phase::Began,
                              pixel(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION: {
-            int n = FingerNumber(e.tfinger.fingerId, true);
+            int n = fingers_.Take(e.tfinger.fingerId);
             input.QueueTouch(n, Touch::Phase::Moved, pixel(e.tfinger.x, e.tfinger.y));
             break;
         }
         case SDL_FINGERUP: {
-            int n = FingerNumber(e.tfinger.fingerId, false);
+            int n = fingers_.Find(e.tfinger.fingerId);
             if (n >= 0) input.QueueTouch(n, Touch::Phase::Ended, pixel(e.tfinger.x, e.tfinger.y));
-            fingers_.erase(e.tfinger.fingerId);
+            fingers_.Release(e.tfinger.fingerId);
             break;
         }
         case SDL_MOUSEMOTION:

@@ -3,8 +3,7 @@
 // Touch fingers get small numbers (the lowest free one, as phones number them); the mouse
 // events SDL synthesises from touches are dropped, so a touch is never seen twice. The Shift
 // key's state goes to the input as the modifier that adds the mouse's mirrored finger.
-#include <cstdint>
-#include <map>
+#include "engine/platform/FingerNumbers.h"
 
 namespace wd {
 
@@ -19,8 +18,7 @@ public:
     static bool TouchDevicePresent();
 
 private:
-    int FingerNumber(std::int64_t sdlFinger, bool allocate);
-    std::map<std::int64_t, int> fingers_;
+    FingerNumbers fingers_;
 };
 
 }  // namespace wd

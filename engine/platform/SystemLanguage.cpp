@@ -1,20 +1,12 @@
+// The desktop finds the player's language through SDL; the browser build has its own
+// (web/WebSystemLanguage.cpp).
 #include "engine/platform/SystemLanguage.h"
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cstdlib>
 
 namespace wd {
-
-std::string SystemLanguage::LanguageOf(const std::string& locale) {
-    std::string code;
-    for (char ch : locale) {
-        if (!std::isalpha(static_cast<unsigned char>(ch))) break;
-        code += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    }
-    return code == "c" || code == "posix" ? std::string() : code;
-}
 
 SystemLanguage SystemLanguage::Detect(const std::string& overrideCode) {
     if (!overrideCode.empty()) return {LanguageOf(overrideCode)};

@@ -13,6 +13,7 @@ struct SystemLanguage {
 
     /// `overrideCode` when given, else the first of SDL's preferred locales, else the
     /// LANGUAGE / LC_ALL / LC_MESSAGES / LANG environment ("ja_JP.UTF-8" gives "ja").
+    /// In the browser: `overrideCode`, else the browser's first preferred language.
     static SystemLanguage Detect(const std::string& overrideCode);
     /// The language part of a locale name, lower-cased ("en_GB.UTF-8" → "en").
     static std::string LanguageOf(const std::string& locale);

@@ -1,0 +1,292 @@
+// Plays the browser build in Debian's headless Chromium the way a phone would: real touch
+// events through the DevTools protocol, two fingers at once, a reload that must bring the
+// meadow back, and a reload with the network gone. Fails at the first step that does not happen.
+//   node tests/web/play.test.js build-web/site
+"use strict";
+const path = require("path");
+const os = require("os");
+const fs = require("fs");
+const {chromium} = require("playwright-core");
+const {serveSite} = require("./site-server");
+
+const SITE = path.resolve(process.argv[2] || "build-web/site");
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+// Software WebGL: headless Chromium has no GPU here.
+const CHROMIUM_ARGS = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox"];
+// A phone-sized page at twice as many pixels as CSS pixels, as phones draw.
+const VIEWPORT = {width: 540, height: 960};
+// A held balloon stays under its finger; a free one drifts much farther in the hold.
+const HOLD_MS = 1000;
+const UNDER_FINGER_PX = 12;
+
+let step = 0;
+function ok(what) { console.log(`ok ${++step} - ${what}`); }
+
+async function waitFor(what, seconds, poll) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await poll();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`${what}: did not happen within ${seconds} s`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+/// The game's answers (see app/web_main.cpp's wd_query), with screen points turned into the
+/// page's CSS pixels from the top-left, where touches land.
+async function ask(page, commands) {
+  return page.evaluate((list) => {
+    const canvas = document.getElementById("canvas");
+    const ratio = canvas.width / canvas.clientWidth;
+    const query = (c) => (window.Module && Module.calledRun ? ccall("wd_query", "string", ["string"], [c]) : "");
+    const toCss = (x, y) => ({x: x / ratio, y: (canvas.height - y) / ratio});
+    return list.map((c) => {
+      const answer = query(c);
+      if (c.startsWith("button ")) {
+        const [x, y] = answer.split(" ").map(Number);
+        return answer ? toCss(x, y) : null;
+      }
+      if (c.startsWith("children ")) {
+        return answer.split("\n").filter(Boolean).map((line) => {
+          const [name, x, y] = line.split(" ");
+          return {name, ...toCss(Number(x), Number(y))};
+        });
+      }
+      return answer;
+    });
+  }, commands);
+}
+const askOne = async (page, command) => (await ask(page, [command]))[0];
+
+/// The print-scene dump as a tree: {name, children}.
+function parseScene(text) {
+  const root = {name: "", children: []};
+  const stack = [{depth: -1, node: root}];
+  for (const line of text.split("\n")) {
+    const m = /^( *)(\S+) pos=/.exec(line);
+    if (!m) continue;
+    const depth = m[1].length / 2;
+    while (stack[stack.length - 1].depth >= depth) stack.pop();
+    const node = {name: m[2], children: []};
+    stack[stack.length - 1].node.children.push(node);
+    stack.push({depth, node});
+  }
+  return root;
+}
+function child(node, name) { return node && node.children.find((c) => c.name === name); }
+function folder(scene, name) { return child(child(scene, "Folders"), name) || {children: []}; }
+
+/// The balloons in flight, each with its screen point, the cats it carries and whether it
+/// bears the video mark (such a balloon waits for a video instead of bursting), read in one
+/// go so that no frame runs between the two answers.
+async function balloons(page) {
+  const [points, dump] = await ask(page, ["children Folders/Balloon", "scene"]);
+  const nodes = folder(parseScene(dump), "Balloon").children;
+  return points.map((p, i) => ({
+    ...p,
+    cats: nodes[i].children.filter((c) => c.name === "Neko").length,
+    video: nodes[i].children.some((c) => c.name === "MarkVideo"),
+  }));
+}
+async function meadowCats(page) {
+  return folder(parseScene(await askOne(page, "scene")), "Neko").children.length;
+}
+
+const onScreen = (p) => p.x > 80 && p.x < VIEWPORT.width - 80 && p.y > 60 && p.y < VIEWPORT.height - 60;
+const near = (a, b, px) => Math.hypot(a.x - b.x, a.y - b.y) <= px;
+
+class Fingers {
+  constructor(cdp) { this.cdp = cdp; }
+  send(type, points) {
+    return this.cdp.send("Input.dispatchTouchEvent",
+                         {type, touchPoints: points.map((p, id) => ({x: p.x, y: p.y, id}))});
+  }
+  down(points) { return this.send("touchStart", points); }
+  up() { return this.send("touchEnd", []); }
+  async tap(point) {
+    await this.down([point]);
+    await new Promise((r) => setTimeout(r, 100));
+    await this.up();
+  }
+}
+
+async function tapButton(page, fingers, name) {
+  const center = await waitFor(`the ${name}`, 10, () => askOne(page, `button ${name}`));
+  await fingers.tap(center);
+  ok(`tapped ${name}`);
+}
+
+/// Puts one finger on each balloon (the fingers already down stay) and checks that every
+/// balloon stays under its finger for the hold.
+async function hold(page, fingers, held) {
+  await fingers.down(held);
+  await new Promise((r) => setTimeout(r, HOLD_MS));
+  const during = await balloons(page);
+  for (const b of held)
+    if (!during.some((d) => near(d, b, UNDER_FINGER_PX)))
+      throw new Error(`the balloon at (${b.x.toFixed(0)}, ${b.y.toFixed(0)}) did not stay under its finger`);
+  ok(`${held.length} balloon(s) held under ${held.length} finger(s) at once for ${HOLD_MS} ms`);
+}
+
+/// Lifts every finger and waits for each held balloon to burst: its cats land in the meadow.
+async function releaseAndBurst(page, fingers, held, catsBefore) {
+  await fingers.up();
+  const riders = held.reduce((n, b) => n + b.cats, 0);
+  let seen = "";
+  await waitFor("the held balloons bursting", 10, async () => {
+    const now = await balloons(page);
+    const left = held.filter((b) => now.some((d) => near(d, b, UNDER_FINGER_PX))).length;
+    const cats = await meadowCats(page);
+    seen = `${left} balloon(s) still there, ${cats} cat(s) in the meadow, ${catsBefore + riders} expected`;
+    return left === 0 && cats === catsBefore + riders;
+  }).catch((error) => { throw new Error(`${error.message} (${seen})`); });
+  ok(`released: ${held.length} balloon(s) burst and ${riders} cat(s) landed in the meadow`);
+  return catsBefore + riders;
+}
+
+/// A balloon on the screen with cats aboard and no video mark, away from those in `taken`.
+async function nextBalloon(page, taken) {
+  // One comes every ten seconds, and not every one carries cats or bursts when let go.
+  const seen = new Set();
+  return waitFor("a balloon with cats on the screen", 90, async () => {
+    const all = await balloons(page);
+    all.forEach((b) => seen.add(`${b.name}(${b.cats} cats${b.video ? ", video" : ""})`));
+    const free = all.filter((b) => onScreen(b) && b.cats > 0 && !b.video);
+    return free.find((b) => taken.every((t) => !near(t, b, 120)));
+  }).catch((error) => { throw new Error(`${error.message} (balloons seen: ${[...seen].join(" ") || "none"})`); });
+}
+
+async function openGame(page, url) {
+  await page.goto(url);
+  await waitFor("the title", 60, async () => (await askOne(page, "state")) === "Title");
+  ok("the title shows");
+}
+
+/// A browser with WebGL turned off gets a clear message instead of a blank page.
+async function checkWithoutWebGl(site) {
+  const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
+  try {
+    const page = await browser.newPage();
+    await page.goto(site.url);
+    const message = await page.locator("#problem-text").textContent({timeout: 10000});
+    if (!(await page.locator("#problem").isVisible()) || !/needs WebGL/.test(message))
+      throw new Error(`without WebGL the page shows no message about it (${message})`);
+    ok("without WebGL the page says the game needs it");
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  if (!fs.existsSync(path.join(SITE, "index.html"))) throw new Error(`no built page in ${SITE}: run tools/web.sh`);
+  const site = await serveSite(SITE);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+    locale: "ja-JP",
+  });
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    page.on("pageerror", (e) => console.log(`# page error: ${e.message}`));
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+    const fingers = new Fingers(cdp);
+
+    // The first visit plays in the browser's language; ?lang= then overrides it.
+    await openGame(page, site.url + "?seed=3");
+    const language = await askOne(page, "language");
+    if (language !== "ja") throw new Error(`a browser set to Japanese gave the game "${language}"`);
+    ok("the game plays in the browser's language (ja)");
+    await tapButton(page, fingers, "StartButton");
+    await tapButton(page, fingers, "OkButton");
+    await waitFor("the play field", 10, async () => (await askOne(page, "state")) === "Game");
+    ok("the play field shows");
+
+    let cats = await meadowCats(page);
+    const one = [await nextBalloon(page, [])];
+    await hold(page, fingers, one);
+    const soundsBefore = await page.evaluate(() => Module.wdAudio.started);
+    cats = await releaseAndBurst(page, fingers, one, cats);
+    const audio = await page.evaluate(() => ({state: Module.wdAudio.context.state, started: Module.wdAudio.started}));
+    if (audio.started <= soundsBefore) throw new Error("the burst played no sound through Web Audio");
+    ok(`the burst played ${audio.started - soundsBefore} sound(s) through Web Audio (its output ${audio.state})`);
+
+    // The page hidden (another tab, the home screen): the sound sleeps and the save is copied
+    // at once; shown again, the sound wakes.
+    const hiding = await page.evaluate(async () => {
+      const visibility = (hidden) => {
+        Object.defineProperty(document, "hidden", {configurable: true, get: () => hidden});
+        Object.defineProperty(document, "visibilityState", {configurable: true, get: () => (hidden ? "hidden" : "visible")});
+        document.dispatchEvent(new Event("visibilitychange"));
+      };
+      const settle = () => new Promise((r) => setTimeout(r, 500));
+      visibility(true);
+      const copying = !Module.wdSave.idle();
+      await settle();
+      const hiddenSound = Module.wdAudio.context.state;
+      visibility(false);
+      await settle();
+      return {copying, hiddenSound, shownSound: Module.wdAudio.context.state};
+    });
+    if (!hiding.copying || hiding.hiddenSound !== "suspended" || hiding.shownSound !== "running")
+      throw new Error(`hiding the page: ${JSON.stringify(hiding)}`);
+    ok("hidden, the page copies the save at once and its sound sleeps; shown, the sound wakes");
+
+    // Balloons come one at a time: the first finger keeps its balloon until the next one comes.
+    const two = [await nextBalloon(page, [])];
+    await hold(page, fingers, two);
+    two.push(await nextBalloon(page, two));
+    await hold(page, fingers, two);
+    cats = await releaseAndBurst(page, fingers, two, cats);
+
+    await waitFor("the save stored in IndexedDB", 10, () => page.evaluate(() => Module.wdSave.idle()));
+    await openGame(page, site.url + "?lang=en");
+    if ((await askOne(page, "language")) !== "en") throw new Error("?lang=en did not set the game's language");
+    await tapButton(page, fingers, "StartButton");
+    await waitFor(`the ${cats} cats back in the meadow`, 10, async () => (await meadowCats(page)) === cats);
+    ok(`after a reload the meadow has its ${cats} cats again`);
+
+    await waitFor("the service worker in charge", 20, () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    site.state.offline = true;
+    const served = site.state.requests;
+    await openGame(page, site.url + "?lang=en");
+    await tapButton(page, fingers, "StartButton");
+    await waitFor("the play field offline", 10, async () => (await askOne(page, "state")) === "Game");
+    ok(`with the network gone the game reloads and plays (${site.state.requests - served} request(s) refused)`);
+
+    // Damage the saved store's record in IndexedDB from a page of the site without the game.
+    await page.goto(site.url + "manifest.webmanifest");
+    await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open("/save");
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const writing = open.result.transaction("FILE_DATA", "readwrite");
+        writing.objectStore("FILE_DATA").put({timestamp: new Date(), damaged: true}, "/save/prefs.sqlite3");
+        writing.oncomplete = () => { open.result.close(); resolve(); };
+        writing.onerror = () => reject(writing.error);
+      };
+    }));
+    await openGame(page, site.url + "?lang=en");
+    const log = await page.evaluate(() => FS.readFile("/save/debug.log", {encoding: "utf8"}));
+    if (!/could not be read from IndexedDB.*starting afresh/.test(log))
+      throw new Error(`no line about the damaged save in the log:\n${log}`);
+    await tapButton(page, fingers, "StartButton");
+    await tapButton(page, fingers, "OkButton");
+    await waitFor("a fresh meadow of 3 cats", 10, async () => (await meadowCats(page)) === 3);
+    ok("with its IndexedDB save damaged the game starts afresh and logs why");
+  } finally {
+    await context.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  site.state.offline = false;
+  try {
+    await checkWithoutWebGl(site);
+  } finally {
+    site.close();
+  }
+}
+
+main().then(() => console.log(`all ${step} steps passed`), (error) => {
+  console.log(`not ok ${step + 1} - ${error.message}`);
+  process.exit(1);
+});

@@ -1,0 +1,66 @@
+// Starts the game on the page: checks for WebGL, shows the assets' download as a bar, passes
+// the address's ?lang=, ?seed= and ?skip-boot to the game, and registers the service worker that keeps
+// the game playable offline.
+(function () {
+  "use strict";
+  var loading = document.getElementById("loading");
+  var progress = document.getElementById("progress");
+
+  function showProblem(text) {
+    loading.hidden = true;
+    document.getElementById("problem-text").textContent = text;
+    document.getElementById("problem").hidden = false;
+  }
+
+  var probe = document.createElement("canvas");
+  if (!window.WebGLRenderingContext || !(probe.getContext("webgl") || probe.getContext("experimental-webgl"))) {
+    showProblem("Whisker Drift needs WebGL, which this browser does not offer (or has turned off). " +
+                "Please try another browser, or turn on hardware acceleration in its settings.");
+    return;
+  }
+
+  var query = new URLSearchParams(location.search);
+  var args = [];
+  if (query.get("lang")) args.push("--lang", query.get("lang"));
+  if (query.get("seed")) args.push("--seed", query.get("seed"));
+  if (query.has("skip-boot")) args.push("--skip-boot");
+
+  window.Module = {
+    arguments: args,
+    canvas: document.getElementById("canvas"),
+    // The packed assets' download reports "… (loaded/total)".
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
+      if (m && Number(m[2]) > 0) progress.style.width = (100 * Number(m[1]) / Number(m[2])) + "%";
+    },
+    onGameEvent: function (event, detail) {
+      if (event === "frame") {
+        window.wdFirstFrameAt = performance.now();
+        progress.style.width = "100%";
+        loading.hidden = true;
+      }
+      if (event === "title") window.wdTitleShownAt = performance.now();
+      if (event === "failed") showProblem("Whisker Drift could not start: " + detail);
+    },
+    onAbort: function (what) { showProblem("Whisker Drift stopped: " + what); },
+    printErr: function (text) { console.warn(text); },
+  };
+
+  // Phones may take the graphics away from a page in the background; the meadow is saved,
+  // so a reload carries on where the player was.
+  document.getElementById("canvas").addEventListener("webglcontextlost", function (event) {
+    event.preventDefault();
+    showProblem("The browser reset the game's graphics. Your meadow is saved: reload the page to play on.");
+  });
+
+  var script = document.createElement("script");
+  script.src = "whiskerdrift.js";
+  script.onerror = function () { showProblem("Whisker Drift could not be loaded. Check the connection and reload."); };
+  document.body.appendChild(script);
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(function (error) {
+      console.warn("whiskerdrift: no offline copy (" + error + ")");
+    });
+  }
+})();
