@@ -296,11 +296,42 @@ void PreferenceStore::ReportError(const char* what) const {
   report_("preferences " + name_ + ": " + what + " failed: " + sqlite3_errmsg(db_.get()));
 }
 
-bool PreferenceStore::Run(sqlite3_stmt* statement, const char* what) const {
+bool PreferenceStore::Run(sqlite3_stmt* statement, const char* what) {
+  // After a failed write the rest of its group is not written: SQLite may already have
+  // rolled the group back, and a later write would then commit on its own.
+  if (togetherDepth_ > 0 && togetherFailed_) {
+    return false;
+  }
   if (sqlite3_step(statement) == SQLITE_DONE) {
     return true;
   }
   ReportError(what);
+  togetherFailed_ = true;
+  return false;
+}
+
+bool PreferenceStore::WriteTogether(const std::function<void()>& writes) {
+  if (togetherDepth_ > 0) {
+    ++togetherDepth_;
+    writes();
+    --togetherDepth_;
+    return !togetherFailed_;
+  }
+  // IMMEDIATE takes the write lock first, so no other copy of the game can slip in between.
+  if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    ReportError("starting a transaction");
+    return false;
+  }
+  togetherDepth_ = 1;
+  togetherFailed_ = false;
+  writes();
+  togetherDepth_ = 0;
+  if (!togetherFailed_ && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    return true;
+  }
+  if (!togetherFailed_) ReportError("committing a transaction");
+  sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  togetherFailed_ = false;
   return false;
 }
 

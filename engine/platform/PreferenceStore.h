@@ -20,7 +20,8 @@ class DebugLog;
 /// `sqlite3` tool can read and seed the file.
 ///
 /// Every write is its own transaction, committed (WAL, synchronous=FULL) before the call
-/// returns: a crash at any moment loses no write that returned. Nothing is cached.
+/// returns: a crash at any moment loses no write that returned. Writes that belong together
+/// go through WriteTogether and are committed as one. Nothing is cached.
 ///
 /// Reading across types (values seeded by hand may not match what the game expects):
 /// GetInt of a text gives the integer it spells (decimal digits with an optional minus
@@ -73,6 +74,11 @@ class PreferenceStore {
   /// Removes every key; true once committed.
   bool DeleteAll();
 
+  /// Runs `writes` as one transaction: every write in it is committed at once when it
+  /// returns, or none is when one of them failed (a crash in between keeps none either).
+  /// Calls nest: the outermost one commits. True once committed.
+  bool WriteTogether(const std::function<void()>& writes);
+
   /// Every key, sorted by its UTF-8 bytes.
   std::vector<std::string> Keys() const;
   /// One "key=value" line per key, sorted by key, values as GetString reads them
@@ -88,7 +94,7 @@ class PreferenceStore {
   };
 
   PreferenceStore(sqlite3* db, std::string name, Report report);
-  bool Run(sqlite3_stmt* statement, const char* what) const;
+  bool Run(sqlite3_stmt* statement, const char* what);
   bool Find(sqlite3_stmt* statement, const std::string& key, const char* what) const;
   void EachEntry(const std::function<void(sqlite3_stmt*)>& onEntry) const;
   void ReportError(const char* what) const;
@@ -98,6 +104,9 @@ class PreferenceStore {
   std::string name_;
   Report report_;
   std::unique_ptr<Statements> statements_;
+  // Open WriteTogether calls, and whether a write inside them failed.
+  int togetherDepth_ = 0;
+  bool togetherFailed_ = false;
 };
 
 }  // namespace wd

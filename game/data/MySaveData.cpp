@@ -29,11 +29,14 @@ void MySaveData::Setup() {
 }
 
 void MySaveData::StartAfresh(std::int64_t now) {
-    prefs().DeleteAll();
-    prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
-    prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
-    AddDefaultNeko();
-    AddDefaultItem();
+    // One commit: a launch killed half-way leaves no version without its default creatures.
+    prefs().WriteTogether([&] {
+        prefs().DeleteAll();
+        prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
+        prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
+        AddDefaultNeko();
+        AddDefaultItem();
+    });
 }
 
 std::int64_t MySaveData::ReadFirstLaunch(std::int64_t now) {
@@ -56,21 +59,38 @@ void MySaveData::WriteStartupLine(std::int64_t now) const {
 void MySaveData::SaveNekoData(ParamString& ps) {
     const int count = SlotCount(ps.type);
     if (count == 0) return;
-    int slot = prefs().GetInt(RingKey(ps.type));
+    int ring = prefs().GetInt(RingKey(ps.type));
     // A ring position beyond the folder (its capacity shrank in a later build) starts over.
-    if (slot < 0 || slot >= count) slot = 0;
+    if (ring < 0 || ring >= count) ring = 0;
+    const int slot = FreeSlotFrom(ps.type, ring, count);
     ps.saveIndex = slot;
-    UpdateNekoData(ps);
-    prefs().SetInt(RingKey(ps.type), (slot + 1) % count);
+    // The record and the ring move together: a ring left behind would hand out a slot that
+    // a creature kept through the crash still holds.
+    prefs().WriteTogether([&] {
+        UpdateNekoData(ps);
+        prefs().SetInt(RingKey(ps.type), (slot + 1) % count);
+    });
+}
+
+int MySaveData::FreeSlotFrom(FolderType type, int ring, int count) const {
+    for (int step = 0; step < count; ++step) {
+        const int slot = (ring + step) % count;
+        if (!prefs().HasKey(SlotKey(type, slot))) return slot;
+    }
+    return ring;
 }
 
 void MySaveData::UpdateNekoData(const ParamString& ps) {
+    if (ps.saveIndex < 0) return;
     prefs().SetString(SlotKey(ps.type, ps.saveIndex), ps.Param2String());
 }
 
-void MySaveData::DeleteNekoData(const ParamString& ps) {
+void MySaveData::DeleteNekoData(ParamString& ps) {
+    if (ps.saveIndex < 0) return;
     const std::string key = SlotKey(ps.type, ps.saveIndex);
     if (prefs().HasKey(key)) prefs().DeleteKey(key);
+    // The slot may go to another creature now; this one must never write or delete it again.
+    ps.saveIndex = ParamString::kNoSlot;
 }
 
 std::optional<std::vector<std::string>> MySaveData::LoadGameData(FolderType type) const {

@@ -46,12 +46,14 @@ public:
     /// Version check, first-launch time, start-up log line, launch report.
     void Setup() override;
 
-    /// Stores `ps` in its kind's next slot, advances the ring and sets `ps.saveIndex`.
+    /// Stores `ps` in a free slot of its kind, the first from the ring position on (only when
+    /// every slot holds a record does the ring's own slot get replaced), advances the ring past
+    /// it and sets `ps.saveIndex`; the record and the ring are one commit.
     void SaveNekoData(ParamString& ps);
-    /// Writes `ps` under its kind and slot.
+    /// Writes `ps` under its kind and slot; nothing for a record that holds no slot.
     void UpdateNekoData(const ParamString& ps);
-    /// Removes the record in `ps`'s slot, if any.
-    void DeleteNekoData(const ParamString& ps);
+    /// Removes the record in `ps`'s slot, if any, and leaves `ps` holding no slot.
+    void DeleteNekoData(ParamString& ps);
     /// The texts of every slot of the kind, slot 0 first, "" for an empty slot; nullopt for a
     /// kind without slots.
     std::optional<std::vector<std::string>> LoadGameData(FolderType type) const;
@@ -84,6 +86,8 @@ private:
     int SlotCount(FolderType type) const;
     static std::string RingKey(FolderType type);
     static std::string SlotKey(FolderType type, int slot);
+    /// The first slot from `ring` on (wrapping) that holds no record; `ring` when all do.
+    int FreeSlotFrom(FolderType type, int ring, int count) const;
     /// Adds `n` to the integer under `key`.
     void Add(const std::string& key, int n);
     /// Starts the save afresh: everything removed, version and first launch stored, defaults saved.

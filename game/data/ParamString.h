@@ -37,6 +37,8 @@ public:
     OptionType option = OptionType::None;
     int dummy1 = 0;
     int dummy2 = 0;
+    /// saveIndex of a record whose slot was given up (its creature is on its way out).
+    static constexpr int kNoSlot = -1;
     /// The save slot holding the record; not in the text form.
     int saveIndex = 0;
 

@@ -72,7 +72,7 @@ std::string CatalogueIdOf(const std::string& templateName) {
     return id;
 }
 
-/// Seed 6 gives the second balloon a passenger of a kind with no collection number,
+/// Seed 11 gives the second balloon a passenger of a kind with no collection number,
 /// which marks it for a rewarded video. The script lets it drift into view and lets it go.
 std::string ReleaseVideoBalloon(const std::string& thenWithTheAd) {
     return std::string(kFirstLaunchToField) +
@@ -83,7 +83,7 @@ std::string ReleaseVideoBalloon(const std::string& thenWithTheAd) {
 TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
     GameRun game;
     // The simulated network readies a video in 1 s and plays it for 5 s.
-    GameResult run = game.RunScript(ReleaseVideoBalloon("wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "6"});
+    GameResult run = game.RunScript(ReleaseVideoBalloon("wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "11"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieSuccessCount"], "1");
@@ -104,7 +104,7 @@ TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
 
 TEST(Dialog, AVideoSkippedTakesTheBalloonAway) {
     GameRun game;
-    GameResult run = game.RunScript(ReleaseVideoBalloon("wait 2\npress AdCloseButton\n"), {"--skip-boot", "--seed", "6"});
+    GameResult run = game.RunScript(ReleaseVideoBalloon("wait 2\npress AdCloseButton\n"), {"--skip-boot", "--seed", "11"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieFailedCount"], "1");

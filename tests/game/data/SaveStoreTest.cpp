@@ -114,10 +114,19 @@ TEST_F(SaveStoreTest, TheRingOfSlotsWrapsAndLoadGameDataShowsEmptySlots) {
     EXPECT_NE((*texts)[2], "");
     EXPECT_FALSE(save.LoadGameData(FolderType::Balloon));
     EXPECT_FALSE(save.LoadGameData(FolderType::Accessory));
+    EXPECT_EQ(ps.saveIndex, ParamString::kNoSlot);  // its slot is no longer its own
+
+    // With room in the folder a new record takes a free slot and never a live one: the ring
+    // stands at 1 (free), then 2 (taken), so the next free one is 3.
+    save.SaveNekoData(ps);
+    EXPECT_EQ(ps.saveIndex, 1);
+    save.SaveNekoData(ps);
+    EXPECT_EQ(ps.saveIndex, 3);
+    EXPECT_EQ(p.GetInt("CurrentNumberNeko"), 4);
 
     save.ResetNekoData(FolderType::Neko);
     EXPECT_EQ(*save.LoadGameData(FolderType::Neko), std::vector<std::string>(5));
-    EXPECT_EQ(p.GetInt("CurrentNumberNeko"), 1);
+    EXPECT_EQ(p.GetInt("CurrentNumberNeko"), 4);
 }
 
 TEST_F(SaveStoreTest, CountersAndProgress) {
