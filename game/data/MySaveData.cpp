@@ -1,5 +1,7 @@
 #include "game/data/MySaveData.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/core/Engine.h"
@@ -22,10 +24,48 @@ const char* const kLaunchEvent = "LaunchData";
 
 void MySaveData::Setup() {
     const std::int64_t now = ClockTicks::NowLocal();
-    if (prefs().GetInt(Key(KeyType::DataVersion)) < nowVersion) StartAfresh(now);
+    CheckVersion(now);
     firstLaunchTicks = ReadFirstLaunch(now);
     WriteStartupLine(now);
     SendLaunchData();
+}
+
+void MySaveData::CheckVersion(std::int64_t now) {
+    using Found = PreferenceStore::Found;
+    const std::string key = Key(KeyType::DataVersion);
+    const PreferenceStore::IntRead stored = prefs().ReadInt(key);
+    switch (stored.found) {
+        case Found::Absent:
+            // A first launch is all or nothing, so a version missing beside other data is
+            // damage, not a first launch.
+            if (prefs().Keys().empty())
+                StartAfresh(now);
+            else
+                RepairVersion(key + " is missing beside other data");
+            return;
+        case Found::Value:
+            if (stored.value >= nowVersion) return;
+            // No build ever wrote a version below 1.
+            if (stored.value < 1) {
+                RepairVersion(key + " " + std::to_string(stored.value) + " was never written by any build");
+                return;
+            }
+            prefs().KeepCopyAside(key + " " + std::to_string(stored.value) + " is older than " +
+                                  std::to_string(nowVersion) + "; the save starts afresh");
+            StartAfresh(now);
+            return;
+        case Found::Unreadable:
+            RepairVersion(key + " " + DebugLog::Excerpt(prefs().GetString(key)) + " is no version");
+            return;
+        case Found::Failed:
+            controlSequence->log().Write(key + " cannot be read; the save is left as it is");
+            return;
+    }
+}
+
+void MySaveData::RepairVersion(const std::string& why) {
+    prefs().KeepCopyAside(why + "; every entry is kept and the version written again");
+    prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
 }
 
 void MySaveData::StartAfresh(std::int64_t now) {
@@ -42,13 +82,14 @@ void MySaveData::StartAfresh(std::int64_t now) {
 std::int64_t MySaveData::ReadFirstLaunch(std::int64_t now) {
     const std::string stored = prefs().GetString(Key(KeyType::FirstLaunchDate));
     if (auto ticks = ClockTicks::Parse(stored)) return *ticks;
-    controlSequence->log().Write("FirstLaunchDate \"" + stored + "\" is not a time; the first launch counts from now");
+    controlSequence->log().Write("FirstLaunchDate " + DebugLog::Excerpt(stored) +
+                                 " is not a time; the first launch counts from now");
     prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
     return now;
 }
 
 void MySaveData::WriteStartupLine(std::int64_t now) const {
-    const std::int64_t elapsed = now - firstLaunchTicks;
+    const std::int64_t elapsed = ClockTicks::Between(firstLaunchTicks, now);
     controlSequence->log().Write(Key(KeyType::DataVersion) + ":" + std::to_string(nowVersion) + ", " +
                                  Key(KeyType::FirstLaunchDate) + ":" +
                                  ClockTicks::Format(firstLaunchTicks, dateFormatString) +
@@ -134,9 +175,12 @@ void MySaveData::DoneCollectionShowDetail(const ParamString& ps) {
 
 void MySaveData::UseUnlockKey(const ParamString& ps, int n) { Add(ps.csvCell->unlockKeyKey(), n); }
 
-void MySaveData::AddKeyNumber(int n) { Add(Key(KeyType::ItemKeyNumber), n); }
+void MySaveData::AddKeyNumber(int n) {
+    // A count below 0 (damaged) shows and spends as 0, so it also counts on from 0.
+    prefs().SetInt(Key(KeyType::ItemKeyNumber), std::max(0, SaturatedSum(GetKeyNumber(), n)));
+}
 
-int MySaveData::GetKeyNumber() const { return prefs().GetInt(Key(KeyType::ItemKeyNumber)); }
+int MySaveData::GetKeyNumber() const { return std::max(0, prefs().GetInt(Key(KeyType::ItemKeyNumber))); }
 
 void MySaveData::AddMovieCount(bool successFlag) {
     Add(Key(successFlag ? KeyType::MovieSuccessCount : KeyType::MovieFailedCount), 1);
@@ -183,6 +227,17 @@ std::string MySaveData::SlotKey(FolderType type, int slot) {
     return "Param" + std::string(FolderControl::FolderTypeName(type)) + std::to_string(slot);
 }
 
-void MySaveData::Add(const std::string& key, int n) { prefs().SetInt(key, prefs().GetInt(key) + n); }
+int MySaveData::SaturatedSum(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+void MySaveData::Add(const std::string& key, int n) {
+    const PreferenceStore::IntRead stored = prefs().ReadInt(key);
+    // A value that could not be read is not 0: writing over it would lose it.
+    if (stored.found == PreferenceStore::Found::Failed) return;
+    prefs().SetInt(key, SaturatedSum(stored.value, n));
+}
 
 }  // namespace wd::game

@@ -32,7 +32,7 @@ public:
 
     /// The hub: its folder registry, its catalogue and the services.
     Ref<ControlSequence> controlSequence;
-    /// The data version of this build; a save of a lower version starts afresh.
+    /// The data version of this build; a save of a lower version (1 or more) starts afresh.
     int nowVersion = 1;
     /// Default cats stored on a fresh save and on a reset of the play field.
     int defaultNekoNum = 3;
@@ -67,6 +67,7 @@ public:
     void DoneCollectionShowDetail(const ParamString& ps);
     void UseUnlockKey(const ParamString& ps, int n);
     void AddKeyNumber(int n);
+    /// The keys held; a stored count below 0 reads as 0.
     int GetKeyNumber() const;
     void AddMovieCount(bool successFlag);
     int GetHowTo() const;
@@ -88,8 +89,16 @@ private:
     static std::string SlotKey(FolderType type, int slot);
     /// The first slot from `ring` on (wrapping) that holds no record; `ring` when all do.
     int FreeSlotFrom(FolderType type, int ring, int count) const;
-    /// Adds `n` to the integer under `key`.
+    /// Adds `n` to the integer under `key`, held at the ends of its range; a value that cannot
+    /// be read is left alone.
     void Add(const std::string& key, int n);
+    static int SaturatedSum(int a, int b);
+    /// The version check of Setup: an empty store starts afresh, an older version keeps a copy
+    /// and starts afresh, a version that is missing beside other data, below 1 or unreadable is
+    /// damage and is repaired with every entry kept.
+    void CheckVersion(std::int64_t now);
+    /// Keeps a copy of the store, saying `why`, and writes this build's version.
+    void RepairVersion(const std::string& why);
     /// Starts the save afresh: everything removed, version and first launch stored, defaults saved.
     void StartAfresh(std::int64_t now);
     /// The first-launch time; a stored text that is no number is logged and replaced by `now`.

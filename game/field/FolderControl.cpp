@@ -109,8 +109,8 @@ void FolderControl::LoadAndSetObject() {
 void FolderControl::RestoreCell(const std::string& text, int slot, Vec3 position) {
     auto ps = std::make_shared<ParamString>();
     if (!ps->String2Param(text, *controlSequence->csvData)) {
-        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) + std::to_string(slot) + " \"" + text +
-                                     "\" does not read back; left off the play field");
+        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) + std::to_string(slot) + " " +
+                                     DebugLog::Excerpt(text) + " does not read back; left off the play field");
         return;
     }
     ps->saveIndex = slot;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PlayFieldWorld.h"
 #include "game/data/ClockTicks.h"
 #include "game/data/CSVCell.h"
@@ -155,6 +157,32 @@ TEST_F(SaveStoreTest, CountersAndProgress) {
     EXPECT_EQ(p.GetInt("HowToState"), 1);
 }
 
+// Values no build writes, as a damaged or hand-edited store may hold them: the start-up
+// must not crash (the lowest first launch recursed forever), counters hold at their ends and
+// a count of keys below zero shows and spends as none.
+TEST_F(SaveStoreTest, HostileValuesAreHeldInRange) {
+    {
+        PlayFieldWorld w(dir.Path());
+        Launch(w);
+        w.prefs().SetString("FirstLaunchDate", "-9223372036854775808");
+        w.prefs().SetInt("ItemKeyNumber", -5);
+        w.prefs().SetInt("GetCountI2", std::numeric_limits<int>::max());
+    }
+    PlayFieldWorld w(dir.Path());
+    MySaveData& save = Launch(w);
+    const std::string line = StartupLine(w.lines);
+    EXPECT_NE(line.find("(9223372036854775807)"), std::string::npos) << line;
+    EXPECT_EQ(save.GetKeyNumber(), 0);
+    save.AddKeyNumber(1);
+    EXPECT_EQ(save.GetKeyNumber(), 1);
+    save.AddKeyNumber(-3);
+    EXPECT_EQ(save.GetKeyNumber(), 0);
+    ParamString ps;
+    ps.CSV2Param(*save.controlSequence->csvData->dataForDic.Find("I2"));
+    save.AddCollectionCount(ps);
+    EXPECT_EQ(save.GetCollectionCount(ps), std::numeric_limits<int>::max());
+}
+
 TEST_F(SaveStoreTest, TheLaunchAndResetReportsCarryTheirKeys) {
     {
         PlayFieldWorld w(dir.Path());
@@ -186,6 +214,10 @@ TEST(ClockTicksTest, FormatsDatesFromYearOne) {
     // 2024-02-29 12:34:56 is 638448068960000000 ticks.
     EXPECT_EQ(ClockTicks::Format(638448068960000000, pattern), "2024/02/29 12:34:56");
     EXPECT_EQ(ClockTicks::Format(-ClockTicks::kPerSecond, pattern), "-0001/01/01 00:00:01");
+    EXPECT_EQ(ClockTicks::Format(ClockTicks::kLowest, pattern), "-" + ClockTicks::Format(ClockTicks::kHighest, pattern));
+    EXPECT_EQ(ClockTicks::Between(ClockTicks::kLowest, 1), ClockTicks::kHighest);
+    EXPECT_EQ(ClockTicks::Between(1, ClockTicks::kLowest), ClockTicks::kLowest);
+    EXPECT_EQ(ClockTicks::Between(5, 3), -2);
     EXPECT_FALSE(ClockTicks::Parse("12a"));
     EXPECT_FALSE(ClockTicks::Parse(""));
     EXPECT_EQ(*ClockTicks::Parse("638448068960000000"), 638448068960000000);
