@@ -14,6 +14,7 @@
 #include "game/control/ControlSequence.h"
 #include "game/data/LocalizeImage.h"
 #include "game/data/LocalizeText.h"
+#include "game/data/SaveFailureNotice.h"
 
 namespace wd::content {
 
@@ -74,11 +75,24 @@ void BuildFieldButtons(SceneObject& panel, GameAssets& assets, game::ControlSequ
     buttons.SetActive(false);
 }
 
+/// One line at the foot of the screen that the save is failing (a full disk), shown once
+/// by the watcher on the object that holds it.
+void BuildSaveNotice(SceneObject& panel, game::ControlSequence& hub) {
+    SceneObject& holder = UI::Fill(panel, FieldScreens::kSaveNotice);
+    SceneObject& notice = UI::Box(holder, "SaveFailed", {0.5f, 0.05f}, {1000, 110});
+    LocalizedLabel(notice, hub, KeyType::SaveFailed, 40, kInk);
+    notice.SetActive(false);
+    auto& watcher = holder.AddComponent<game::SaveFailureNotice>();
+    watcher.controlSequence = &hub;
+    watcher.notice = &notice;
+}
+
 }  // namespace
 
 void FieldScreens::Build(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
     BuildTitle(panel, assets, hub);
     BuildFieldButtons(panel, assets, hub);
+    BuildSaveNotice(panel, hub);
 }
 
 }  // namespace wd::content

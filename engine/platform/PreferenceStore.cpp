@@ -315,6 +315,21 @@ void PreferenceStore::ReportError(const char* what) const {
   report_("preferences " + name_ + ": " + what + " failed: " + sqlite3_errmsg(db_.get()));
 }
 
+void PreferenceStore::WriteFailed(const char* what) const {
+  ++failedWrites_;
+  // A full disk fails every write: one line says so, not one line for each.
+  if (failingRun_++ == 0) {
+    ReportError(what);
+  }
+}
+
+void PreferenceStore::WriteWorked() const {
+  if (failingRun_ > 0) {
+    report_("preferences " + name_ + ": writes work again after " + std::to_string(failingRun_) + " failed");
+    failingRun_ = 0;
+  }
+}
+
 bool PreferenceStore::RescueInUse() const {
   if (name_ == kInMemory) {
     return false;
@@ -344,10 +359,16 @@ bool PreferenceStore::Step(Cached which, const char* what, const Binder& bind, c
       bind(statement);
       while ((step = sqlite3_step(statement)) == SQLITE_ROW && onRow(statement)) {
       }
+      const bool write = which == Cached::Set || which == Cached::Remove || which == Cached::RemoveAll;
       if (step == SQLITE_ROW || step == SQLITE_DONE) {
+        if (write && togetherDepth_ == 0) WriteWorked();
         return true;
       }
-      ReportError(what);
+      if (write) {
+        WriteFailed(what);
+      } else {
+        ReportError(what);
+      }
     }
     if (togetherDepth_ > 0) {
       togetherFailed_ = true;
@@ -379,10 +400,11 @@ bool PreferenceStore::WriteTogether(const std::function<void()>& writes) {
   writes();
   togetherDepth_ = 0;
   if (!togetherFailed_ && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    WriteWorked();
     return true;
   }
   if (!togetherFailed_) {
-    ReportError("committing a transaction");
+    WriteFailed("committing a transaction");
   }
   sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   togetherFailed_ = false;

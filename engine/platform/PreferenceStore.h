@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -92,6 +93,11 @@ class PreferenceStore {
   /// Calls nest: the outermost one commits. True once committed.
   bool WriteTogether(const std::function<void()>& writes);
 
+  /// Writes that failed since the store opened (a full disk fails every one). The first
+  /// failure of a run of them is logged in full, the rest are counted, and the first write
+  /// that commits again says how many were lost.
+  std::uint64_t failedWrites() const { return failedWrites_; }
+
   /// Writes a copy of the store as it is now beside it (`prefs.sqlite3.damaged-<UTC time>`)
   /// and logs `why` with the copy's name: for values the game finds damaged, before it
   /// repairs them. True once the copy is written.
@@ -127,6 +133,10 @@ class PreferenceStore {
   bool RescueInUse() const;
   void EachEntry(const std::function<void(sqlite3_stmt*)>& onEntry) const;
   void ReportError(const char* what) const;
+  /// Counts a failed write; logs it only when it starts a run of failures.
+  void WriteFailed(const char* what) const;
+  /// Ends a run of failed writes, if one is going on.
+  void WriteWorked() const;
 
   // Mutable: damage found by a read replaces the connection and its statements.
   // Declared first so that it closes after the statements are finalised.
@@ -138,6 +148,9 @@ class PreferenceStore {
   int togetherDepth_ = 0;
   mutable bool togetherFailed_ = false;
   mutable bool damageInGroup_ = false;
+  // Failed writes in all, and how many of them belong to the run of failures going on now.
+  mutable std::uint64_t failedWrites_ = 0;
+  mutable std::uint64_t failingRun_ = 0;
 };
 
 }  // namespace wd

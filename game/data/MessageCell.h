@@ -16,12 +16,12 @@ public:
     enum class KeyType {
         MovieYesNo, MovieCancel, MovieError, MovieNotReady, ResetWhite, TitleButton1, TitleButton2,
         UnlockKeyNum, UseKeyButton, DialogYes, DialogNo, DialogOK, DialogHowToStart, CollectionTitle,
-        HowToStart, HowToBalloon, HowToCollection, Max
+        HowToStart, HowToBalloon, HowToCollection, SaveFailed, Max
     };
-    static constexpr EnumNames<KeyType, 17> kKeyTypeNames{
+    static constexpr EnumNames<KeyType, 18> kKeyTypeNames{
         {"MovieYesNo", "MovieCancel", "MovieError", "MovieNotReady", "ResetWhite", "TitleButton1", "TitleButton2",
          "UnlockKeyNum", "UseKeyButton", "DialogYes", "DialogNo", "DialogOK", "DialogHowToStart", "CollectionTitle",
-         "HowToStart", "HowToBalloon", "HowToCollection"}};
+         "HowToStart", "HowToBalloon", "HowToCollection", "SaveFailed"}};
 
     /// Which dialog template shows the message: template `button` - 1.
     enum class ButtonType { None, Ok, YesNo, HowTo, Max };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
@@ -163,6 +164,28 @@ void MySaveData::AddDefaultItem() {
 void MySaveData::ResetNekoData(FolderType type) {
     const int count = SlotCount(type);
     for (int slot = 0; slot < count; ++slot) prefs().DeleteKey(SlotKey(type, slot));
+}
+
+bool MySaveData::WriteCurrentState() {
+    return prefs().WriteTogether([&] {
+        for (const auto& [kind, folder] : controlSequence->folderDic) {
+            const int count = SlotCount(kind);
+            if (count == 0) continue;
+            std::vector<const ParamString*> holders(static_cast<size_t>(count), nullptr);
+            for (Transform* child : folder->transform().children()) {
+                auto* resident = child->object().GetComponent<FolderControl::Resident>();
+                const ParamString* record = resident && resident->isCharacter() ? resident->characterRecord() : nullptr;
+                if (record && record->saveIndex >= 0 && record->saveIndex < count)
+                    holders[static_cast<size_t>(record->saveIndex)] = record;
+            }
+            for (int slot = 0; slot < count; ++slot) {
+                if (const ParamString* record = holders[static_cast<size_t>(slot)])
+                    prefs().SetString(SlotKey(kind, slot), record->Param2String());
+                else
+                    prefs().DeleteKey(SlotKey(kind, slot));
+            }
+        }
+    });
 }
 
 int MySaveData::GetCollectionCount(const ParamString& ps) const { return prefs().GetInt(ps.csvCell->countKey()); }

@@ -61,6 +61,10 @@ public:
     void AddDefaultItem();
     /// Empties every slot of the kind; the ring position stays.
     void ResetNekoData(FolderType type);
+    /// Writes the play field as it stands into the slots of every saving folder: each slot holds
+    /// the record of the resident that has it, or nothing; one commit. For when writes failed
+    /// (a full disk) and the store fell behind the field. True once committed.
+    bool WriteCurrentState();
 
     int GetCollectionCount(const ParamString& ps) const;
     void AddCollectionCount(const ParamString& ps);
