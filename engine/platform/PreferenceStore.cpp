@@ -391,7 +391,7 @@ bool PreferenceStore::WriteTogether(const std::function<void()>& writes) {
   }
   // IMMEDIATE takes the write lock first, so no other copy of the game can slip in between.
   if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    ReportError("starting a transaction");
+    WriteFailed("starting a transaction");
     return false;
   }
   togetherDepth_ = 1;
@@ -490,25 +490,25 @@ bool PreferenceStore::DeleteAll() {
       Cached::RemoveAll, "deleting every key", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) { return false; });
 }
 
-void PreferenceStore::EachEntry(const std::function<void(sqlite3_stmt*)>& onEntry) const {
+std::vector<std::string> PreferenceStore::EachEntry(const std::function<std::string(sqlite3_stmt*)>& line) const {
+  std::vector<std::string> lines;
   Step(
-      Cached::All, "listing the keys", [](sqlite3_stmt*) {},
+      Cached::All, "listing the keys",
+      // A listing that found damage half-way starts again on the rescued store.
+      [&](sqlite3_stmt*) { lines.clear(); },
       [&](sqlite3_stmt* row) {
-        onEntry(row);
+        lines.push_back(line(row));
         return true;
       });
+  return lines;
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
-  std::vector<std::string> keys;
-  EachEntry([&](sqlite3_stmt* row) { keys.push_back(ColumnText(row, 0)); });
-  return keys;
+  return EachEntry([](sqlite3_stmt* row) { return ColumnText(row, 0); });
 }
 
 std::vector<std::string> PreferenceStore::DumpLines() const {
-  std::vector<std::string> lines;
-  EachEntry([&](sqlite3_stmt* row) { lines.push_back(ColumnText(row, 0) + "=" + ColumnText(row, 1)); });
-  return lines;
+  return EachEntry([](sqlite3_stmt* row) { return ColumnText(row, 0) + "=" + ColumnText(row, 1); });
 }
 
 bool PreferenceStore::KeepCopyAside(const std::string& why) {

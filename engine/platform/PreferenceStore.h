@@ -90,7 +90,8 @@ class PreferenceStore {
 
   /// Runs `writes` as one transaction: every write in it is committed at once when it
   /// returns, or none is when one of them failed (a crash in between keeps none either).
-  /// Calls nest: the outermost one commits. True once committed.
+  /// Calls nest: the outermost one commits. True once committed. When no transaction can
+  /// start, `writes` does not run and this counts as a failed write.
   bool WriteTogether(const std::function<void()>& writes);
 
   /// Writes that failed since the store opened (a full disk fails every one). The first
@@ -131,7 +132,8 @@ class PreferenceStore {
   bool Step(Cached which, const char* what, const Binder& bind, const RowReader& onRow) const;
   /// Replaces the connection by a rescued store; false for a store in memory.
   bool RescueInUse() const;
-  void EachEntry(const std::function<void(sqlite3_stmt*)>& onEntry) const;
+  /// One line made by `line` from each entry, in key order.
+  std::vector<std::string> EachEntry(const std::function<std::string(sqlite3_stmt*)>& line) const;
   void ReportError(const char* what) const;
   /// Counts a failed write; logs it only when it starts a run of failures.
   void WriteFailed(const char* what) const;

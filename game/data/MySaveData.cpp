@@ -40,7 +40,7 @@ void MySaveData::CheckVersion(std::int64_t now) {
             // A first launch is all or nothing, so a version missing beside other data is
             // damage, not a first launch.
             if (prefs().Keys().empty())
-                StartAfresh(now);
+                StartAfresh(now, false);
             else
                 RepairVersion(key + " is missing beside other data");
             return;
@@ -53,7 +53,7 @@ void MySaveData::CheckVersion(std::int64_t now) {
             }
             prefs().KeepCopyAside(key + " " + std::to_string(stored.value) + " is older than " +
                                   std::to_string(nowVersion) + "; the save starts afresh");
-            StartAfresh(now);
+            StartAfresh(now, true);
             return;
         case Found::Unreadable:
             RepairVersion(key + " " + DebugLog::Excerpt(prefs().GetString(key)) + " is no version");
@@ -69,10 +69,10 @@ void MySaveData::RepairVersion(const std::string& why) {
     prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
 }
 
-void MySaveData::StartAfresh(std::int64_t now) {
+void MySaveData::StartAfresh(std::int64_t now, bool clearOlder) {
     // One commit: a launch killed half-way leaves no version without its default creatures.
     prefs().WriteTogether([&] {
-        prefs().DeleteAll();
+        if (clearOlder) prefs().DeleteAll();
         prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
         prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
         AddDefaultNeko();
@@ -117,7 +117,8 @@ void MySaveData::SaveNekoData(ParamString& ps) {
 int MySaveData::FreeSlotFrom(FolderType type, int ring, int count) const {
     for (int step = 0; step < count; ++step) {
         const int slot = (ring + step) % count;
-        if (!prefs().HasKey(SlotKey(type, slot))) return slot;
+        // Free only when certainly empty: a slot that could not be read may hold a live record.
+        if (prefs().ReadInt(SlotKey(type, slot)).found == PreferenceStore::Found::Absent) return slot;
     }
     return ring;
 }

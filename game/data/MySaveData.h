@@ -103,8 +103,9 @@ private:
     void CheckVersion(std::int64_t now);
     /// Keeps a copy of the store, saying `why`, and writes this build's version.
     void RepairVersion(const std::string& why);
-    /// Starts the save afresh: everything removed, version and first launch stored, defaults saved.
-    void StartAfresh(std::int64_t now);
+    /// Starts the save afresh: the older save's entries removed when `clearOlder` (a first
+    /// launch has none), version and first launch stored, defaults saved; one commit.
+    void StartAfresh(std::int64_t now, bool clearOlder);
     /// The first-launch time; a stored text that is no number is logged and replaced by `now`.
     std::int64_t ReadFirstLaunch(std::int64_t now);
     void WriteStartupLine(std::int64_t now) const;
