@@ -130,12 +130,14 @@ Salvage ReadWhatStillReads(sqlite3* db) {
   // Rows at or below this are not tried again, so that every round gets further.
   std::int64_t tried = kBeforeFirstRowid;
   while (!ReadOn(db, after, salvage)) {
-    const std::int64_t from = std::max(after, tried);
-    const std::int64_t resume = PastTheDamage(db, from);
-    const std::string start = from == kBeforeFirstRowid ? "the start" : "rowid " + std::to_string(from + 1);
-    salvage.lost.push_back(resume == kHighestRowid ? start + " to the end"
-                                                   : start + " to rowid " + std::to_string(resume - 1));
-    if (resume == kHighestRowid) break;
+    const std::int64_t resume = PastTheDamage(db, std::max(after, tried));
+    // The rows after the last one read, up to where the table reads again, are lost.
+    const std::string first = "rowid " + std::to_string(after + 1);
+    if (resume == kHighestRowid) {
+      salvage.lost.push_back(first + " to the end");
+      break;
+    }
+    salvage.lost.push_back(resume - 1 == after + 1 ? first : first + " to rowid " + std::to_string(resume - 1));
     tried = resume;
     after = resume - 1;
   }

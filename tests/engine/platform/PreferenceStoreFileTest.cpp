@@ -242,6 +242,36 @@ TEST_F(PreferenceFile, ADamagedFileIsKeptAsideAndWhatStillReadsCarriesOver) {
   }
 }
 
+// Damage that appears while the game runs (a disk going bad under it) is rescued the same
+// way as damage found at open: the file is kept aside and what still reads carries over.
+TEST_F(PreferenceFile, DamageFoundWhileInUseIsRescuedToo) {
+  MakeRows(File(), 2000);
+  PreferenceStore store = Open();
+  ASSERT_TRUE(lines.empty());
+  {
+    std::fstream bytes(File(), std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(4096 * 12);
+    bytes << std::string(4096 * 3, '\x5a');
+  }
+  // Another writer makes the store read its pages afresh (their cached copies are no longer
+  // trusted), and so meet the damage.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_exec(other, "INSERT INTO prefs VALUES('ZZZ', 1)", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  const std::vector<std::string> entries = store.DumpLines();
+  EXPECT_GT(entries.size(), 1000u);
+  EXPECT_LT(entries.size(), 2000u);
+  // The read that met the damage, then what the rescue did.
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("found while in use"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("salvaged"), std::string::npos) << lines[1];
+  EXPECT_EQ(DamagedCopies(folder.Path()).size(), 1u);
+  EXPECT_TRUE(store.SetInt("DataVersion", 1));
+  EXPECT_EQ(Open().GetInt("DataVersion"), 1);
+}
+
 // Writes that belong together land together or not at all, however deep the grouping.
 TEST_F(PreferenceFile, WritesTogetherCommitAsOneOrNotAtAll) {
   MakeDatabase(File(),
