@@ -164,7 +164,9 @@ void MySaveData::AddDefaultItem() {
 
 void MySaveData::ResetNekoData(FolderType type) {
     const int count = SlotCount(type);
-    for (int slot = 0; slot < count; ++slot) prefs().DeleteKey(SlotKey(type, slot));
+    prefs().WriteTogether([&] {
+        for (int slot = 0; slot < count; ++slot) prefs().DeleteKey(SlotKey(type, slot));
+    });
 }
 
 bool MySaveData::WriteCurrentState() {
