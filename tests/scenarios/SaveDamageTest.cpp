@@ -124,5 +124,27 @@ TEST(SaveDamage, ADamagedStoreIsSalvagedNeverWiped) {
     }
 }
 
+// A damaged record as large as ten megabytes is left off the field and named in the log by
+// a short excerpt, launch after launch, instead of being copied into it whole.
+TEST(SaveDamage, AHugeDamagedRecordReachesTheLogAsAShortExcerpt) {
+    GameRun game;
+    game.CreateStore();
+    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ParamNeko9', 'neko_brown_tabby,' || "
+                "replace(hex(zeroblob(5000000)), '0', char(10)))");
+    const auto logSize = [&] { return fs::file_size(game.saveDir() / "debug.log"); };
+    const auto before = logSize();
+    for (int launch = 0; launch < 2; ++launch) {
+        GameResult run = game.Run({"--skip-boot", "--frames", "3", "--print-prefs"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.prefs.count("ParamNeko9"), 1u) << "the damaged record was dropped from the save";
+    }
+    EXPECT_LT(logSize() - before, 8000u);
+    bool named = false;
+    for (const std::string& line : game.LogLines())
+        named = named || (line.find("ParamNeko9 \"neko_brown_tabby,\\x0a") != std::string::npos &&
+                          line.find("(10000017 bytes)") != std::string::npos);
+    EXPECT_TRUE(named);
+}
+
 }  // namespace
 }  // namespace wd::scenarios
