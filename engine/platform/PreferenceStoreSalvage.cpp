@@ -25,6 +25,14 @@ Statement Prepare(sqlite3* db, const char* sql) {
   return Statement(raw, &sqlite3_finalize);
 }
 
+// A text or blob column's bytes, as they are stored.
+std::string ColumnBytes(sqlite3_stmt* row, int column, int type) {
+  const void* data = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(row, column))
+                                         : sqlite3_column_blob(row, column);
+  const int size = sqlite3_column_bytes(row, column);
+  return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+}
+
 // Reads the table on from the row after `after` until the end or the first row that fails.
 // Returns whether the end was reached; `after` is left at the last row read.
 bool ReadOn(sqlite3* db, std::int64_t& after, Salvage& salvage) {
@@ -35,22 +43,18 @@ bool ReadOn(sqlite3* db, std::int64_t& after, Salvage& salvage) {
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
     after = sqlite3_column_int64(rows.get(), 0);
+    // Types are taken before any value is read: reading a value may convert it.
+    const int keyType = sqlite3_column_type(rows.get(), 1);
     SalvagedEntry entry;
     entry.type = sqlite3_column_type(rows.get(), 2);
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
-    if (sqlite3_column_type(rows.get(), 1) != SQLITE_TEXT || !key || entry.type == SQLITE_NULL) {
+    if (keyType != SQLITE_TEXT || entry.type == SQLITE_NULL) {
       salvage.lost.push_back("rowid " + std::to_string(after) + " (no usable key or value)");
       continue;
     }
-    entry.key.assign(key, static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1)));
-    entry.integer = sqlite3_column_int64(rows.get(), 2);
-    entry.real = sqlite3_column_double(rows.get(), 2);
-    if (entry.type == SQLITE_TEXT || entry.type == SQLITE_BLOB) {
-      const void* data = entry.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(rows.get(), 2))
-                                                   : sqlite3_column_blob(rows.get(), 2);
-      const int size = sqlite3_column_bytes(rows.get(), 2);
-      if (data) entry.bytes.assign(static_cast<const char*>(data), static_cast<size_t>(size));
-    }
+    entry.key = ColumnBytes(rows.get(), 1, SQLITE_TEXT);
+    if (entry.type == SQLITE_INTEGER) entry.integer = sqlite3_column_int64(rows.get(), 2);
+    if (entry.type == SQLITE_FLOAT) entry.real = sqlite3_column_double(rows.get(), 2);
+    if (entry.type == SQLITE_TEXT || entry.type == SQLITE_BLOB) entry.bytes = ColumnBytes(rows.get(), 2, entry.type);
     salvage.entries.push_back(std::move(entry));
   }
   return step == SQLITE_DONE;
