@@ -16,6 +16,7 @@
 #include "game/control/ControlSequence.h"
 #include "game/data/LocalizeImage.h"
 #include "game/data/LocalizeText.h"
+#include "game/data/SaveFailureNotice.h"
 
 namespace wd::content {
 
@@ -36,11 +37,6 @@ Button& FlowButton(SceneObject& obj, game::ControlSequence& hub, const char* tri
     return button;
 }
 
-void Localize(SceneObject& label, game::ControlSequence& hub, KeyType key) {
-    auto& localize = label.AddComponent<game::LocalizeText>();
-    localize.messageData = hub.messageData;
-    localize.keyType = key;
-}
 
 void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
     SceneObject& title = UI::Fill(panel, FieldScreens::kTitleScreen);
@@ -53,7 +49,7 @@ void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& h
     SceneObject& start = UI::Box(title, "StartButton", {0.5f, 0.2f}, {560, 170});
     DialogTemplates::Pill(start, assets, "peach");
     FlowButton(start, hub, kStartTrigger);
-    Localize(DialogTemplates::PillLabel(start, 72, "peach").object(), hub, KeyType::TitleButton1);
+    UI::Localize(DialogTemplates::PillLabel(start, 72, "peach").object(), hub, KeyType::TitleButton1);
     title.SetActive(false);
 }
 
@@ -96,11 +92,25 @@ void BuildFieldButtons(SceneObject& panel, GameAssets& assets, game::ControlSequ
     buttons.SetActive(false);
 }
 
+/// One line at the foot of the screen that the save is failing (a full disk), shown once
+/// by the watcher on the object that holds it.
+void BuildSaveNotice(SceneObject& panel, game::ControlSequence& hub) {
+    SceneObject& holder = UI::Fill(panel, FieldScreens::kSaveNotice);
+    SceneObject& notice = UI::Box(holder, "SaveFailed", {0.5f, 0.05f}, {1000, 110});
+    UI::Label(notice, 40, kInk, TextLayout::HorizontalAlign::Center).SetRaycastTarget(false);
+    UI::Localize(notice, hub, KeyType::SaveFailed);
+    notice.SetActive(false);
+    auto& watcher = holder.AddComponent<game::SaveFailureNotice>();
+    watcher.controlSequence = &hub;
+    watcher.notice = &notice;
+}
+
 }  // namespace
 
 void FieldScreens::Build(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
     BuildTitle(panel, assets, hub);
     BuildFieldButtons(panel, assets, hub);
+    BuildSaveNotice(panel, hub);
 }
 
 }  // namespace wd::content

@@ -45,11 +45,6 @@ constexpr const char* kCredits =
     "Art, sound and music: made for Whisker Drift\n"
     "from the project's own sources";
 
-void Localize(SceneObject& label, game::ControlSequence& hub, KeyType key) {
-    auto& localize = label.AddComponent<game::LocalizeText>();
-    localize.messageData = hub.messageData;
-    localize.keyType = key;
-}
 
 /// A pill row of the panel and its label.
 struct RowParts {
@@ -90,7 +85,7 @@ SceneObject& CreditsPanel(SceneObject& root, GameAssets& assets, game::ControlSe
     DialogTemplates::Panel(panel, assets);
     SceneObject& title = UI::Child(panel, "Title", {0, 1}, {1, 1}, {60, -170}, {-60, -50});
     UI::Label(title, 64, kInk, HAlign::Center).SetRaycastTarget(false);
-    Localize(title, hub, KeyType::SettingsCredits);
+    UI::Localize(title, hub, KeyType::SettingsCredits);
     SceneObject& list = UI::Child(panel, "Credits", {0, 0}, {1, 1}, {70, 240}, {-70, -200});
     Text& text = UI::Label(list, 38, kInk, HAlign::Center);
     text.SetText(kCredits);
@@ -102,7 +97,7 @@ SceneObject& CreditsPanel(SceneObject& root, GameAssets& assets, game::ControlSe
     close.AddComponent<Button>().AddListener([self] {
         if (self) self->SetActive(false);
     });
-    Localize(DialogTemplates::PillLabel(close, kLabelSize, "sky").object(), hub, KeyType::DialogOK);
+    UI::Localize(DialogTemplates::PillLabel(close, kLabelSize, "sky").object(), hub, KeyType::DialogOK);
     panel.SetActive(false);
     return panel;
 }
@@ -116,7 +111,7 @@ SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets, game
     DialogTemplates::Panel(panel, assets);
     SceneObject& title = UI::Child(panel, "Title", {0, 1}, {1, 1}, {60, -170}, {-60, -50});
     UI::Label(title, 68, kInk, HAlign::Center).SetRaycastTarget(false);
-    Localize(title, hub, KeyType::SettingsTitle);
+    UI::Localize(title, hub, KeyType::SettingsTitle);
 
     SoundRow(panel, assets, hub, "MusicButton", 0, Setting::MusicOn, KeyType::SettingsMusic);
     SoundRow(panel, assets, hub, "EffectsButton", 1, Setting::EffectsOn, KeyType::SettingsEffects);
@@ -124,13 +119,13 @@ SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets, game
     const RowParts creditsRow = Row(panel, assets, "CreditsButton", "sky", 2, [credits] {
         if (credits) credits->SetActive(true);
     });
-    Localize(creditsRow.label.object(), hub, KeyType::SettingsCredits);
+    UI::Localize(creditsRow.label.object(), hub, KeyType::SettingsCredits);
     // The one question about starting afresh is the reset dialog's.
     const Ref<game::ControlSequence> hubRef = &hub;
     const RowParts resetRow = Row(panel, assets, "ResetButton", "peach", 3, [hubRef] {
         if (hubRef) hubRef->DispDialogResetWhite();
     });
-    Localize(resetRow.label.object(), hub, KeyType::SettingsReset);
+    UI::Localize(resetRow.label.object(), hub, KeyType::SettingsReset);
 
     SceneObject& back = UI::Child(panel, "BackButton", {0.25f, 0}, {0.75f, 0}, {0, 60}, {0, 60 + kRowHeight});
     DialogTemplates::Pill(back, assets, "sky");
@@ -139,7 +134,7 @@ SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets, game
         if (!hubRef) return;
         if (Animator* flow = hubRef->object().GetComponent<Animator>()) flow->SetTrigger(kBackTrigger);
     });
-    Localize(DialogTemplates::PillLabel(back, kLabelSize, "sky").object(), hub, KeyType::DialogOK);
+    UI::Localize(DialogTemplates::PillLabel(back, kLabelSize, "sky").object(), hub, KeyType::DialogOK);
     root.SetActive(false);
     return root;
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/control/ControlSequence.h"
+#include "game/data/LocalizeText.h"
 
 namespace wd::content {
 
@@ -40,6 +42,12 @@ Text& UiParts::Label(SceneObject& obj, float fontSize, Color color, TextLayout::
     text.SetColor(color);
     text.SetAlignment(align, vertical);
     return text;
+}
+
+void UiParts::Localize(SceneObject& label, game::ControlSequence& hub, game::MessageCell::KeyType key) {
+    auto& localize = label.AddComponent<game::LocalizeText>();
+    localize.messageData = hub.messageData;
+    localize.keyType = key;
 }
 
 }  // namespace wd::content

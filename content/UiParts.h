@@ -6,12 +6,17 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/TextLayout.h"
+#include "game/data/MessageCell.h"
 
 namespace wd {
 class SceneObject;
 class Text;
 class Image;
 }  // namespace wd
+
+namespace wd::game {
+class ControlSequence;
+}
 
 namespace wd::content {
 
@@ -35,6 +40,8 @@ public:
     /// A label on the object.
     static Text& Label(SceneObject& obj, float fontSize, Color color, TextLayout::HorizontalAlign align,
                        TextLayout::VerticalAlign vertical = TextLayout::VerticalAlign::Middle);
+    /// Makes the label on `label` show the message `key` of the hub's table, in the device's language.
+    static void Localize(SceneObject& label, game::ControlSequence& hub, game::MessageCell::KeyType key);
 };
 
 }  // namespace wd::content

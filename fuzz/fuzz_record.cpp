@@ -2,7 +2,6 @@
 // catalogue. A damaged text leaves the record as it was; a text that reads gives a creature
 // of a real, positive size and speed; and the text written from it reads back to the same
 // record and writes the same text again.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Require(record.csvCell != nullptr, "a record that reads has its catalogue row");
-    Require(std::isfinite(record.size) && record.size > 0, "a record that reads has a real, positive size");
-    Require(std::isfinite(record.speed) && record.speed > 0, "a record that reads has a real, positive speed");
+    Require(record.size >= ParamString::kLeastFactor && record.size <= ParamString::kMostFactor,
+            "a record that reads has a size in the sane range");
+    Require(record.speed >= ParamString::kLeastFactor && record.speed <= ParamString::kMostFactor,
+            "a record that reads has a speed in the sane range");
 
     const std::string written = record.Param2String();
     ParamString again;

@@ -4,17 +4,21 @@
 # crashes, trips a sanitizer or breaks one of its checks; the input is left in
 # $FUZZ_BUILD_DIR/crashes/. New interesting inputs gather in $FUZZ_BUILD_DIR/corpus/, so a
 # later run continues where this one stopped; the seeds in fuzz/corpus/ are only read.
-# Needs Debian's clang and libclang-rt-14-dev.
+# Targets: the table readers, the creature record, the script parser, the save's times and a
+# whole store opened by the save's own code. Needs Debian's clang and libclang-rt-14-dev.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-20}"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
-TARGETS=(fuzz_catalogue fuzz_messages fuzz_record fuzz_script)
+TARGETS=(fuzz_catalogue fuzz_messages fuzz_record fuzz_script fuzz_time fuzz_prefs)
 
 cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DWD_FUZZ=ON -DWD_SANITIZE=ON -DWD_TESTS=OFF -DWD_WERROR=OFF >/dev/null
 cmake --build "$FUZZ_BUILD_DIR" -j"$(nproc)" --target fuzz_all
+
+# fuzz_prefs writes a small store for every input: in a memory folder its syncs cost nothing.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 mkdir -p "$FUZZ_BUILD_DIR/crashes"
 for target in "${TARGETS[@]}"; do

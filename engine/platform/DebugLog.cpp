@@ -10,6 +10,24 @@ DebugLog::DebugLog(const std::filesystem::path& file) : file_(file, std::ios::ap
   }
 }
 
+std::string DebugLog::Excerpt(std::string_view text, size_t most) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size() && i < most; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\') {
+      out += static_cast<char>(byte);
+    } else {
+      out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
+    }
+  }
+  out += '"';
+  if (text.size() > most) {
+    out += "... (" + std::to_string(text.size()) + " bytes)";
+  }
+  return out;
+}
+
 void DebugLog::Write(const std::string& line) {
   if (echoToStderr_) {
     std::cerr << line << '\n';

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace wd {
 
@@ -24,6 +25,11 @@ class DebugLog {
 
   /// Writes one line (a newline is added).
   void Write(const std::string& line);
+
+  /// `text` fit for one log line: quoted, at most `most` bytes of it, every byte that is not
+  /// printable ASCII (and the quote and backslash) escaped as \xNN, and the full length named
+  /// when it is cut. Stored values go through this, so a damaged one cannot flood the log.
+  static std::string Excerpt(std::string_view text, size_t most = 64);
 
   /// Turns the copy to stderr on or off (tests turn it off to keep their output quiet).
   void SetEchoToStderr(bool echo) { echoToStderr_ = echo; }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/PreferenceStoreSalvage.h"
 
 namespace wd {
 
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
-constexpr const char* kWalSuffixes[] = {"-wal", "-shm"};
 
 // Why an existing store could not be used, raised only while opening. A damaged file is
 // moved aside and replaced; any other problem means no store can be made here at all.
@@ -69,9 +69,10 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
               : std::string();
 }
 
+// The full check: unlike quick_check it also finds an index that disagrees with its table.
 void CheckIntegrity(sqlite3* db) {
   std::string result;
-  Query(db, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+  Query(db, "PRAGMA integrity_check(20)", [&](sqlite3_stmt* row) {
     result += (result.empty() ? "" : "; ") + ColumnText(row, 0);
   });
   if (result != "ok") {
@@ -160,20 +161,6 @@ fs::path DamagedName(const fs::path& file) {
   return candidate;
 }
 
-// Moves the file and its journal files aside; the copy keeps its -wal beside it, so the
-// sqlite3 tool opens it as it was.
-std::error_code MoveAside(const fs::path& file, const fs::path& aside) {
-  std::error_code error;
-  fs::rename(file, aside, error);
-  for (const char* suffix : kWalSuffixes) {
-    const fs::path journal = file.string() + suffix;
-    if (!error && fs::exists(journal)) {
-      fs::rename(journal, aside.string() + suffix, error);
-    }
-  }
-  return error;
-}
-
 bool ParseInt(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -221,14 +208,15 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 }  // namespace
 
+
 struct PreferenceStore::Statements {
   explicit Statements(sqlite3* db)
-      : get(Prepare(db, "SELECT value FROM prefs WHERE key = ?1")),
-        set(Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)")),
-        has(Prepare(db, "SELECT 1 FROM prefs WHERE key = ?1")),
-        remove(Prepare(db, "DELETE FROM prefs WHERE key = ?1")),
-        removeAll(Prepare(db, "DELETE FROM prefs")),
-        all(Prepare(db, "SELECT key, value FROM prefs ORDER BY key")) {}
+      : cached{Prepare(db, "SELECT value FROM prefs WHERE key = ?1"),
+               Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"),
+               Prepare(db, "SELECT 1 FROM prefs WHERE key = ?1"),
+               Prepare(db, "DELETE FROM prefs WHERE key = ?1"),
+               Prepare(db, "DELETE FROM prefs"),
+               Prepare(db, "SELECT key, value FROM prefs ORDER BY key")} {}
 
   static Statement Prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* raw = nullptr;
@@ -238,7 +226,9 @@ struct PreferenceStore::Statements {
     return Statement(raw, &sqlite3_finalize);
   }
 
-  Statement get, set, has, remove, removeAll, all;
+  sqlite3_stmt* operator[](Cached which) const { return cached[static_cast<int>(which)].get(); }
+
+  Statement cached[6];
 };
 
 void PreferenceStore::Closer::operator()(sqlite3* db) const {
@@ -262,30 +252,59 @@ PreferenceStore PreferenceStore::Open(const fs::path& folder, DebugLog& log) {
     if (!problem.damaged) {
       throw OpenError("preferences " + file.string() + ": cannot open: " + problem.reason);
     }
-    const fs::path aside = DamagedName(file);
-    if (const std::error_code error = MoveAside(file, aside)) {
-      report("preferences " + file.string() + ": damaged (" + problem.reason +
-             ") and cannot be moved aside (" + error.message() +
-             "); this session's preferences are kept in memory only");
-      PreferenceStore store = OpenInMemory();
-      store.report_ = report;
+    return Rescued(file, problem.reason, report);
+  }
+}
+
+namespace {
+
+// Every entry of the file that still reads. The file is left as it was found: no checkpoint
+// folds its journal in when the connection closes.
+preferences::Salvage SalvageFile(const fs::path& file) {
+  sqlite3* raw = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  const Connection db(raw, &sqlite3_close_v2);
+  if (opened != SQLITE_OK) {
+    preferences::Salvage nothing;
+    nothing.lost.push_back(std::string("the whole file (") + (raw ? sqlite3_errmsg(raw) : "out of memory") + ")");
+    return nothing;
+  }
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // A schema that points past the end of a cut-short file would refuse every statement;
+  // this connection only reads, so the schema's own damage may be passed over.
+  sqlite3_exec(raw, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+  return preferences::ReadWhatStillReads(raw);
+}
+
+}  // namespace
+
+PreferenceStore PreferenceStore::Rescued(const fs::path& file, const std::string& reason, const Report& report) {
+  const preferences::Salvage salvage = SalvageFile(file);
+  const fs::path aside = DamagedName(file);
+  const std::string what = "preferences " + file.string() + ": damaged (" + reason + ")";
+  std::string error;
+  if (preferences::ReplaceWithSalvage(file, aside, salvage.entries, error)) {
+    try {
+      PreferenceStore store(OpenFile(file).release(), file.string(), report);
+      report(what + "; kept as " + aside.filename().string() + "; " + salvage.Summary() + " into a fresh store");
       return store;
+    } catch (const OpenProblem& problem) {
+      error = problem.reason;
     }
-    report("preferences " + file.string() + ": damaged (" + problem.reason + "); kept as " +
-           aside.filename().string() + ", starting a fresh store");
   }
-  try {
-    return PreferenceStore(OpenFile(file).release(), file.string(), report);
-  } catch (const OpenProblem& problem) {
-    throw OpenError("preferences " + file.string() + ": cannot create a fresh store: " + problem.reason);
-  }
+  report(what + "; no fresh store could be made (" + error + "); " + salvage.Summary() +
+         ", kept in memory only for this session");
+  PreferenceStore store = OpenInMemory();
+  store.report_ = report;
+  preferences::WriteEntries(store.db_.get(), salvage.entries, error);
+  return store;
 }
 
 PreferenceStore PreferenceStore::OpenInMemory() {
   try {
     Connection db = OpenConnection(":memory:");
     Exec(db.get(), kCreateTable);
-    return PreferenceStore(db.release(), ":memory:",
+    return PreferenceStore(db.release(), kInMemory,
                            [](const std::string& line) { std::cerr << line << '\n'; });
   } catch (const OpenProblem& problem) {
     throw OpenError("preferences in memory: " + problem.reason);
@@ -296,95 +315,218 @@ void PreferenceStore::ReportError(const char* what) const {
   report_("preferences " + name_ + ": " + what + " failed: " + sqlite3_errmsg(db_.get()));
 }
 
-bool PreferenceStore::Run(sqlite3_stmt* statement, const char* what) const {
-  if (sqlite3_step(statement) == SQLITE_DONE) {
+void PreferenceStore::WriteFailed(const char* what) const {
+  ++failedWrites_;
+  // A full disk fails every write: one line says so, not one line for each.
+  if (failingRun_++ == 0) {
+    ReportError(what);
+  }
+}
+
+void PreferenceStore::WriteWorked() const {
+  if (failingRun_ > 0) {
+    report_("preferences " + name_ + ": writes work again after " + std::to_string(failingRun_) + " failed");
+    failingRun_ = 0;
+  }
+}
+
+bool PreferenceStore::RescueInUse() const {
+  if (name_ == kInMemory) {
+    return false;
+  }
+  const std::string reason = std::string(sqlite3_errmsg(db_.get())) + ", found while in use";
+  // Closing must not fold the journal into a file that is known to be damaged.
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  statements_.reset();
+  db_.reset();
+  PreferenceStore rescued = Rescued(name_, reason, report_);
+  db_ = std::move(rescued.db_);
+  statements_ = std::move(rescued.statements_);
+  return true;
+}
+
+bool PreferenceStore::Step(Cached which, const char* what, const Binder& bind, const RowReader& onRow) const {
+  // After a failed write the rest of its group is not written: SQLite may already have
+  // rolled the group back, and a later write would then commit on its own.
+  if (togetherDepth_ > 0 && togetherFailed_) {
+    return false;
+  }
+  for (int attempt = 0;; ++attempt) {
+    sqlite3_stmt* statement = (*statements_)[which];
+    int step = SQLITE_ROW;
+    {
+      const Use use(statement);
+      bind(statement);
+      while ((step = sqlite3_step(statement)) == SQLITE_ROW && onRow(statement)) {
+      }
+      const bool write = which == Cached::Set || which == Cached::Remove || which == Cached::RemoveAll;
+      if (step == SQLITE_ROW || step == SQLITE_DONE) {
+        if (write && togetherDepth_ == 0) WriteWorked();
+        return true;
+      }
+      if (write) {
+        WriteFailed(what);
+      } else {
+        ReportError(what);
+      }
+    }
+    if (togetherDepth_ > 0) {
+      togetherFailed_ = true;
+      damageInGroup_ = damageInGroup_ || IsDamage(step);
+      return false;
+    }
+    // Rescued once, the statement runs again on the fresh store.
+    if (attempt > 0 || !IsDamage(step) || !RescueInUse()) {
+      return false;
+    }
+  }
+}
+
+bool PreferenceStore::WriteTogether(const std::function<void()>& writes) {
+  if (togetherDepth_ > 0) {
+    ++togetherDepth_;
+    writes();
+    --togetherDepth_;
+    return !togetherFailed_;
+  }
+  // IMMEDIATE takes the write lock first, so no other copy of the game can slip in between.
+  if (sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    WriteFailed("starting a transaction");
+    return false;
+  }
+  togetherDepth_ = 1;
+  togetherFailed_ = false;
+  damageInGroup_ = false;
+  writes();
+  togetherDepth_ = 0;
+  if (!togetherFailed_ && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    WriteWorked();
     return true;
   }
-  ReportError(what);
+  if (!togetherFailed_) {
+    WriteFailed("committing a transaction");
+  }
+  sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  togetherFailed_ = false;
+  // The group is lost either way; what it found damaged is rescued now that it is over.
+  if (damageInGroup_) {
+    RescueInUse();
+  }
   return false;
 }
 
-bool PreferenceStore::Find(sqlite3_stmt* statement, const std::string& key, const char* what) const {
-  BindText(statement, 1, key);
-  const int step = sqlite3_step(statement);
-  if (step != SQLITE_ROW && step != SQLITE_DONE) {
-    ReportError(what);
+PreferenceStore::IntRead PreferenceStore::ReadInt(const std::string& key) const {
+  IntRead read{Found::Absent, 0};
+  const bool ran = Step(
+      Cached::Get, "reading an integer", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
+      [&](sqlite3_stmt* row) {
+        read.found = IntFromColumn(row, read.value) ? Found::Value : Found::Unreadable;
+        return false;
+      });
+  if (!ran) {
+    read.found = Found::Failed;
   }
-  return step == SQLITE_ROW;
+  if (read.found != Found::Value) {
+    read.value = 0;
+  }
+  return read;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
-  sqlite3_stmt* statement = statements_->get.get();
-  const Use use(statement);
-  int value = 0;
-  return Find(statement, key, "reading an integer") && IntFromColumn(statement, value) ? value : fallback;
+  const IntRead read = ReadInt(key);
+  return read.found == Found::Value ? read.value : fallback;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
-  sqlite3_stmt* statement = statements_->get.get();
-  const Use use(statement);
-  return Find(statement, key, "reading a text") && sqlite3_column_type(statement, 0) != SQLITE_BLOB
-             ? ColumnText(statement, 0)
-             : fallback;
+  std::string value = fallback;
+  Step(
+      Cached::Get, "reading a text", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
+      [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_BLOB) value = ColumnText(row, 0);
+        return false;
+      });
+  return value;
 }
 
 bool PreferenceStore::SetInt(const std::string& key, int value) {
-  sqlite3_stmt* statement = statements_->set.get();
-  const Use use(statement);
-  BindText(statement, 1, key);
-  sqlite3_bind_int(statement, 2, value);
-  return Run(statement, "writing an integer");
+  return Step(
+      Cached::Set, "writing an integer",
+      [&](sqlite3_stmt* s) {
+        BindText(s, 1, key);
+        sqlite3_bind_int(s, 2, value);
+      },
+      [](sqlite3_stmt*) { return false; });
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
-  sqlite3_stmt* statement = statements_->set.get();
-  const Use use(statement);
-  BindText(statement, 1, key);
-  BindText(statement, 2, value);
-  return Run(statement, "writing a text");
+  return Step(
+      Cached::Set, "writing a text",
+      [&](sqlite3_stmt* s) {
+        BindText(s, 1, key);
+        BindText(s, 2, value);
+      },
+      [](sqlite3_stmt*) { return false; });
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-  sqlite3_stmt* statement = statements_->has.get();
-  const Use use(statement);
-  return Find(statement, key, "looking up a key");
+  bool found = false;
+  Step(
+      Cached::Has, "looking up a key", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
+      [&](sqlite3_stmt*) {
+        found = true;
+        return false;
+      });
+  return found;
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
-  sqlite3_stmt* statement = statements_->remove.get();
-  const Use use(statement);
-  BindText(statement, 1, key);
-  return Run(statement, "deleting a key");
+  return Step(
+      Cached::Remove, "deleting a key", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
+      [](sqlite3_stmt*) { return false; });
 }
 
 bool PreferenceStore::DeleteAll() {
-  sqlite3_stmt* statement = statements_->removeAll.get();
-  const Use use(statement);
-  return Run(statement, "deleting every key");
+  return Step(
+      Cached::RemoveAll, "deleting every key", [](sqlite3_stmt*) {}, [](sqlite3_stmt*) { return false; });
 }
 
-void PreferenceStore::EachEntry(const std::function<void(sqlite3_stmt*)>& onEntry) const {
-  sqlite3_stmt* statement = statements_->all.get();
-  const Use use(statement);
-  int step = SQLITE_ROW;
-  while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-    onEntry(statement);
-  }
-  if (step != SQLITE_DONE) {
-    ReportError("listing the keys");
-  }
+std::vector<std::string> PreferenceStore::EachEntry(const std::function<std::string(sqlite3_stmt*)>& line) const {
+  std::vector<std::string> lines;
+  Step(
+      Cached::All, "listing the keys",
+      // A listing that found damage half-way starts again on the rescued store.
+      [&](sqlite3_stmt*) { lines.clear(); },
+      [&](sqlite3_stmt* row) {
+        lines.push_back(line(row));
+        return true;
+      });
+  return lines;
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
-  std::vector<std::string> keys;
-  EachEntry([&](sqlite3_stmt* row) { keys.push_back(ColumnText(row, 0)); });
-  return keys;
+  return EachEntry([](sqlite3_stmt* row) { return ColumnText(row, 0); });
 }
 
 std::vector<std::string> PreferenceStore::DumpLines() const {
-  std::vector<std::string> lines;
-  EachEntry([&](sqlite3_stmt* row) { lines.push_back(ColumnText(row, 0) + "=" + ColumnText(row, 1)); });
-  return lines;
+  return EachEntry([](sqlite3_stmt* row) { return ColumnText(row, 0) + "=" + ColumnText(row, 1); });
+}
+
+bool PreferenceStore::KeepCopyAside(const std::string& why) {
+  if (name_ == kInMemory) {
+    report_("preferences in memory: " + why);
+    return false;
+  }
+  const fs::path aside = DamagedName(name_);
+  sqlite3_stmt* raw = nullptr;
+  sqlite3_prepare_v2(db_.get(), "VACUUM INTO ?1", -1, &raw, nullptr);
+  const Statement copy(raw, &sqlite3_finalize);
+  BindText(raw, 1, aside.string());
+  if (!raw || sqlite3_step(raw) != SQLITE_DONE) {
+    ReportError(("keeping a copy (" + why + ")").c_str());
+    return false;
+  }
+  report_("preferences " + name_ + ": " + why + "; a copy is kept as " + aside.filename().string());
+  return true;
 }
 
 }  // namespace wd

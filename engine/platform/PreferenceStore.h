@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,7 +21,8 @@ class DebugLog;
 /// `sqlite3` tool can read and seed the file.
 ///
 /// Every write is its own transaction, committed (WAL, synchronous=FULL) before the call
-/// returns: a crash at any moment loses no write that returned. Nothing is cached.
+/// returns: a crash at any moment loses no write that returned. Writes that belong together
+/// go through WriteTogether and are committed as one. Nothing is cached.
 ///
 /// Reading across types (values seeded by hand may not match what the game expects):
 /// GetInt of a text gives the integer it spells (decimal digits with an optional minus
@@ -30,7 +32,11 @@ class DebugLog;
 /// bound as SQL parameters.
 ///
 /// Failures never reach the game once the store is open: a write that fails is written
-/// to the log and returns false; a read that fails gives the default.
+/// to the log and returns false; a read that fails gives the default (ReadInt tells the two
+/// apart). Damage is never answered by starting empty: a file found damaged, at open or while
+/// in use, is moved aside as `prefs.sqlite3.damaged-<UTC time>` (with its -wal and -shm) and
+/// every entry that still reads is carried into a fresh store in its place; the log says how
+/// many came through and what could not be read.
 class PreferenceStore {
  public:
   /// The store cannot be opened or created at all (a folder that cannot be written):
@@ -44,10 +50,9 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.sqlite3";
 
   /// Opens (or creates) `folder`/prefs.sqlite3. A file that is not an SQLite database,
-  /// fails its integrity check or holds a table of another shape is reported to `log`,
-  /// moved aside as `prefs.sqlite3.damaged-<UTC time>` (with its -wal and -shm files)
-  /// and replaced by a fresh store. `log` must outlive the store. Throws OpenError
-  /// only when no store can be made in the folder.
+  /// fails its integrity check (an index that disagrees with its table included) or holds a
+  /// table of another shape is damaged and rescued as above. `log` must outlive the store.
+  /// Throws OpenError only when no store can be made in the folder.
   static PreferenceStore Open(const std::filesystem::path& folder, DebugLog& log);
 
   /// A store in memory, for tests; failures are written to stderr.
@@ -57,6 +62,16 @@ class PreferenceStore {
   PreferenceStore& operator=(PreferenceStore&&) noexcept;
   ~PreferenceStore();
 
+  /// What a read found under a key.
+  enum class Found { Absent, Value, Unreadable, Failed };
+  struct IntRead {
+    Found found;
+    /// The integer when found is Value, else 0.
+    int value;
+  };
+  /// The integer under `key`: Absent, a Value, a stored value that is no 32-bit integer
+  /// (Unreadable), or a read that failed.
+  IntRead ReadInt(const std::string& key) const;
   /// The integer under `key`, or `fallback` when absent or unreadable as an integer.
   int GetInt(const std::string& key, int fallback = 0) const;
   /// The text under `key`, or `fallback` when absent or a blob.
@@ -73,6 +88,22 @@ class PreferenceStore {
   /// Removes every key; true once committed.
   bool DeleteAll();
 
+  /// Runs `writes` as one transaction: every write in it is committed at once when it
+  /// returns, or none is when one of them failed (a crash in between keeps none either).
+  /// Calls nest: the outermost one commits. True once committed. When no transaction can
+  /// start, `writes` does not run and this counts as a failed write.
+  bool WriteTogether(const std::function<void()>& writes);
+
+  /// Writes that failed since the store opened (a full disk fails every one). The first
+  /// failure of a run of them is logged in full, the rest are counted, and the first write
+  /// that commits again says how many were lost.
+  std::uint64_t failedWrites() const { return failedWrites_; }
+
+  /// Writes a copy of the store as it is now beside it (`prefs.sqlite3.damaged-<UTC time>`)
+  /// and logs `why` with the copy's name: for values the game finds damaged, before it
+  /// repairs them. True once the copy is written.
+  bool KeepCopyAside(const std::string& why);
+
   /// Every key, sorted by its UTF-8 bytes.
   std::vector<std::string> Keys() const;
   /// One "key=value" line per key, sorted by key, values as GetString reads them
@@ -81,23 +112,47 @@ class PreferenceStore {
 
  private:
   struct Statements;
+  enum class Cached { Get, Set, Has, Remove, RemoveAll, All };
   using Report = std::function<void(const std::string&)>;
+  using Binder = std::function<void(sqlite3_stmt*)>;
+  /// Sees one row; returns whether to read on.
+  using RowReader = std::function<bool(sqlite3_stmt*)>;
 
   struct Closer {
     void operator()(sqlite3* db) const;
   };
 
-  PreferenceStore(sqlite3* db, std::string name, Report report);
-  bool Run(sqlite3_stmt* statement, const char* what) const;
-  bool Find(sqlite3_stmt* statement, const std::string& key, const char* what) const;
-  void EachEntry(const std::function<void(sqlite3_stmt*)>& onEntry) const;
-  void ReportError(const char* what) const;
+  static constexpr const char* kInMemory = ":memory:";
 
+  PreferenceStore(sqlite3* db, std::string name, Report report);
+  /// A store in place of the damaged `file`, holding every entry that still read.
+  static PreferenceStore Rescued(const std::filesystem::path& file, const std::string& reason, const Report& report);
+  /// Runs a cached statement; damage found outside a WriteTogether group rescues the store
+  /// and runs the statement once more. False, and logged, when it fails.
+  bool Step(Cached which, const char* what, const Binder& bind, const RowReader& onRow) const;
+  /// Replaces the connection by a rescued store; false for a store in memory.
+  bool RescueInUse() const;
+  /// One line made by `line` from each entry, in key order.
+  std::vector<std::string> EachEntry(const std::function<std::string(sqlite3_stmt*)>& line) const;
+  void ReportError(const char* what) const;
+  /// Counts a failed write; logs it only when it starts a run of failures.
+  void WriteFailed(const char* what) const;
+  /// Ends a run of failed writes, if one is going on.
+  void WriteWorked() const;
+
+  // Mutable: damage found by a read replaces the connection and its statements.
   // Declared first so that it closes after the statements are finalised.
-  std::unique_ptr<sqlite3, Closer> db_;
+  mutable std::unique_ptr<sqlite3, Closer> db_;
   std::string name_;
   Report report_;
-  std::unique_ptr<Statements> statements_;
+  mutable std::unique_ptr<Statements> statements_;
+  // Open WriteTogether calls, whether a write inside them failed and whether it found damage.
+  int togetherDepth_ = 0;
+  mutable bool togetherFailed_ = false;
+  mutable bool damageInGroup_ = false;
+  // Failed writes in all, and how many of them belong to the run of failures going on now.
+  mutable std::uint64_t failedWrites_ = 0;
+  mutable std::uint64_t failingRun_ = 0;
 };
 
 }  // namespace wd

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
 #include "engine/ui/Text.h"
@@ -63,9 +64,12 @@ FolderControl* ControlSequence::GetFolder(FolderType type) const {
 }
 
 void ControlSequence::ResetAllFolder() {
-    for (const auto& [kind, folder] : folderDic)
-        if (folder && folder->enableSave()) saveData->ResetNekoData(kind);
-    saveData->AddDefaultNeko();
+    // One commit: a reset cut short by a crash would leave a meadow without its default cats.
+    prefs().WriteTogether([&] {
+        for (const auto& [kind, folder] : folderDic)
+            if (folder && folder->enableSave()) saveData->ResetNekoData(kind);
+        saveData->AddDefaultNeko();
+    });
 }
 
 void ControlSequence::LoadAndSetAllFolder() {

@@ -20,6 +20,11 @@ CSVCell::CSVCell(const TableLine& line) {
     }
     name = text(4);
     appearance_rate = line.Integer(5, "appearance_rate");
+    // Each unit of weight is one entry in the unlocked lists: a weight in the millions would
+    // eat memory at every start.
+    if (appearance_rate < 0 || appearance_rate > kMostAppearanceRate)
+        line.Fail(5, "appearance_rate " + std::to_string(appearance_rate) + " is outside 0.." +
+                         std::to_string(kMostAppearanceRate));
     index = line.Integer(6, "index");
     pattern = line.Integer(7, "pattern");
     color_r = line.Integer(8, "color_r");

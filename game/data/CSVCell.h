@@ -24,9 +24,12 @@ public:
 
     /// The number of columns a row must have; later ones are ignored.
     static constexpr int kColumnCount = 24;
+    /// The greatest appearance weight a row may have.
+    static constexpr int kMostAppearanceRate = 1000;
 
     /// Builds a row from one catalogue line. Throws TableError at the bad field for a short
-    /// row, a number that does not read, or a kind that is no folder kind.
+    /// row, a number that does not read, a kind that is no folder kind, or an appearance weight
+    /// outside 0..kMostAppearanceRate.
     explicit CSVCell(const TableLine& line);
     /// The same for a bare line of text (file "catalogue", line 1).
     explicit CSVCell(std::string_view line);

@@ -48,7 +48,8 @@ std::int64_t ClockTicks::NowLocal() {
 }
 
 std::string ClockTicks::Format(std::int64_t ticks, std::string_view pattern) {
-    if (ticks < 0) return "-" + Format(-ticks, pattern);
+    // The lowest tick count has no positive twin: it is written as the highest one.
+    if (ticks < 0) return "-" + Format(ticks == kLowest ? kHighest : -ticks, pattern);
     const Civil date = CivilFromDays(ticks / kPerDay);
     const std::int64_t secondOfDay = ticks % kPerDay / kPerSecond;
     const struct {
@@ -72,6 +73,12 @@ std::string ClockTicks::Format(std::int64_t ticks, std::string_view pattern) {
         if (!matched) out += pattern[i++];
     }
     return out;
+}
+
+std::int64_t ClockTicks::Between(std::int64_t from, std::int64_t to) {
+    std::int64_t elapsed = 0;
+    if (!__builtin_sub_overflow(to, from, &elapsed)) return elapsed;
+    return to < from ? kLowest : kHighest;
 }
 
 std::optional<std::int64_t> ClockTicks::Parse(std::string_view text) {

@@ -16,14 +16,14 @@ public:
     enum class KeyType {
         MovieYesNo, MovieCancel, MovieError, MovieNotReady, ResetWhite, TitleButton1, TitleButton2,
         UnlockKeyNum, UseKeyButton, DialogYes, DialogNo, DialogOK, DialogHowToStart, CollectionTitle,
-        HowToStart, HowToBalloon, HowToCollection, SettingsTitle, SettingsMusic, SettingsEffects, SettingsOn,
-        SettingsOff, SettingsCredits, SettingsReset, Max
+        HowToStart, HowToBalloon, HowToCollection, SaveFailed, SettingsTitle, SettingsMusic, SettingsEffects,
+        SettingsOn, SettingsOff, SettingsCredits, SettingsReset, Max
     };
-    static constexpr EnumNames<KeyType, 24> kKeyTypeNames{
+    static constexpr EnumNames<KeyType, 25> kKeyTypeNames{
         {"MovieYesNo", "MovieCancel", "MovieError", "MovieNotReady", "ResetWhite", "TitleButton1", "TitleButton2",
          "UnlockKeyNum", "UseKeyButton", "DialogYes", "DialogNo", "DialogOK", "DialogHowToStart", "CollectionTitle",
-         "HowToStart", "HowToBalloon", "HowToCollection", "SettingsTitle", "SettingsMusic", "SettingsEffects",
-         "SettingsOn", "SettingsOff", "SettingsCredits", "SettingsReset"}};
+         "HowToStart", "HowToBalloon", "HowToCollection", "SaveFailed", "SettingsTitle", "SettingsMusic",
+         "SettingsEffects", "SettingsOn", "SettingsOff", "SettingsCredits", "SettingsReset"}};
 
     /// Which dialog template shows the message: template `button` - 1.
     enum class ButtonType { None, Ok, YesNo, HowTo, Max };

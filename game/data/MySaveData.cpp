@@ -1,9 +1,12 @@
 #include "game/data/MySaveData.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
@@ -22,30 +25,72 @@ const char* const kLaunchEvent = "LaunchData";
 
 void MySaveData::Setup() {
     const std::int64_t now = ClockTicks::NowLocal();
-    if (prefs().GetInt(Key(KeyType::DataVersion)) < nowVersion) StartAfresh(now);
+    CheckVersion(now);
     firstLaunchTicks = ReadFirstLaunch(now);
     WriteStartupLine(now);
     SendLaunchData();
 }
 
-void MySaveData::StartAfresh(std::int64_t now) {
-    prefs().DeleteAll();
+void MySaveData::CheckVersion(std::int64_t now) {
+    using Found = PreferenceStore::Found;
+    const std::string key = Key(KeyType::DataVersion);
+    const PreferenceStore::IntRead stored = prefs().ReadInt(key);
+    switch (stored.found) {
+        case Found::Absent:
+            // A first launch is all or nothing, so a version missing beside other data is
+            // damage, not a first launch.
+            if (prefs().Keys().empty())
+                StartAfresh(now, false);
+            else
+                RepairVersion(key + " is missing beside other data");
+            return;
+        case Found::Value:
+            if (stored.value >= nowVersion) return;
+            // No build ever wrote a version below 1.
+            if (stored.value < 1) {
+                RepairVersion(key + " " + std::to_string(stored.value) + " was never written by any build");
+                return;
+            }
+            prefs().KeepCopyAside(key + " " + std::to_string(stored.value) + " is older than " +
+                                  std::to_string(nowVersion) + "; the save starts afresh");
+            StartAfresh(now, true);
+            return;
+        case Found::Unreadable:
+            RepairVersion(key + " " + DebugLog::Excerpt(prefs().GetString(key)) + " is no version");
+            return;
+        case Found::Failed:
+            controlSequence->log().Write(key + " cannot be read; the save is left as it is");
+            return;
+    }
+}
+
+void MySaveData::RepairVersion(const std::string& why) {
+    prefs().KeepCopyAside(why + "; every entry is kept and the version written again");
     prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
-    prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
-    AddDefaultNeko();
-    AddDefaultItem();
+}
+
+void MySaveData::StartAfresh(std::int64_t now, bool clearOlder) {
+    // One commit: a launch killed half-way leaves no version without its default creatures.
+    prefs().WriteTogether([&] {
+        if (clearOlder) prefs().DeleteAll();
+        prefs().SetInt(Key(KeyType::DataVersion), nowVersion);
+        prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
+        AddDefaultNeko();
+        AddDefaultItem();
+    });
 }
 
 std::int64_t MySaveData::ReadFirstLaunch(std::int64_t now) {
     const std::string stored = prefs().GetString(Key(KeyType::FirstLaunchDate));
     if (auto ticks = ClockTicks::Parse(stored)) return *ticks;
-    controlSequence->log().Write("FirstLaunchDate \"" + stored + "\" is not a time; the first launch counts from now");
+    controlSequence->log().Write("FirstLaunchDate " + DebugLog::Excerpt(stored) +
+                                 " is not a time; the first launch counts from now");
     prefs().SetString(Key(KeyType::FirstLaunchDate), std::to_string(now));
     return now;
 }
 
 void MySaveData::WriteStartupLine(std::int64_t now) const {
-    const std::int64_t elapsed = now - firstLaunchTicks;
+    const std::int64_t elapsed = ClockTicks::Between(firstLaunchTicks, now);
     controlSequence->log().Write(Key(KeyType::DataVersion) + ":" + std::to_string(nowVersion) + ", " +
                                  Key(KeyType::FirstLaunchDate) + ":" +
                                  ClockTicks::Format(firstLaunchTicks, dateFormatString) +
@@ -56,21 +101,39 @@ void MySaveData::WriteStartupLine(std::int64_t now) const {
 void MySaveData::SaveNekoData(ParamString& ps) {
     const int count = SlotCount(ps.type);
     if (count == 0) return;
-    int slot = prefs().GetInt(RingKey(ps.type));
+    int ring = prefs().GetInt(RingKey(ps.type));
     // A ring position beyond the folder (its capacity shrank in a later build) starts over.
-    if (slot < 0 || slot >= count) slot = 0;
+    if (ring < 0 || ring >= count) ring = 0;
+    const int slot = FreeSlotFrom(ps.type, ring, count);
     ps.saveIndex = slot;
-    UpdateNekoData(ps);
-    prefs().SetInt(RingKey(ps.type), (slot + 1) % count);
+    // The record and the ring move together: a ring left behind would hand out a slot that
+    // a creature kept through the crash still holds.
+    prefs().WriteTogether([&] {
+        UpdateNekoData(ps);
+        prefs().SetInt(RingKey(ps.type), (slot + 1) % count);
+    });
+}
+
+int MySaveData::FreeSlotFrom(FolderType type, int ring, int count) const {
+    for (int step = 0; step < count; ++step) {
+        const int slot = (ring + step) % count;
+        // Free only when certainly empty: a slot that could not be read may hold a live record.
+        if (prefs().ReadInt(SlotKey(type, slot)).found == PreferenceStore::Found::Absent) return slot;
+    }
+    return ring;
 }
 
 void MySaveData::UpdateNekoData(const ParamString& ps) {
+    if (ps.saveIndex < 0) return;
     prefs().SetString(SlotKey(ps.type, ps.saveIndex), ps.Param2String());
 }
 
-void MySaveData::DeleteNekoData(const ParamString& ps) {
+void MySaveData::DeleteNekoData(ParamString& ps) {
+    if (ps.saveIndex < 0) return;
     const std::string key = SlotKey(ps.type, ps.saveIndex);
     if (prefs().HasKey(key)) prefs().DeleteKey(key);
+    // The slot may go to another creature now; this one must never write or delete it again.
+    ps.saveIndex = ParamString::kNoSlot;
 }
 
 std::optional<std::vector<std::string>> MySaveData::LoadGameData(FolderType type) const {
@@ -101,7 +164,31 @@ void MySaveData::AddDefaultItem() {
 
 void MySaveData::ResetNekoData(FolderType type) {
     const int count = SlotCount(type);
-    for (int slot = 0; slot < count; ++slot) prefs().DeleteKey(SlotKey(type, slot));
+    prefs().WriteTogether([&] {
+        for (int slot = 0; slot < count; ++slot) prefs().DeleteKey(SlotKey(type, slot));
+    });
+}
+
+bool MySaveData::WriteCurrentState() {
+    return prefs().WriteTogether([&] {
+        for (const auto& [kind, folder] : controlSequence->folderDic) {
+            const int count = SlotCount(kind);
+            if (count == 0) continue;
+            std::vector<const ParamString*> holders(static_cast<size_t>(count), nullptr);
+            for (Transform* child : folder->transform().children()) {
+                auto* resident = child->object().GetComponent<FolderControl::Resident>();
+                const ParamString* record = resident && resident->isCharacter() ? resident->characterRecord() : nullptr;
+                if (record && record->saveIndex >= 0 && record->saveIndex < count)
+                    holders[static_cast<size_t>(record->saveIndex)] = record;
+            }
+            for (int slot = 0; slot < count; ++slot) {
+                if (const ParamString* record = holders[static_cast<size_t>(slot)])
+                    prefs().SetString(SlotKey(kind, slot), record->Param2String());
+                else
+                    prefs().DeleteKey(SlotKey(kind, slot));
+            }
+        }
+    });
 }
 
 int MySaveData::GetCollectionCount(const ParamString& ps) const { return prefs().GetInt(ps.csvCell->countKey()); }
@@ -114,9 +201,12 @@ void MySaveData::DoneCollectionShowDetail(const ParamString& ps) {
 
 void MySaveData::UseUnlockKey(const ParamString& ps, int n) { Add(ps.csvCell->unlockKeyKey(), n); }
 
-void MySaveData::AddKeyNumber(int n) { Add(Key(KeyType::ItemKeyNumber), n); }
+void MySaveData::AddKeyNumber(int n) {
+    // A count below 0 (damaged) shows and spends as 0, so it also counts on from 0.
+    prefs().SetInt(Key(KeyType::ItemKeyNumber), std::max(0, SaturatedSum(GetKeyNumber(), n)));
+}
 
-int MySaveData::GetKeyNumber() const { return prefs().GetInt(Key(KeyType::ItemKeyNumber)); }
+int MySaveData::GetKeyNumber() const { return std::max(0, prefs().GetInt(Key(KeyType::ItemKeyNumber))); }
 
 void MySaveData::AddMovieCount(bool successFlag) {
     Add(Key(successFlag ? KeyType::MovieSuccessCount : KeyType::MovieFailedCount), 1);
@@ -163,6 +253,17 @@ std::string MySaveData::SlotKey(FolderType type, int slot) {
     return "Param" + std::string(FolderControl::FolderTypeName(type)) + std::to_string(slot);
 }
 
-void MySaveData::Add(const std::string& key, int n) { prefs().SetInt(key, prefs().GetInt(key) + n); }
+int MySaveData::SaturatedSum(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+void MySaveData::Add(const std::string& key, int n) {
+    const PreferenceStore::IntRead stored = prefs().ReadInt(key);
+    // A value that could not be read is not 0: writing over it would lose it.
+    if (stored.found == PreferenceStore::Found::Failed) return;
+    prefs().SetInt(key, SaturatedSum(stored.value, n));
+}
 
 }  // namespace wd::game

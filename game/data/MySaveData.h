@@ -32,7 +32,7 @@ public:
 
     /// The hub: its folder registry, its catalogue and the services.
     Ref<ControlSequence> controlSequence;
-    /// The data version of this build; a save of a lower version starts afresh.
+    /// The data version of this build; a save of a lower version (1 or more) starts afresh.
     int nowVersion = 1;
     /// Default cats stored on a fresh save and on a reset of the play field.
     int defaultNekoNum = 3;
@@ -46,12 +46,14 @@ public:
     /// Version check, first-launch time, start-up log line, launch report.
     void Setup() override;
 
-    /// Stores `ps` in its kind's next slot, advances the ring and sets `ps.saveIndex`.
+    /// Stores `ps` in a free slot of its kind, the first from the ring position on (only when
+    /// every slot holds a record does the ring's own slot get replaced), advances the ring past
+    /// it and sets `ps.saveIndex`; the record and the ring are one commit.
     void SaveNekoData(ParamString& ps);
-    /// Writes `ps` under its kind and slot.
+    /// Writes `ps` under its kind and slot; nothing for a record that holds no slot.
     void UpdateNekoData(const ParamString& ps);
-    /// Removes the record in `ps`'s slot, if any.
-    void DeleteNekoData(const ParamString& ps);
+    /// Removes the record in `ps`'s slot, if any, and leaves `ps` holding no slot.
+    void DeleteNekoData(ParamString& ps);
     /// The texts of every slot of the kind, slot 0 first, "" for an empty slot; nullopt for a
     /// kind without slots.
     std::optional<std::vector<std::string>> LoadGameData(FolderType type) const;
@@ -59,12 +61,17 @@ public:
     void AddDefaultItem();
     /// Empties every slot of the kind; the ring position stays.
     void ResetNekoData(FolderType type);
+    /// Writes the play field as it stands into the slots of every saving folder: each slot holds
+    /// the record of the resident that has it, or nothing; one commit. For when writes failed
+    /// (a full disk) and the store fell behind the field. True once committed.
+    bool WriteCurrentState();
 
     int GetCollectionCount(const ParamString& ps) const;
     void AddCollectionCount(const ParamString& ps);
     void DoneCollectionShowDetail(const ParamString& ps);
     void UseUnlockKey(const ParamString& ps, int n);
     void AddKeyNumber(int n);
+    /// The keys held; a stored count below 0 reads as 0.
     int GetKeyNumber() const;
     void AddMovieCount(bool successFlag);
     int GetHowTo() const;
@@ -84,10 +91,21 @@ private:
     int SlotCount(FolderType type) const;
     static std::string RingKey(FolderType type);
     static std::string SlotKey(FolderType type, int slot);
-    /// Adds `n` to the integer under `key`.
+    /// The first slot from `ring` on (wrapping) that holds no record; `ring` when all do.
+    int FreeSlotFrom(FolderType type, int ring, int count) const;
+    /// Adds `n` to the integer under `key`, held at the ends of its range; a value that cannot
+    /// be read is left alone.
     void Add(const std::string& key, int n);
-    /// Starts the save afresh: everything removed, version and first launch stored, defaults saved.
-    void StartAfresh(std::int64_t now);
+    static int SaturatedSum(int a, int b);
+    /// The version check of Setup: an empty store starts afresh, an older version keeps a copy
+    /// and starts afresh, a version that is missing beside other data, below 1 or unreadable is
+    /// damage and is repaired with every entry kept.
+    void CheckVersion(std::int64_t now);
+    /// Keeps a copy of the store, saying `why`, and writes this build's version.
+    void RepairVersion(const std::string& why);
+    /// Starts the save afresh: the older save's entries removed when `clearOlder` (a first
+    /// launch has none), version and first launch stored, defaults saved; one commit.
+    void StartAfresh(std::int64_t now, bool clearOlder);
     /// The first-launch time; a stored text that is no number is logged and replaced by `now`.
     std::int64_t ReadFirstLaunch(std::int64_t now);
     void WriteStartupLine(std::int64_t now) const;

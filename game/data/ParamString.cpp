@@ -51,6 +51,18 @@ bool ReadInt(std::string_view text, int& out) {
 /// float, which strtof reads as infinity) fall back to 1.
 float PositiveOrOne(float v) { return std::isfinite(v) && v > 0 ? v : 1.0f; }
 
+/// A size or speed that reads as a number the game could never have written (1e20 put the
+/// walls and every creature at NaN) makes the record damaged.
+bool Sane(float v) { return v >= ParamString::kLeastFactor && v <= ParamString::kMostFactor; }
+
+/// Reads a size or speed field into `out`; false for a damaged one.
+bool ReadFactor(std::string_view text, float& out) {
+    float number = 0;
+    if (!ReadFloat(text, number)) return false;
+    out = PositiveOrOne(number);
+    return Sane(out);
+}
+
 /// The fewest digits that read back as exactly `v` (0.5, 0.75, 1.2), so that a record saved and
 /// read back is the same record and saving it again writes the same text. Nine digits always
 /// read back for a float; seven do not (1e28 read back and wrote 9.999999e+27).
@@ -88,15 +100,8 @@ bool ParamString::String2Param(std::string_view data, const CSVData& csvData) {
     // Read into a copy so that a damaged text leaves the record untouched.
     ParamString read = *this;
     read.CSV2Param(*row);
-    float number = 0;
-    if (fields.size() > 1) {
-        if (!ReadFloat(fields[1], number)) return false;
-        read.size = PositiveOrOne(number);
-    }
-    if (fields.size() > 2) {
-        if (!ReadFloat(fields[2], number)) return false;
-        read.speed = PositiveOrOne(number);
-    }
+    if (fields.size() > 1 && !ReadFactor(fields[1], read.size)) return false;
+    if (fields.size() > 2 && !ReadFactor(fields[2], read.speed)) return false;
     int option = 0;
     if (fields.size() > 3) {
         if (!ReadInt(fields[3], option) || option < 0 || option >= static_cast<int>(OptionType::Max)) return false;

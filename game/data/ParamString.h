@@ -29,6 +29,10 @@ public:
     std::shared_ptr<const CSVCell> csvCell;
     int index = 0;
     int pattern = 0;
+    /// The range of sizes and speeds a record can hold; outside it a text is damaged.
+    static constexpr float kLeastFactor = 1.0f / 16;
+    static constexpr float kMostFactor = 16.0f;
+
     /// Factor on the template's authored scale.
     float size = 1.0f;
     /// Factor on the animation speed and on a wandering creature's walk.
@@ -37,6 +41,8 @@ public:
     OptionType option = OptionType::None;
     int dummy1 = 0;
     int dummy2 = 0;
+    /// saveIndex of a record whose slot was given up (its creature is on its way out).
+    static constexpr int kNoSlot = -1;
     /// The save slot holding the record; not in the text form.
     int saveIndex = 0;
 
@@ -45,8 +51,9 @@ public:
     /// The text form; empty for a record without a row.
     std::string Param2String() const;
     /// Fills the record from a text form, the row from `csvData`. An empty text changes
-    /// nothing. A text whose id the catalogue lacks, or whose numbers do not read, is damaged:
-    /// the record is left as it was and false is returned.
+    /// nothing. A text whose id the catalogue lacks, whose numbers do not read, or whose size
+    /// or speed lies outside kLeastFactor..kMostFactor is damaged: the record is left as it
+    /// was and false is returned.
     bool String2Param(std::string_view data, const CSVData& csvData);
     /// An ordinary creature's size (0.75 one time in five, else 0.5), then its speed (1.2 one
     /// time in five, else 1.0).

@@ -15,6 +15,7 @@
 #include "game/data/CSVData.h"
 #include "game/data/ParamString.h"
 #include "game/field/MyBalloonParam.h"
+#include "game/field/UniformShuffle.h"
 #include "game/input/MySound.h"
 #include "game/objects/CharaAction.h"
 
@@ -37,14 +38,6 @@ BalloonType KindFeaturing(const CSVCell& cell) {
         default:
             return BalloonType::Normal;
     }
-}
-
-/// A uniform shuffle (Fisher-Yates) on the game's one generator, so a seed replays a run.
-template <class T>
-void Shuffle(std::deque<T>& items, Random& random) {
-    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i)
-        std::swap(items[static_cast<size_t>(i)],
-                  items[static_cast<size_t>(random.Range(0, i + 1))]);
 }
 
 }  // namespace
@@ -141,7 +134,7 @@ void FolderBalloon::MakeBalloonArray() {
     for (int i = 0; i < tuning.otherNum; ++i)
         nextArray.push_back(
             special[static_cast<size_t>(random.Range(0, static_cast<int>(special.size())))]);
-    Shuffle(nextArray, random);
+    UniformShuffle(nextArray, random);
     if (a >= 1) nextArray.push_front(BalloonType::Normal);
     for (int i = 0; i < tuning.rewardNum; ++i) nextArray.push_back(BalloonType::Item);
 }

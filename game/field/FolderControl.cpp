@@ -10,27 +10,21 @@
 #include "game/data/CSVData.h"
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/field/ExtensionSceneObject.h"
+#include "game/field/UniformShuffle.h"
 
 namespace wd::game {
 namespace {
 
-/// A merge sort that accepts any comparison, even one that answers at random: unlike
-/// std::sort it never reads outside the range, whatever the answers.
-template <class Compare>
-void MergeSort(std::vector<int>& v, size_t begin, size_t end, std::vector<int>& scratch, Compare compare) {
-    if (end - begin < 2) return;
-    const size_t middle = begin + (end - begin) / 2;
-    MergeSort(v, begin, middle, scratch, compare);
-    MergeSort(v, middle, end, scratch, compare);
-    size_t a = begin, b = middle, out = begin;
-    while (a < middle && b < end) scratch[out++] = compare(v[b], v[a]) < 0 ? v[b++] : v[a++];
-    while (a < middle) scratch[out++] = v[a++];
-    while (b < end) scratch[out++] = v[b++];
-    for (size_t i = begin; i < end; ++i) v[i] = scratch[i];
+/// The resident of a child that counts against the capacity; null for an effect, and for a
+/// character that gave up its save slot (an item at work on its way out).
+FolderControl::Resident* ResidentOf(SceneObject& obj) {
+    auto* resident = obj.GetComponent<FolderControl::Resident>();
+    if (!resident || !resident->isCharacter()) return resident;
+    const ParamString* record = resident->characterRecord();
+    return record && record->saveIndex == ParamString::kNoSlot ? nullptr : resident;
 }
-
-FolderControl::Resident* ResidentOf(SceneObject& obj) { return obj.GetComponent<FolderControl::Resident>(); }
 
 }  // namespace
 
@@ -41,24 +35,51 @@ void FolderControl::Prepare() {
 
 void FolderControl::Tick() {
     if (!controlSequence || max <= 0) return;
-    while (transform().childCount() > max) RemoveOldest();
+    while (ResidentCount() > max) RemoveOldestResident();
 }
 
-void FolderControl::RemoveOldest() {
-    SceneObject& oldest = transform().GetChild(0).object();
-    if (Resident* resident = ResidentOf(oldest)) resident->RemoveStart();
+int FolderControl::ResidentCount() const {
+    int count = 0;
+    for (Transform* child : transform().children())
+        if (ResidentOf(child->object())) ++count;
+    return count;
+}
+
+SceneObject* FolderControl::OldestResident() const {
+    for (Transform* child : transform().children())
+        if (ResidentOf(child->object())) return &child->object();
+    return nullptr;
+}
+
+void FolderControl::RemoveOldestResident() {
+    SceneObject& oldest = *OldestResident();
+    ResidentOf(oldest)->RemoveStart();
     // Whatever the removal did, the object must have left the folder when this returns.
     if (oldest.transform().parent() == &transform()) scene().DestroyNow(oldest);
 }
 
 int FolderControl::RemoveOverFlowObject() {
-    if (max <= 0 || transform().childCount() < max) return -1;
-    SceneObject& oldest = transform().GetChild(0).object();
-    Resident* resident = ResidentOf(oldest);
-    ParamString* record = resident && resident->isCharacter() ? resident->characterRecord() : nullptr;
+    if (max <= 0 || ResidentCount() < max) return -1;
+    Resident* resident = ResidentOf(*OldestResident());
+    ParamString* record = resident->isCharacter() ? resident->characterRecord() : nullptr;
     const int slot = record ? record->saveIndex : -1;
-    RemoveOldest();
+    RemoveOldestResident();
     return slot;
+}
+
+void FolderControl::AdmitRecord(ParamString& record) {
+    MySaveData& save = *controlSequence->saveData;
+    // The oldest's record goes and the newcomer's comes in one commit: a crash between the
+    // two would otherwise leave a slot empty for good.
+    controlSequence->prefs().WriteTogether([&] {
+        const int freed = RemoveOverFlowObject();
+        if (freed < 0) {
+            save.SaveNekoData(record);
+            return;
+        }
+        record.saveIndex = freed;
+        save.UpdateNekoData(record);
+    });
 }
 
 void FolderControl::LoadAndSetObject() {
@@ -88,14 +109,14 @@ void FolderControl::LoadAndSetObject() {
 void FolderControl::RestoreCell(const std::string& text, int slot, Vec3 position) {
     auto ps = std::make_shared<ParamString>();
     if (!ps->String2Param(text, *controlSequence->csvData)) {
-        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) + std::to_string(slot) + " \"" + text +
-                                     "\" does not read back; left off the play field");
+        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) + std::to_string(slot) + " " +
+                                     DebugLog::Excerpt(text) + " does not read back; left off the play field");
         return;
     }
     ps->saveIndex = slot;
     SceneObject* obj = controlSequence->AddAnimal(position, ps);
     if (!obj) return;
-    if (Resident* resident = ResidentOf(*obj); resident && resident->isCharacter()) resident->MarkLoaded();
+    if (auto* resident = obj->GetComponent<Resident>(); resident && resident->isCharacter()) resident->MarkLoaded();
     if (!enabled()) ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(*obj, false);
 }
 
@@ -122,8 +143,7 @@ void FolderControl::SetStartOrStopChildren(bool flag) {
 std::vector<int> FolderControl::ShuffledSlots(int n, Random& random) {
     std::vector<int> order;
     for (int i = 0; i < n; ++i) order.push_back(i);
-    std::vector<int> scratch(order.size());
-    MergeSort(order, 0, order.size(), scratch, [&](int, int) { return random.Range(-1, 2); });
+    UniformShuffle(order, random);
     return order;
 }
 

@@ -2,7 +2,10 @@
 // A folder: the scene object whose children are every play-field object of one kind. It knows
 // the kind, how many objects it keeps, how they are saved, the templates and patterns its
 // characters are made from, and the grid on which saved characters come back.
-// The first child is the oldest; new objects are appended at the end.
+// The first child is the oldest; new objects are appended at the end. Only residents
+// (children that carry a Resident) count against the capacity: effects placed beside them
+// (a paint splash, a star burst) and characters that gave up their save slot (an item at
+// work) are neither counted nor trimmed.
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,7 +95,7 @@ public:
 
     /// Hides the folder (hideWithStart) and takes the shared textures.
     void Prepare() override;
-    /// Trims the folder to its capacity.
+    /// Trims the folder's residents to its capacity, the oldest first.
     void Tick() override;
 
     /// Empties the folder and, for a saving folder, puts the saved characters back on the grid.
@@ -101,12 +104,17 @@ public:
     Transform* GetNearestObject(Vec3 p, float maxDistance) const;
     /// Switches the visible, animated and audible parts of every child on or off.
     void SetStartOrStopChildren(bool flag);
-    /// Makes room for one more object in a full folder: removes the oldest and gives back the
-    /// save slot it freed, or -1 (not full, no capacity, or the oldest is no character).
+    /// Makes room for one more resident in a full folder: removes the oldest resident and gives
+    /// back the save slot it freed, or -1 (not full, no capacity, or the oldest holds no slot).
     int RemoveOverFlowObject();
+    /// Saves the record of a creature about to join: a full folder lets its oldest resident go
+    /// (its record with it) and the record takes the slot it freed; otherwise the record takes
+    /// a free slot. One commit.
+    void AdmitRecord(ParamString& record);
+    /// The children that count against the capacity.
+    int ResidentCount() const;
 
-    /// The slot numbers 0 to n - 1 in a random order: sorted by a comparison that answers
-    /// before, same or after at random (the balloon spawner orders its pools the same way).
+    /// The slot numbers 0 to n - 1 in a uniformly random order (the spawner's shuffle).
     static std::vector<int> ShuffledSlots(int n, Random& random);
 
     bool enableSave() const { return saveType != SaveType::None; }
@@ -115,8 +123,10 @@ public:
 private:
     /// Puts the saved character of one grid cell back; a damaged text is logged and dropped.
     void RestoreCell(const std::string& text, int slot, Vec3 position);
-    /// Takes the oldest child out of the folder: its removal if it is holdable, else at once.
-    void RemoveOldest();
+    /// The first child that is a resident; null when there is none.
+    SceneObject* OldestResident() const;
+    /// Takes the oldest resident out of the folder by its removal (at once if that leaves it).
+    void RemoveOldestResident();
 };
 
 }  // namespace wd::game

@@ -148,15 +148,8 @@ void BalloonAction::SavePassenger(CharaAction& passenger) {
         passenger.parentFolder = controlSequence->removeTemporaryFolder();
         return;
     }
-    MySaveData* save = controlSequence->saveData.Get();
-    if (!save || !passenger.param) return;
-    const int slot = folder->RemoveOverFlowObject();
-    if (slot < 0) {
-        save->SaveNekoData(*passenger.param);
-        return;
-    }
-    passenger.param->saveIndex = slot;
-    save->UpdateNekoData(*passenger.param);
+    if (!controlSequence->saveData || !passenger.param) return;
+    folder->AdmitRecord(*passenger.param);
 }
 
 void BalloonAction::RemoveStart() {

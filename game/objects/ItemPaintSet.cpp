@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "game/control/ControlSequence.h"
+#include "game/data/CSVCell.h"
+#include "game/data/CSVData.h"
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
 #include "game/input/MyParticle.h"
@@ -14,6 +16,24 @@
 #include "game/objects/NekoAction.h"
 
 namespace wd::game {
+namespace {
+
+/// The cat kind the item paints into: the one its balloon drew for it, or for an item back
+/// from the save (whose record keeps no reference) the first unlocked cat kind in the item's
+/// own pattern. Null when no cat kind wears that pattern.
+std::shared_ptr<const CSVCell> ReferenceKind(const CharaAction& item, CSVData& catalogue) {
+    if (item.refNekoCell) return item.refNekoCell;
+    if (!item.param) return nullptr;
+    const std::vector<std::string>* unlocked = catalogue.dataForUnlock.Find(FolderControl::FolderType::Neko);
+    if (!unlocked) return nullptr;
+    for (const std::string& id : *unlocked) {
+        const std::shared_ptr<const CSVCell>& row = *catalogue.dataForDic.Find(id);
+        if (row->pattern == item.param->pattern) return row;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void ItemPaintSet::StateEnter(Animator& animator, const AnimatorStateInfo&) {
     curIndex = 0;
@@ -35,15 +55,18 @@ void ItemPaintSet::UpdatePaint(Animator& animator, const AnimatorStateInfo& stat
     ControlSequence& hub = *item->controlSequence;
     FolderControl* cats = hub.GetFolder(FolderControl::FolderType::Neko);
     if (!cats) return;
+    // A cat shows the pattern only together with the kind its record keeps, so that what
+    // the player sees after a paint is what comes back at the next launch.
+    const std::shared_ptr<const CSVCell> reference = ReferenceKind(*item, *hub.csvData);
     const int n = cats->transform().childCount();
     const int end = static_cast<int>(
         std::min(static_cast<float>(n), stateInfo.normalizedTime * static_cast<float>(n)));
     for (int i = curIndex; i < end; ++i) {
         NekoAction* cat = cats->transform().GetChild(i).object().GetComponent<NekoAction>();
-        if (!cat) continue;
+        if (!cat || !reference) continue;
         if (Material* material = cat->material())
             material->SetTexture("_PatternTex", item->patternTex);
-        cat->param->CSV2Param(item->refNekoCell);
+        cat->param->CSV2Param(reference);
         hub.saveData->UpdateNekoData(*cat->param);
     }
     curIndex = end;

@@ -1,7 +1,9 @@
 #pragma once
 // The paint item's state: a splash in the item's pattern, then every cat on the play field
 // takes that pattern, one cat after another over the state's first pass, and becomes the
-// cat kind the item carries (its reference kind), saved at once.
+// cat kind the item carries (its reference kind), saved at once. An item back from the save
+// paints into the first unlocked cat kind of its own pattern; with none, the cats stay as
+// they are rather than show a pattern their records would not bring back.
 #include "engine/anim/StateBehaviour.h"
 
 namespace wd::game {

@@ -35,13 +35,15 @@ void ExpectSameField(const SceneDump& before, const SceneDump& after) {
 /// A first launch up to the play field, with a balloon in flight.
 const std::string kFieldWithBalloon = std::string(kFirstLaunchToField) + "wait-for Balloon/* 5\nwait 1.5\n";
 
-/// With seed 6 the second balloon carries the video mark: a first launch until it is in view.
+/// With seed 13 the second balloon carries the video mark: a first launch until it is in view.
 const std::string kVideoBalloon = std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
 
-/// The new marks the collection clears when a kind's detail is opened: the collection's own
-/// doing, not the field's.
+/// The new marks the collection clears when a kind's detail is opened, and the sound settings a
+/// press on the settings panel turns: the screens' own doing, not the field's.
 std::map<std::string, std::string> WithoutSeenMarks(std::map<std::string, std::string> prefs) {
-    std::erase_if(prefs, [](const auto& entry) { return entry.first.rfind("ShowDetail", 0) == 0; });
+    std::erase_if(prefs, [](const auto& entry) {
+        return entry.first.rfind("ShowDetail", 0) == 0 || entry.first == "MusicOn" || entry.first == "EffectsOn";
+    });
     return prefs;
 }
 
@@ -52,7 +54,7 @@ struct CoveringScreen {
     const char* state;
     /// An object that shows the screen is up.
     const char* shown;
-    unsigned seed = 3;
+    unsigned seed = 8;
     bool balloonInFlight = true;
 };
 
@@ -92,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "CollectionBackground"},
         CoveringScreen{"Detail", kFieldWithBalloon + "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n",
                        "Detail", "CollectionCanvas/Detail"},
-        CoveringScreen{"VideoQuestion", kVideoBalloon + "tap-object Balloon/*\nwait 1\n", "Reward", "YesButton", 6},
+        CoveringScreen{"VideoQuestion", kVideoBalloon + "tap-object Balloon/*\nwait 1\n", "Reward", "YesButton", 13},
         CoveringScreen{"Video", kVideoBalloon + "tap-object Balloon/*\nwait 1\npress YesButton\nwait 1\n", "Reward",
-                       "AdOverlay", 6},
+                       "AdOverlay", 13},
         CoveringScreen{"NotReadyDialog", kVideoBalloon + "ad-network no-fill\ntap-object Balloon/*\nwait 1\n", "Reward",
-                       "OkButton", 6}),
+                       "OkButton", 13}),
     [](const ::testing::TestParamInfo<CoveringScreen>& screen) { return std::string(screen.param.name); });
 
 TEST(CoveredField, ABalloonLetGoUnderTheSettingsIsBackInPlayWhenTheFieldReturns) {

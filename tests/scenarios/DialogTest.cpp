@@ -72,7 +72,7 @@ std::string CatalogueIdOf(const std::string& templateName) {
     return id;
 }
 
-/// Seed 6 gives the second balloon a passenger of a kind with no collection number,
+/// Seed 13 gives the second balloon a passenger of a kind with no collection number,
 /// which marks it for a rewarded video. The script lets it drift into view, lets it go and
 /// answers the question it asks with `answer`.
 std::string ReleaseVideoBalloon(const std::string& answer, const std::string& thenWithTheAd) {
@@ -86,7 +86,7 @@ TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
     GameRun game;
     // The simulated network readies a video in 1 s and plays it for 5 s.
     GameResult run =
-        game.RunScript(ReleaseVideoBalloon("YesButton", "wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "6"});
+        game.RunScript(ReleaseVideoBalloon("YesButton", "wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieSuccessCount"], "1");
@@ -110,7 +110,7 @@ TEST(Dialog, AVideoSkippedSaysWhatWasLostAndTakesTheBalloonAway) {
     // The OK is MovieCancel's: what was lost is said before the balloon goes.
     GameResult run = game.RunScript(
         ReleaseVideoBalloon("YesButton", "wait 2\npress AdCloseButton\nwait 0.5\nprint-scene\npress OkButton\n"),
-        {"--skip-boot", "--seed", "6"});
+        {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieFailedCount"], "1");
@@ -129,7 +129,7 @@ TEST(Dialog, AVideoSkippedSaysWhatWasLostAndTakesTheBalloonAway) {
 TEST(Dialog, AVideoBalloonAsksFirstAndNoLetsItDriftOnWithNoVideo) {
     GameRun game;
     GameResult run = game.RunScript(ReleaseVideoBalloon("NoButton", "print-scene\nwait 0.5\nprint-scene\n"),
-                                    {"--skip-boot", "--seed", "6"});
+                                    {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     // The question comes before any video.
     EXPECT_EQ(run.states.at(0), "Reward");

@@ -1,6 +1,7 @@
 #include "tests/scenarios/GameRun.h"
 
 #include <stdlib.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace wd::scenarios {
 
@@ -27,9 +29,10 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-/// Runs argv with stdout and stderr captured in files; returns the exit code.
+/// Runs argv with stdout and stderr captured in files; returns the exit code. With `killAfter`
+/// the run is ended by SIGKILL once that much time has passed, unless it ended before.
 int Spawn(const std::vector<std::string>& argv, const std::filesystem::path& outFile,
-          const std::filesystem::path& errFile) {
+          const std::filesystem::path& errFile, std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -41,6 +44,16 @@ int Spawn(const std::vector<std::string>& argv, const std::filesystem::path& out
         _exit(127);
     }
     int status = 0;
+    if (killAfter) {
+        const auto deadline = std::chrono::steady_clock::now() + *killAfter;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(pid, SIGKILL);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -59,7 +72,14 @@ GameRun::~GameRun() {
     std::filesystem::remove_all(workDir_, ignored);
 }
 
-GameResult GameRun::Run(const std::vector<std::string>& args) const {
+GameResult GameRun::Run(const std::vector<std::string>& args) const { return RunUntil(args, std::nullopt); }
+
+GameResult GameRun::RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds after) const {
+    return RunUntil(args, after);
+}
+
+GameResult GameRun::RunUntil(const std::vector<std::string>& args,
+                             std::optional<std::chrono::microseconds> killAfter) const {
     std::vector<std::string> argv = {WD_GAME_BINARY, "--headless", "--save-dir", saveDir_.string()};
     if (std::find(args.begin(), args.end(), "--screen") == args.end()) {
         argv.push_back("--screen");
@@ -67,7 +87,7 @@ GameResult GameRun::Run(const std::vector<std::string>& args) const {
     }
     argv.insert(argv.end(), args.begin(), args.end());
     GameResult result;
-    result.exitCode = Spawn(argv, workDir_ / "out.txt", workDir_ / "err.txt");
+    result.exitCode = Spawn(argv, workDir_ / "out.txt", workDir_ / "err.txt", killAfter);
     result.out = ReadFile(workDir_ / "out.txt");
     result.err = ReadFile(workDir_ / "err.txt");
     bool inPrefs = false;

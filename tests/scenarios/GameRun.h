@@ -1,8 +1,10 @@
 #pragma once
 // Runs the real whiskerdrift binary headless on a save folder of its own and reads back what
 // it left: its output, exit code, preferences, analytics lines and debug log.
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,9 @@ public:
     /// Runs the game with `--headless --save-dir <its folder>` and the given arguments, on a
     /// small 270x480 screen unless they name a `--screen`.
     GameResult Run(const std::vector<std::string>& args) const;
+    /// The same, ended by SIGKILL once `after` has passed (unless it ended by itself before);
+    /// the result holds what it wrote until then.
+    GameResult RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds after) const;
     /// Writes `script` to a file in the work folder and runs it with the given arguments.
     GameResult RunScript(const std::string& script, std::vector<std::string> args = {}) const;
 
@@ -59,6 +64,8 @@ public:
     std::string Sqlite(const std::string& sql) const;
 
 private:
+    GameResult RunUntil(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter) const;
+
     std::filesystem::path workDir_;
     std::filesystem::path saveDir_;
 };

@@ -15,8 +15,8 @@ namespace {
 // A 540 x 960 screen shows 5.63 x 10 world units around the origin. Cats of size 1 (a
 // 1.5-unit picture) are kept 1.9 half-widths, 1.42 units, inside its edges.
 constexpr float kWallX = 1.39f, kWallY = 3.58f;
-// A quarter of a cat's picture: a cat this close to a wall is pressing into it.
-constexpr float kPressing = 0.375f;
+// A cat this close to a wall is pressing into it (a tenth of its picture's width).
+constexpr float kPressing = 0.15f;
 // The corner buttons reach down to y 3.93 and in to |x| 1.75; a cat's body is a unit wide
 // and stands 1.4 units above its feet.
 constexpr float kButtonsBottom = 3.93f, kButtonsInner = 1.75f;

@@ -35,7 +35,7 @@ TEST(PlayField, RestoredCatsWalkAndADraggedCatIsThrownOnRelease) {
     GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
                                         "wait 0.5\nprint-scene\nwait 1\nprint-scene\n"
                                         "drag-object Neko/* 100 0 0.3\nprint-scene\nwait 0.3\nprint-scene\n",
-                                    {"--skip-boot", "--seed", "3"});
+                                    {"--skip-boot", "--seed", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.scenes.size(), 4u);
     auto before = Cats(run.scenes[0]), later = Cats(run.scenes[1]);

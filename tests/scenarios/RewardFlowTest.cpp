@@ -8,7 +8,7 @@
 namespace wd::scenarios {
 namespace {
 
-/// With seed 6 the second balloon carries the video mark: a first launch until it is in view.
+/// With seed 13 the second balloon carries the video mark: a first launch until it is in view.
 const std::string kVideoBalloonInView = std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
 
 struct AdFailure {
@@ -29,7 +29,7 @@ TEST_P(AdNetworkFailure, ShowsItsDialogAndTheAnswerTakesTheBalloonAwayAsAFailure
     GameResult run = game.RunScript(kVideoBalloonInView + "ad-network " + c.networkMode +
                                         "\ntap-object Balloon/*\nwait 0.5\n" + c.consent +
                                         "print-state\nprint-scene\npress OkButton\nwait 1\nprint-state\nprint-prefs\n",
-                                    {"--skip-boot", "--seed", "6"});
+                                    {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{c.stateUnderTheDialog, "Game"}));
     EXPECT_NE(run.scenes.at(0).Find("OkButton"), nullptr);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, AdNetworkFailure,
 TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
     GameRun game;
     // Where the video balloon is when a second finger takes hold of it.
-    GameResult look = game.RunScript(kVideoBalloonInView + "print-scene\n", {"--skip-boot", "--seed", "6"});
+    GameResult look = game.RunScript(kVideoBalloonInView + "print-scene\n", {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(look.exitCode, 0) << look.err;
     const SceneNode* balloon = look.scenes.at(0).Find("Balloon/*");
     ASSERT_NE(balloon, nullptr);
@@ -62,7 +62,7 @@ TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
                                          "\npress SettingsButton\nwait 0.3\ntouch ended 1 " + at +
                                          "\nwait 0.3\npress ResetButton\nwait 0.5\npress YesButton\nwait 1\n"
                                          "press StartButton\nwait 1\ntap 135 189\nwait 2\nprint-state\nprint-prefs\n",
-                                     {"--skip-boot", "--seed", "6"});
+                                     {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, std::vector<std::string>{"Game"});
     EXPECT_EQ(run.prefs.count("MovieSuccessCount"), 0u);

@@ -51,5 +51,18 @@ TEST(DebugLog, AFileThatCannotOpenLeavesStderr) {
   EXPECT_NE(err.find("still here\n"), std::string::npos) << err;
 }
 
+// A stored value echoed into the log is one short line whatever it holds.
+TEST(DebugLog, ExcerptsAreQuotedEscapedAndBounded) {
+  const struct {
+    std::string text;
+    std::string excerpt;
+  } cases[] = {
+      {"neko,0.5,1", "\"neko,0.5,1\""},
+      {std::string("a\nb\0\"\\\xe3", 7), "\"a\\x0ab\\x00\\x22\\x5c\\xe3\""},
+      {std::string(10'000'000, 'x'), "\"" + std::string(64, 'x') + "\"... (10000000 bytes)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DebugLog::Excerpt(c.text), c.excerpt);
+}
+
 }  // namespace
 }  // namespace wd

@@ -147,31 +147,66 @@ TEST_F(PreferenceFile, EveryReturnedWriteSurvivesKillNine) {
   EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
-TEST_F(PreferenceFile, ADamagedFileIsKeptAsideAndReplaced) {
+// A store of `rows` entries ParamNeko<i> = "record <i>", each row on disk in rowid order.
+void MakeRows(const fs::path& file, int rows) {
+  std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);BEGIN;";
+  for (int i = 0; i < rows; ++i) {
+    sql += "INSERT INTO prefs VALUES('ParamNeko" + std::to_string(i) + "', 'record " + std::to_string(i) + "');";
+  }
+  MakeDatabase(file, sql + "COMMIT;");
+}
+
+int IndexRootPage(const fs::path& file) {
+  return std::stoi(Sqlite3Tool(file, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'"));
+}
+
+TEST_F(PreferenceFile, ADamagedFileIsKeptAsideAndWhatStillReadsCarriesOver) {
   struct Case {
     const char* what;
     void (*make)(const fs::path& file);
+    size_t fewest, most;  // entries that must come through
   };
   const Case cases[] = {
       {"garbage bytes",
-       [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "not a database at all, just a cat walking on the keys"; }},
+       [](const fs::path& file) { std::ofstream(file, std::ios::binary) << "not a database at all, just a cat walking on the keys"; },
+       0, 0},
       {"a value column with a type",
        [](const fs::path& file) {
          MakeDatabase(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-                            "INSERT INTO prefs VALUES('a', '1');");
-       }},
-      {"another program's tables", [](const fs::path& file) { MakeDatabase(file, "CREATE TABLE scores(name, points);"); }},
+                            "INSERT INTO prefs VALUES('ParamNeko0', 'record 0');");
+       },
+       1, 1},
+      {"another program's tables", [](const fs::path& file) { MakeDatabase(file, "CREATE TABLE scores(name, points);"); },
+       0, 0},
       {"pages overwritten",
        [](const fs::path& file) {
-         std::string rows = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
-         for (int i = 0; i < 2000; ++i) {
-           rows += "INSERT INTO prefs VALUES('ParamNeko" + std::to_string(i) + "', 'some record text');";
-         }
-         MakeDatabase(file, rows);
+         MakeRows(file, 2000);
          std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
          bytes.seekp(4096 * 3);
          bytes << std::string(4096 * 4, '\x5a');
-       }},
+       },
+       1000, 1999},
+      {"cut short",
+       [](const fs::path& file) {
+         MakeRows(file, 2000);
+         fs::resize_file(file, fs::file_size(file) / 2);
+       },
+       100, 1999},
+      // Only the index disagrees with the table: quick_check passes it, and every row is intact.
+      {"an index that disagrees with its table",
+       [](const fs::path& file) {
+         MakeRows(file, 50);
+         const std::streamoff page = (IndexRootPage(file) - 1) * std::streamoff{4096};
+         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+         std::string content(4096, '\0');
+         bytes.seekg(page);
+         bytes.read(content.data(), 4096);
+         const size_t at = content.find("ParamNeko25");
+         ASSERT_NE(at, std::string::npos);
+         bytes.seekp(page + static_cast<std::streamoff>(at));
+         bytes << "ParamNekp25";
+       },
+       50, 50},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].what);
@@ -180,12 +215,19 @@ TEST_F(PreferenceFile, ADamagedFileIsKeptAsideAndReplaced) {
     const std::string original = ReadBytes(File());
     {
       PreferenceStore store = Open();
-      EXPECT_TRUE(store.Keys().empty());
+      const std::vector<std::string> keys = store.Keys();
+      EXPECT_GE(keys.size(), cases[i].fewest);
+      EXPECT_LE(keys.size(), cases[i].most);
+      for (const std::string& key : keys) {
+        EXPECT_EQ(store.GetString(key), "record " + key.substr(std::string("ParamNeko").size())) << key;
+      }
       EXPECT_TRUE(store.SetInt("DataVersion", 1));
     }
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(File().string()), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("damaged"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("salvaged"), std::string::npos) << lines[0];
+    EXPECT_LT(lines[0].size(), 1000u) << "the log names the damage, it does not list it";
 
     const std::vector<fs::path> copies = DamagedCopies(folder.Path());
     EXPECT_EQ(copies.size(), i + 1) << "every damaged file keeps its own copy";
@@ -198,6 +240,60 @@ TEST_F(PreferenceFile, ADamagedFileIsKeptAsideAndReplaced) {
     EXPECT_EQ(lines.size(), 1u) << "the fresh store opens without complaint";
     fs::remove(File());
   }
+}
+
+// Damage that appears while the game runs (a disk going bad under it) is rescued the same
+// way as damage found at open: the file is kept aside and what still reads carries over.
+TEST_F(PreferenceFile, DamageFoundWhileInUseIsRescuedToo) {
+  MakeRows(File(), 2000);
+  PreferenceStore store = Open();
+  ASSERT_TRUE(lines.empty());
+  {
+    std::fstream bytes(File(), std::ios::in | std::ios::out | std::ios::binary);
+    bytes.seekp(4096 * 12);
+    bytes << std::string(4096 * 3, '\x5a');
+  }
+  // Another writer makes the store read its pages afresh (their cached copies are no longer
+  // trusted), and so meet the damage.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  sqlite3_exec(other, "INSERT INTO prefs VALUES('ZZZ', 1)", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  const std::vector<std::string> entries = store.DumpLines();
+  EXPECT_GT(entries.size(), 1000u);
+  EXPECT_LT(entries.size(), 2000u);
+  // The read that met the damage, then what the rescue did.
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("found while in use"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("salvaged"), std::string::npos) << lines[1];
+  EXPECT_EQ(DamagedCopies(folder.Path()).size(), 1u);
+  EXPECT_TRUE(store.SetInt("DataVersion", 1));
+  EXPECT_EQ(Open().GetInt("DataVersion"), 1);
+}
+
+// Writes that belong together land together or not at all, however deep the grouping.
+TEST_F(PreferenceFile, WritesTogetherCommitAsOneOrNotAtAll) {
+  MakeDatabase(File(),
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+               "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+               "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
+  PreferenceStore store = Open();
+  EXPECT_TRUE(store.WriteTogether([&] {
+    store.SetInt("ParamNeko0", 1);
+    EXPECT_TRUE(store.WriteTogether([&] { store.SetInt("CurrentNumberNeko", 1); }));
+  }));
+  EXPECT_EQ(store.GetInt("CurrentNumberNeko"), 1);
+
+  EXPECT_FALSE(store.WriteTogether([&] {
+    store.SetInt("ParamNeko1", 1);
+    store.WriteTogether([&] { EXPECT_FALSE(store.SetInt("refused", 1)); });
+    EXPECT_FALSE(store.SetInt("CurrentNumberNeko", 2)) << "a write after the failure went through";
+  }));
+  EXPECT_FALSE(store.HasKey("ParamNeko1"));
+  EXPECT_EQ(store.GetInt("CurrentNumberNeko"), 1);
+  EXPECT_TRUE(store.SetInt("ParamNeko1", 1)) << "the store is usable after a failed group";
+  EXPECT_EQ(Open().GetInt("ParamNeko1"), 1);
 }
 
 TEST_F(PreferenceFile, AFolderThatCannotHoldTheStoreIsAStartUpError) {

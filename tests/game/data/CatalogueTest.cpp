@@ -88,6 +88,20 @@ TEST_F(CatalogueTest, AMalformedTableStopsTheStartWithItsPlace) {
     }
 }
 
+// The weight fills the unlocked lists entry by entry: an absurd one is an error of the table,
+// not a start that eats memory until it is killed.
+TEST_F(CatalogueTest, AnAppearanceRateOutsideItsRangeStopsTheStartWithItsPlace) {
+    for (int rate : {-1, CSVCell::kMostAppearanceRate + 1, 2000000000}) {
+        try {
+            Start(Catalogue({Row("A", "1", "Neko"), Row("B", "2", "Neko", rate)}));
+            FAIL() << rate << " was accepted";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.line(), 4) << rate;
+            EXPECT_NE(std::string(e.what()).find("appearance_rate"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(CatalogueTest, AnEmptyLineBetweenRowsIsAnError) {
     EXPECT_THROW(Start(test::kCatalogueHeader + Row("A", "1", "Neko") + "\n\n" + Row("B", "2", "Neko")), TableError);
 }

@@ -69,7 +69,8 @@ TEST_F(RecordTest, PartialAndEmptyTexts) {
 }
 
 TEST_F(RecordTest, DamagedTextsLeaveTheRecordAsItWas) {
-    for (const char* text : {"Gone,0.5,1,0,0,0", "N,big,1,0,0,0", "N,0.5,1,7,0,0", "N,0.5,1,0,x,0"}) {
+    for (const char* text : {"Gone,0.5,1,0,0,0", "N,big,1,0,0,0", "N,0.5,1,7,0,0", "N,0.5,1,0,x,0", "N,1e20,1,0,0,0",
+                             "N,0.5,1e20,0,0,0", "N,0.01,1,0,0,0", "N,0.5,16.5,0,0,0"}) {
         ParamString ps;
         ps.size = 0.5f;
         EXPECT_FALSE(ps.String2Param(text, csv)) << text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PlayFieldWorld.h"
 #include "game/data/ClockTicks.h"
 #include "game/data/CSVCell.h"
@@ -114,10 +116,19 @@ TEST_F(SaveStoreTest, TheRingOfSlotsWrapsAndLoadGameDataShowsEmptySlots) {
     EXPECT_NE((*texts)[2], "");
     EXPECT_FALSE(save.LoadGameData(FolderType::Balloon));
     EXPECT_FALSE(save.LoadGameData(FolderType::Accessory));
+    EXPECT_EQ(ps.saveIndex, ParamString::kNoSlot);  // its slot is no longer its own
+
+    // With room in the folder a new record takes a free slot and never a live one: the ring
+    // stands at 1 (free), then 2 (taken), so the next free one is 3.
+    save.SaveNekoData(ps);
+    EXPECT_EQ(ps.saveIndex, 1);
+    save.SaveNekoData(ps);
+    EXPECT_EQ(ps.saveIndex, 3);
+    EXPECT_EQ(p.GetInt("CurrentNumberNeko"), 4);
 
     save.ResetNekoData(FolderType::Neko);
     EXPECT_EQ(*save.LoadGameData(FolderType::Neko), std::vector<std::string>(5));
-    EXPECT_EQ(p.GetInt("CurrentNumberNeko"), 1);
+    EXPECT_EQ(p.GetInt("CurrentNumberNeko"), 4);
 }
 
 TEST_F(SaveStoreTest, CountersAndProgress) {
@@ -144,6 +155,32 @@ TEST_F(SaveStoreTest, CountersAndProgress) {
     EXPECT_EQ(save.GetHowTo(), 0);
     save.DoneHowTo(1);
     EXPECT_EQ(p.GetInt("HowToState"), 1);
+}
+
+// Values no build writes, as a damaged or hand-edited store may hold them: the start-up
+// must not crash (the lowest first launch recursed forever), counters hold at their ends and
+// a count of keys below zero shows and spends as none.
+TEST_F(SaveStoreTest, HostileValuesAreHeldInRange) {
+    {
+        PlayFieldWorld w(dir.Path());
+        Launch(w);
+        w.prefs().SetString("FirstLaunchDate", "-9223372036854775808");
+        w.prefs().SetInt("ItemKeyNumber", -5);
+        w.prefs().SetInt("GetCountI2", std::numeric_limits<int>::max());
+    }
+    PlayFieldWorld w(dir.Path());
+    MySaveData& save = Launch(w);
+    const std::string line = StartupLine(w.lines);
+    EXPECT_NE(line.find("(9223372036854775807)"), std::string::npos) << line;
+    EXPECT_EQ(save.GetKeyNumber(), 0);
+    save.AddKeyNumber(1);
+    EXPECT_EQ(save.GetKeyNumber(), 1);
+    save.AddKeyNumber(-3);
+    EXPECT_EQ(save.GetKeyNumber(), 0);
+    ParamString ps;
+    ps.CSV2Param(*save.controlSequence->csvData->dataForDic.Find("I2"));
+    save.AddCollectionCount(ps);
+    EXPECT_EQ(save.GetCollectionCount(ps), std::numeric_limits<int>::max());
 }
 
 TEST_F(SaveStoreTest, TheLaunchAndResetReportsCarryTheirKeys) {
@@ -177,6 +214,10 @@ TEST(ClockTicksTest, FormatsDatesFromYearOne) {
     // 2024-02-29 12:34:56 is 638448068960000000 ticks.
     EXPECT_EQ(ClockTicks::Format(638448068960000000, pattern), "2024/02/29 12:34:56");
     EXPECT_EQ(ClockTicks::Format(-ClockTicks::kPerSecond, pattern), "-0001/01/01 00:00:01");
+    EXPECT_EQ(ClockTicks::Format(ClockTicks::kLowest, pattern), "-" + ClockTicks::Format(ClockTicks::kHighest, pattern));
+    EXPECT_EQ(ClockTicks::Between(ClockTicks::kLowest, 1), ClockTicks::kHighest);
+    EXPECT_EQ(ClockTicks::Between(1, ClockTicks::kLowest), ClockTicks::kLowest);
+    EXPECT_EQ(ClockTicks::Between(5, 3), -2);
     EXPECT_FALSE(ClockTicks::Parse("12a"));
     EXPECT_FALSE(ClockTicks::Parse(""));
     EXPECT_EQ(*ClockTicks::Parse("638448068960000000"), 638448068960000000);

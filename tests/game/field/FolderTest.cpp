@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "../data/PlayFieldWorld.h"
@@ -68,12 +70,35 @@ TEST_F(FolderTest, OverflowFreesTheOldestSlotOnlyWhenFull) {
     EXPECT_EQ(cats.RemoveOverFlowObject(), 4);
     EXPECT_EQ(cats.transform().childCount(), 2);
 
-    // The oldest is no character: it goes, but frees no slot.
-    SceneObject& plain = cats.scene().CreateObject("Plain", &cats.object());
-    plain.transform().SetAsFirstSibling();
+}
+
+// A paint splash or star burst sits in the folder beside the residents it was made for: it
+// never counts against the capacity, is never trimmed and never pushes a saved creature out.
+TEST_F(FolderTest, EffectsNeitherCountNorGetTrimmed) {
+    ControlSequence& hub = Start(2, SaveType::OverWriteOnly);
+    FolderControl& cats = Cats(hub);
+    SceneObject& splash = cats.scene().CreateObject("Splash", &cats.object());
+    SceneObject& resident = AddChild(cats);
+    cats.scene().CreateObject("Stars", &cats.object());
+    EXPECT_EQ(cats.ResidentCount(), 1);
     EXPECT_EQ(cats.RemoveOverFlowObject(), -1);
-    EXPECT_EQ(cats.transform().childCount(), 2);
-    EXPECT_TRUE(plain.IsDestroyed());
+    EXPECT_EQ(resident.transform().parent(), &cats.transform());
+
+    SceneObject& newest = AddChild(cats);
+    world.engine.RunFixedFrame();
+    EXPECT_EQ(cats.transform().childCount(), 4);
+    resident.GetComponent<TestChara>()->param->saveIndex = 1;
+    EXPECT_EQ(cats.RemoveOverFlowObject(), 1);  // full: the oldest resident, not the splash
+    EXPECT_FALSE(splash.IsDestroyed());
+    EXPECT_EQ(resident.transform().parent(), &hub.removeTemporaryFolder()->transform());
+    EXPECT_EQ(newest.transform().parent(), &cats.transform());
+
+    AddChild(cats);
+    AddChild(cats);
+    world.engine.RunFixedFrame();
+    EXPECT_EQ(cats.ResidentCount(), 2);
+    EXPECT_EQ(newest.transform().parent(), &hub.removeTemporaryFolder()->transform());
+    EXPECT_EQ(cats.transform().GetChild(0).object().name(), "Splash");
 }
 
 TEST_F(FolderTest, RestoreGridPlacesEachSavedSlotInOneRowCentredVertically) {
@@ -150,17 +175,40 @@ TEST_F(FolderTest, SwitchingATreeOffAndOn) {
     EXPECT_TRUE(innerChara.enabled());
 }
 
-TEST(FolderOrderTest, ShuffledSlotsAreAPermutationInVaryingOrder) {
-    Random random(3);
-    std::set<std::vector<int>> seen;
-    for (int i = 0; i < 50; ++i) {
-        std::vector<int> order = FolderControl::ShuffledSlots(5, random);
-        std::vector<int> sorted = order;
-        std::sort(sorted.begin(), sorted.end());
-        ASSERT_EQ(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
-        seen.insert(order);
+// The default cats sit in the first slots; whatever the seed, each row of the restore grid
+// must be as likely as any other to receive them (a biased shuffle put them in the top row
+// three times as often as in the bottom one).
+TEST_F(FolderTest, RestoreRowsAreUniformOverSeeds) {
+    constexpr int kRows = 4, kSeeds = 400;
+    ControlSequence& hub = Start(24, SaveType::OverWriteOnly, 6, kRows, true);
+    for (int slot = 0; slot < 3; ++slot) world.prefs().SetString("ParamNeko" + std::to_string(slot), "N,0.5,1,0,0,0");
+    const Rect area = GlobalParam::limits().limitRect;
+    std::vector<int> perRow(kRows, 0);
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        world.engine.random().Seed(static_cast<std::uint64_t>(seed));
+        hub.LoadAndSetAllFolder();
+        world.engine.RunFixedFrame();
+        for (Transform* child : Cats(hub).transform().children()) {
+            const int fromBottom = static_cast<int>((child->position().y - area.y) / (area.height / kRows));
+            ++perRow.at(static_cast<size_t>(kRows - 1 - fromBottom));
+        }
     }
-    EXPECT_GT(seen.size(), 10u);
+    const double expected = 3.0 * kSeeds / kRows;
+    double chiSquare = 0;
+    for (int n : perRow) chiSquare += (n - expected) * (n - expected) / expected;
+    // 16.27 is the 0.999 quantile for three degrees of freedom.
+    EXPECT_LT(chiSquare, 16.27) << "top to bottom: " << perRow[0] << " " << perRow[1] << " " << perRow[2] << " "
+                                << perRow[3];
+}
+
+TEST(FolderOrderTest, ShuffledSlotsAreAPermutation) {
+    Random random(3);
+    for (int n : {0, 1, 5, 24}) {
+        std::vector<int> order = FolderControl::ShuffledSlots(n, random);
+        std::sort(order.begin(), order.end());
+        for (int i = 0; i < n; ++i) EXPECT_EQ(order[static_cast<size_t>(i)], i);
+        EXPECT_EQ(order.size(), static_cast<size_t>(n));
+    }
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ protected:
         const std::string catalogue =
             test::Catalogue({Row("N0", "001", "Neko", 1, 0, 0), Row("N2", "002", "Neko", 1, 0, 2),
                              Row("?", "", "Neko", 0), Row("I0", "003", "Item", 1, 0, 1),
-                             Row("I2", "004", "Item", 1, 2, 1), Row("B", "", "Balloon")});
+                             Row("I2", "004", "Item", 1, 2, 1), Row("I3", "005", "Item", 1, 0, 2),
+                             Row("B", "", "Balloon")});
         auto textures = patterns;
         test::FolderSetup cats{FolderType::Neko, 10, SaveType::OverWriteOnly, 0, 0, false, {}};
         cats.fill = [textures](FolderControl& f) {
@@ -134,9 +135,9 @@ protected:
         world.engine.RunFixedFrame();
         return cats;
     }
-    /// A paint item carrying pattern 1 and, unless told otherwise, the cat kind N2.
-    Animator& PaintItem(bool withReference = true) {
-        SceneObject& obj = Add("I0");
+    /// A paint item carrying pattern 1 (I0) and, unless told otherwise, the cat kind N2.
+    Animator& PaintItem(bool withReference = true, const std::string& id = "I0") {
+        SceneObject& obj = Add(id);
         if (withReference) obj.GetComponent<CharaAction>()->refNekoCell = RowOf("N2");
         world.engine.RunFixedFrame();
         return *obj.GetComponent<Animator>();
@@ -196,22 +197,33 @@ TEST_F(ItemEffectsTest, LeavingThePaintStatePaintsUpToWhereItWas) {
     EXPECT_EQ(cats[4]->param->csvCell->id, "N0");
 }
 
-TEST_F(ItemEffectsTest, PaintWithoutReferenceKindKeepsTheRecordsAndAnEmptyFolderStaysAtZero) {
-    Animator& item = PaintItem(false);
+// An item back from the save has no reference kind: it paints into the cat kind of its own
+// pattern, or, when no cat kind wears that pattern, leaves the cats as their records keep them.
+TEST_F(ItemEffectsTest, PaintFromTheSaveShowsOnlyWhatTheRecordsBringBack) {
+    Animator& lost = PaintItem(false);
     ItemPaintSet paint;
-    paint.StateEnter(item, At(0));
-    paint.StateTick(item, At(1.0f));
+    paint.StateEnter(lost, At(0));
+    paint.StateTick(lost, At(1.0f));
     EXPECT_EQ(paint.paintedCount(), 0);
 
     std::vector<NekoAction*> cats = AddCats(2);
-    paint.StateEnter(item, At(0));
-    paint.StateTick(item, At(1.0f));
+    paint.StateEnter(lost, At(0));
+    paint.StateTick(lost, At(1.0f));
     for (NekoAction* cat : cats) {
-        EXPECT_TRUE(Painted(*cat, *patterns[1]));
+        EXPECT_FALSE(Painted(*cat, *patterns[1]));
         EXPECT_EQ(cat->param->csvCell->id, "N0");
-        EXPECT_EQ(cat->param->pattern, 0);
     }
     EXPECT_EQ(SavedWith("N0"), 2);
+
+    Animator& restored = PaintItem(false, "I3");
+    ItemPaintSet repaint;
+    repaint.StateEnter(restored, At(0));
+    repaint.StateTick(restored, At(1.0f));
+    for (NekoAction* cat : cats) {
+        EXPECT_TRUE(Painted(*cat, *patterns[2]));
+        EXPECT_EQ(cat->param->csvCell->id, "N2");
+    }
+    EXPECT_EQ(SavedWith("N2"), 2);
 }
 
 TEST_F(ItemEffectsTest, FlightToTheCentreClampsTheCurveAndRaisesEverySprite) {
