@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -30,6 +31,9 @@ namespace wd::app {
 namespace {
 
 std::vector<ScriptCommand> ReadScript(const std::string& path) {
+    // A folder opens as a stream on Linux and reads as an empty script: refuse it by name.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw std::runtime_error("script " + path + " is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read script " + path);
     std::stringstream text;

@@ -20,11 +20,15 @@ struct Options {
     bool mouse = false;
     bool printPrefs = false;
     bool help = false;
+    bool version = false;
 };
 
-/// Parses argv; on a bad option returns nothing and sets `error` to a message for the user.
+/// Parses argv (getopt_long: `--opt value` and `--opt=value` alike); on a bad option
+/// returns nothing and sets `error` to a message for the user.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 /// The text of --help.
 std::string UsageText();
+/// The text of --version.
+std::string VersionText();
 
 }  // namespace wd::app
