@@ -100,7 +100,7 @@ bool Apply(Options& o, int id, const std::string& v) {
     case kScript: o.scriptPath = v; return !v.empty();
     case kSeed: o.seedGiven = true; return ParseWhole(v, UINT64_MAX, o.seed);
     case kLang: o.lang = v; return !v.empty();
-    case kScreen: return ParseSize(v, o.screenWidth, o.screenHeight);
+    case kScreen: o.screenGiven = true; return ParseSize(v, o.screenWidth, o.screenHeight);
     case kSafeArea: o.safeAreaGiven = true; return ParseRect(v, o.safeX, o.safeY, o.safeW, o.safeH);
     case kHeadless: o.headless = true; return true;
     case kSkipBoot: o.skipBoot = true; return true;

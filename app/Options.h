@@ -14,6 +14,7 @@ struct Options {
     bool seedGiven = false;
     std::string lang;          // empty: the OS locale
     int screenWidth = 540, screenHeight = 960;
+    bool screenGiven = false;
     bool safeAreaGiven = false;
     int safeX = 0, safeY = 0, safeW = 0, safeH = 0;
     bool skipBoot = false;
