@@ -5,10 +5,7 @@
 #include "app/AutomationHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/QuitQuestion.h"
 #include "engine/platform/SimulatedAdNetwork.h"
-#include "engine/platform/SystemLanguage.h"
-#include "engine/render/GlContext.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiAutomation.h"
@@ -25,7 +22,7 @@ constexpr float kPixelsPerNotch = 120.0f;
 
 }  // namespace
 
-bool GoBack(Engine& engine, GlContext& window) {
+bool GoBack(Engine& engine, const std::function<bool()>& askQuit) {
     for (const char* name : kDismissButtons) {
         Vec2 point;
         std::string whyNot;
@@ -35,9 +32,7 @@ bool GoBack(Engine& engine, GlContext& window) {
             return true;
         }
     }
-    if (FlowStateName(engine) != "Title") return true;
-    const SystemLanguage* language = engine.services().Find<SystemLanguage>();
-    return !QuitQuestion::Ask(window.Window(), language && language->IsJapanese());
+    return FlowStateName(engine) != "Title" || !askQuit();
 }
 
 void ScrollLists(Engine& engine, float notches) {

@@ -7,9 +7,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/QuitQuestion.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlEvents.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/render/GlContext.h"
 
@@ -50,8 +52,12 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
         if (!events.Pump(input, screen)) break;
         const SdlEvents::Requests& asked = events.requests();
         for (int i = 0; i < asked.toggleFullscreen; ++i) context_->ToggleFullscreen();
+        const auto askQuit = [&] {
+            const SystemLanguage* language = engine.services().Find<SystemLanguage>();
+            return QuitQuestion::Ask(context_->Window(), language && language->IsJapanese());
+        };
         bool quit = false;
-        for (int i = 0; i < asked.back && !quit; ++i) quit = !GoBack(engine, *context_);
+        for (int i = 0; i < asked.back && !quit; ++i) quit = !GoBack(engine, askQuit);
         if (quit) break;
         if (asked.wheel != 0) ScrollLists(engine, asked.wheel);
         int w = 0, h = 0;
