@@ -20,7 +20,10 @@ constexpr int kMaxCoordinate = 1 << 16;
 }  // namespace
 
 WindowRect WindowPlacement::FitPortrait(const WindowRect& usable, int preferredWidth, int preferredHeight) {
-    const long long roomH = std::max(kMinSide, usable.h - kTitleBarAllowance);
+    // Window managers differ in whether the asked position is the frame's or the client
+    // area's; room for a title bar above and below keeps the whole window on the display
+    // either way.
+    const long long roomH = std::max(kMinSide, usable.h - 2 * kTitleBarAllowance);
     const long long roomW = std::max(kMinSide, usable.w);
     long long h = std::min<long long>(preferredHeight, roomH);
     long long w = h * preferredWidth / preferredHeight;
@@ -32,13 +35,13 @@ WindowRect WindowPlacement::FitPortrait(const WindowRect& usable, int preferredW
     r.w = static_cast<int>(w);
     r.h = static_cast<int>(h);
     r.x = usable.x + (usable.w - r.w) / 2;
-    r.y = usable.y + kTitleBarAllowance + (usable.h - kTitleBarAllowance - r.h) / 2;
+    r.y = usable.y + kTitleBarAllowance + (usable.h - 2 * kTitleBarAllowance - r.h) / 2;
     return r;
 }
 
 bool WindowPlacement::StillFits(const WindowRect& remembered, const WindowRect& usable) {
     const WindowRect& r = remembered;
-    if (r.w < kMinSide || r.h < kMinSide || r.w > usable.w || r.h > usable.h) return false;
+    if (r.w < kMinSide || r.h < kMinSide || r.w > usable.w || r.h > usable.h - kTitleBarAllowance) return false;
     const bool titleBarOnScreen = r.y - kTitleBarAllowance >= usable.y && r.y < usable.y + usable.h - kMinSide / 2;
     const bool enoughAcross = r.x + r.w >= usable.x + kMinSide && r.x <= usable.x + usable.w - kMinSide;
     return titleBarOnScreen && enoughAcross;

@@ -16,7 +16,7 @@ public:
     static constexpr int kTitleBarAllowance = 40;
 
     /// The largest window of the preferred shape, no larger than preferred, that fits in
-    /// `usable` below a title bar, centred in it.
+    /// `usable` with a title bar's room above and below it, centred in it.
     static WindowRect FitPortrait(const WindowRect& usable, int preferredWidth, int preferredHeight);
     /// Whether a remembered place can be shown again: its title bar on the display, and the
     /// window no larger than the display.

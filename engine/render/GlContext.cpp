@@ -100,6 +100,13 @@ WindowRect GlContext::Placement() const {
     WindowRect r;
     SDL_GetWindowPosition(window_, &r.x, &r.y);
     SDL_GetWindowSize(window_, &r.w, &r.h);
+    // SDL reports the client area's corner; a window manager places the frame at the asked
+    // position, so the frame's corner is what brings the window back to the same place.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
     return r;
 }
 

@@ -9,8 +9,8 @@ struct SDL_Window;
 
 namespace wd {
 
-/// A window's place on the desktop in screen points: the top-left corner of its client area
-/// and its size.
+/// A window's place on the desktop in screen points: the position to ask for (the top-left
+/// of its frame, where the window manager draws one) and the size of its client area.
 struct WindowRect {
     int x = 0, y = 0, w = 0, h = 0;
     bool operator==(const WindowRect&) const = default;
@@ -49,7 +49,8 @@ public:
     void DrawableSize(int& width, int& height) const;
     /// Shows the back buffer. No-op meaning for hidden windows, harmless to call.
     void Present();
-    /// Where the window is now; while fullscreen, the place it had before.
+    /// Where the window is now, as the position to ask for to open at the same place again;
+    /// while fullscreen, the place it had before.
     WindowRect Placement() const;
     /// Between a desktop-sized borderless window and the window it was.
     void ToggleFullscreen();

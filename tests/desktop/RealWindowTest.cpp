@@ -1,0 +1,174 @@
+// The installed game in a real X window (Xvfb with a window manager), played with the mouse
+// through xdotool as a player would: a balloon held and let go bursts and its cats are
+// saved; closing the window ends the game with exit 0 and the store intact; the next launch
+// opens where the window was, and Escape on the title asks before it quits.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "tests/desktop/InstalledGame.h"
+
+namespace wd::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Geometry {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+class RealWindow : public InstalledGame {
+protected:
+    void SetUp() override {
+        InstalledGame::SetUp();
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "sqlite3"})
+            if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (.ci/packages.txt has it)";
+        // -displayfd picks a free display, so parallel tests never share one.
+        xvfb_ = std::make_unique<Process>(ProcessSpec{
+            {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, {}, work_ / "display", {}});
+        for (int i = 0; i < 500 && display_.empty(); ++i) {
+            const std::string text = ReadFile(work_ / "display");
+            if (!text.empty() && text.back() == '\n') display_ = ":" + text.substr(0, text.size() - 1);
+            std::this_thread::sleep_for(20ms);
+        }
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+        windowManager_ = std::make_unique<Process>(ProcessSpec{{"openbox", "--sm-disable"}, Env(), {}, {}, {}});
+        std::this_thread::sleep_for(1s);
+    }
+
+    std::map<std::string, std::optional<std::string>> Env() const {
+        auto env = DesktopEnv();
+        env["DISPLAY"] = display_;
+        return env;
+    }
+
+    std::unique_ptr<Process> StartGame() const {
+        return std::make_unique<Process>(ProcessSpec{
+            {Binary().string(), "--save-dir", save_.string(), "--skip-boot", "--seed", "3"}, Env(), work_.Path(),
+            work_ / "out.txt", work_ / "err.txt"});
+    }
+
+    std::string Xdotool(std::vector<std::string> args, double seconds = 15) const {
+        args.insert(args.begin(), "xdotool");
+        return RunProcess({args, Env(), {}, {}, {}}, seconds).out;
+    }
+
+    /// The game's window, once it is on the screen.
+    std::string FindWindow() const {
+        for (int i = 0; i < 100; ++i) {
+            const std::string found = Xdotool({"search", "--onlyvisible", "--name", "^Whisker Drift$"}, 5);
+            if (!found.empty()) return found.substr(0, found.find('\n'));
+            std::this_thread::sleep_for(200ms);
+        }
+        return {};
+    }
+
+    Geometry GeometryOf(const std::string& window) const {
+        const std::string text = Xdotool({"getwindowgeometry", window});
+        std::smatch m;
+        Geometry g;
+        if (std::regex_search(text, m, std::regex(R"(Position: (-?\d+),(-?\d+)[\s\S]*Geometry: (\d+)x(\d+))"))) {
+            g = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+        }
+        return g;
+    }
+
+    /// Presses at a point of the game's 540x960 layout, holds, lets go.
+    void Press(const std::string& window, const Geometry& g, int x, int y, const char* hold = "0.25") const {
+        Xdotool({"mousemove", "--window", window, std::to_string(x * g.w / 540), std::to_string(y * g.h / 960),
+                 "mousedown", "1", "sleep", hold, "mouseup", "1"});
+    }
+
+    /// The processor time a process has used so far (user and system).
+    static double CpuSeconds(pid_t pid) {
+        std::istringstream stat(ReadFile("/proc/" + std::to_string(pid) + "/stat"));
+        std::string field;
+        // The name in parentheses may hold spaces; the counts follow the closing one.
+        std::getline(stat, field, ')');
+        std::vector<std::string> fields;
+        while (stat >> field) fields.push_back(field);
+        if (fields.size() < 13) return 0;
+        return static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[12])) / ::sysconf(_SC_CLK_TCK);
+    }
+
+    std::string Store(const std::string& sql) const {
+        return RunProcess({{"sqlite3", (save_ / "prefs.sqlite3").string(), sql}, {}, {}, {}, {}}).out;
+    }
+    int CatsSaved() const {
+        const std::string n = Store("SELECT value FROM prefs WHERE key='CurrentNumberNeko';");
+        return n.empty() ? 0 : std::stoi(n);
+    }
+
+    test::TempFolder work_;
+    std::filesystem::path save_ = work_ / "save";
+    std::string display_;
+    std::unique_ptr<Process> xvfb_;
+    std::unique_ptr<Process> windowManager_;
+};
+
+TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanly) {
+    auto game = StartGame();
+    const std::string window = FindWindow();
+    ASSERT_FALSE(window.empty()) << ReadFile(work_ / "err.txt");
+    const Geometry g = GeometryOf(window);
+    EXPECT_EQ(g.w * 16, g.h * 9) << g.w << "x" << g.h << " is the portrait shape";
+    EXPECT_GE(g.y, 0) << "the title bar is on the screen";
+    EXPECT_LE(g.y + g.h, 1024);
+
+    // The title is up once the first launch has written its defaults.
+    for (int i = 0; i < 150 && CatsSaved() == 0; ++i) std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(1s);
+    Press(window, g, 270, 766);  // Play
+    std::this_thread::sleep_for(1500ms);
+    Press(window, g, 270, 600);  // the how-to dialog's OK
+    std::this_thread::sleep_for(1s);
+    const int before = CatsSaved();
+    ASSERT_EQ(before, 3) << "a first launch brings three cats";
+    // Balloons drift across at three heights; the middle one crosses this line.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (CatsSaved() == before && std::chrono::steady_clock::now() < deadline)
+        for (int x = 90; x <= 450 && CatsSaved() == before; x += 60) Press(window, g, x, 480);
+    EXPECT_GT(CatsSaved(), before) << "no balloon burst under the mouse within a minute";
+
+    // Minimised, the game draws nothing and waits: it uses next to no processor time.
+    Xdotool({"windowminimize", "--sync", window});
+    std::this_thread::sleep_for(500ms);
+    const double busyBefore = CpuSeconds(game->pid());
+    std::this_thread::sleep_for(2s);
+    EXPECT_LT(CpuSeconds(game->pid()) - busyBefore, 0.2) << "minimised, the game still spins";
+
+    Xdotool({"windowactivate", "--sync", window, "key", "alt+F4"});
+    const auto code = game->Wait(30);
+    ASSERT_TRUE(code) << "closing the window did not end the game";
+    EXPECT_EQ(*code, 0) << ReadFile(work_ / "err.txt");
+    EXPECT_EQ(Store("PRAGMA integrity_check;"), "ok\n");
+    const int saved = CatsSaved();
+    EXPECT_GT(saved, before);
+    EXPECT_FALSE(Store("SELECT value FROM prefs WHERE key='ParamNeko" + std::to_string(saved - 1) + "';").empty());
+
+    // The next launch opens where the window was; Escape on the title asks, Return quits.
+    auto again = StartGame();
+    const std::string second = FindWindow();
+    ASSERT_FALSE(second.empty());
+    const Geometry g2 = GeometryOf(second);
+    EXPECT_EQ(g2.w, g.w);
+    EXPECT_EQ(g2.h, g.h);
+    EXPECT_EQ(g2.y, g.y);
+    std::this_thread::sleep_for(2s);
+    Xdotool({"windowactivate", "--sync", second, "key", "Escape"});
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(again->Wait(0)) << "Escape alone does not quit";
+    Xdotool({"key", "Return"});
+    const auto quit = again->Wait(30);
+    ASSERT_TRUE(quit) << "the quit question was not answered";
+    EXPECT_EQ(*quit, 0);
+    EXPECT_EQ(CatsSaved(), saved);
+}
+
+}  // namespace
+}  // namespace wd::desktop
