@@ -26,7 +26,7 @@ class RealWindow : public InstalledGame {
 protected:
     void SetUp() override {
         InstalledGame::SetUp();
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "sqlite3"})
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "sqlite3"})
             if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (.ci/packages.txt has it)";
         // -displayfd picks a free display, so parallel tests never share one.
         xvfb_ = std::make_unique<Process>(ProcessSpec{
@@ -119,21 +119,37 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     EXPECT_EQ(g.w * 16, g.h * 9) << g.w << "x" << g.h << " is the portrait shape";
     EXPECT_GE(g.y, 0) << "the title bar is on the screen";
     EXPECT_LE(g.y + g.h, 1024);
+    const std::string icon = RunProcess({{"xprop", "-id", window, "_NET_WM_ICON"}, Env(), {}, {}, {}}).out;
+    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << "the window shows the game's icon\n"
+                                                              << icon.substr(0, 200);
 
-    // The title is up once the first launch has written its defaults.
     for (int i = 0; i < 150 && CatsSaved() == 0; ++i) std::this_thread::sleep_for(100ms);
-    std::this_thread::sleep_for(1s);
-    Press(window, g, 270, 766);  // Play
-    std::this_thread::sleep_for(1500ms);
-    Press(window, g, 270, 600);  // the how-to dialog's OK
-    std::this_thread::sleep_for(1s);
     const int before = CatsSaved();
-    ASSERT_EQ(before, 3) << "a first launch brings three cats";
-    // Balloons drift across at three heights; the middle one crosses this line.
+    // Play, the how-to dialog's OK, then balloons: they drift across at three heights and the
+    // middle one crosses the line swept here. The two buttons are pressed again each round in
+    // case the title was not up yet; on the field those points are open meadow.
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (CatsSaved() == before && std::chrono::steady_clock::now() < deadline)
-        for (int x = 90; x <= 450 && CatsSaved() == before; x += 60) Press(window, g, x, 480);
-    EXPECT_GT(CatsSaved(), before) << "no balloon burst under the mouse within a minute";
+    while (CatsSaved() <= 3 && std::chrono::steady_clock::now() < deadline) {
+        Press(window, g, 270, 766);
+        std::this_thread::sleep_for(1500ms);
+        Press(window, g, 270, 600);
+        std::this_thread::sleep_for(500ms);
+        for (int x = 90; x <= 450 && CatsSaved() <= 3; x += 60) Press(window, g, x, 480);
+    }
+    EXPECT_EQ(before, 3) << "a first launch brings three cats";
+    EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within a minute";
+
+    // F11 fills the screen and gives the window back where it was.
+    Xdotool({"windowactivate", "--sync", window, "key", "F11"});
+    std::this_thread::sleep_for(1s);
+    const Geometry full = GeometryOf(window);
+    EXPECT_EQ(full.w, 1280);
+    EXPECT_EQ(full.h, 1024);
+    Xdotool({"key", "alt+Return"});
+    std::this_thread::sleep_for(1s);
+    const Geometry back = GeometryOf(window);
+    EXPECT_EQ(back.w, g.w);
+    EXPECT_EQ(back.h, g.h);
 
     // Minimised, the game draws nothing and waits: it uses next to no processor time.
     Xdotool({"windowminimize", "--sync", window});
