@@ -1,8 +1,5 @@
 #include "content/GameAssets.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -35,16 +32,6 @@ std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
     auto texture = Texture::Load(PathOf("art/" + file));
     textures_.emplace(file, texture);
     return texture;
-}
-
-std::string GameAssets::DefaultDirectory() {
-    if (const char* env = std::getenv("WD_ASSETS"); env && *env) return env;
-    std::string base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
-    return base + "../assets";
 }
 
 GameAssets& AssetsOf(Engine& engine) {

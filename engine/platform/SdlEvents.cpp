@@ -25,19 +25,12 @@ int SdlEvents::FingerNumber(std::int64_t sdlFinger, bool allocate) {
 
 void SdlEvents::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
-namespace {
-
-/// Drawable pixels per window point: 2 on a HiDPI screen, 1 elsewhere.
-Vec2 PixelsPerPoint(Uint32 windowId, const Screen& screen) {
-    SDL_Window* window = SDL_GetWindowFromID(windowId);
-    int w = 0, h = 0;
-    if (window) SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0) return {1, 1};
-    return {static_cast<float>(screen.width) / static_cast<float>(w),
-            static_cast<float>(screen.height) / static_cast<float>(h)};
+Vec2 SdlEvents::PointToPixel(int x, int y, int windowWidth, int windowHeight, const Screen& screen) {
+    // Without a window size (none known yet) points are taken as pixels.
+    const float sx = windowWidth > 0 ? static_cast<float>(screen.width) / static_cast<float>(windowWidth) : 1.0f;
+    const float sy = windowHeight > 0 ? static_cast<float>(screen.height) / static_cast<float>(windowHeight) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(screen.height) - static_cast<float>(y) * sy};
 }
-
-}  // namespace
 
 void SdlEvents::WindowEvent(const SDL_WindowEvent& e, Screen& screen) {
     switch (e.event) {
@@ -80,8 +73,9 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
         return Vec2{nx * static_cast<float>(screen.width), (1.0f - ny) * static_cast<float>(screen.height)};
     };
     auto mousePixel = [&](Uint32 windowId, int x, int y) {
-        const Vec2 scale = PixelsPerPoint(windowId, screen);
-        return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(screen.height) - static_cast<float>(y) * scale.y};
+        int w = 0, h = 0;
+        if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &w, &h);
+        return PointToPixel(x, y, w, h, screen);
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

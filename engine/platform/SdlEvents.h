@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/Math.h"
+
 struct SDL_WindowEvent;
 struct SDL_KeyboardEvent;
 
@@ -34,6 +36,9 @@ public:
     bool minimised() const { return minimised_; }
     /// Sleeps until an event arrives or `milliseconds` pass: a paused loop does not spin.
     static void WaitForEvent(int milliseconds);
+    /// A mouse position in window points (origin top-left) as a screen pixel (origin
+    /// bottom-left): on a HiDPI screen the drawable has more pixels than the window has points.
+    static Vec2 PointToPixel(int x, int y, int windowWidth, int windowHeight, const Screen& screen);
     /// Whether the machine has a touch screen.
     static bool TouchDevicePresent();
 
