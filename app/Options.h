@@ -13,8 +13,8 @@ struct Options {
     unsigned long long seed = 0;
     bool seedGiven = false;
     std::string lang;          // empty: the OS locale
-    int screenWidth = 540, screenHeight = 960;
-    bool screenGiven = false;
+    int screenWidth = 540, screenHeight = 960;  // the window's preferred size too
+    bool screenGiven = false;  // a window of that size, not the remembered one
     bool safeAreaGiven = false;
     int safeX = 0, safeY = 0, safeW = 0, safeH = 0;
     bool skipBoot = false;
