@@ -26,7 +26,7 @@ class RealWindow : public InstalledGame {
 protected:
     void SetUp() override {
         InstalledGame::SetUp();
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "sqlite3"})
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xmessage", "sqlite3"})
             if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (.ci/packages.txt has it)";
         // -displayfd picks a free display, so parallel tests never share one.
         xvfb_ = std::make_unique<Process>(ProcessSpec{
@@ -150,6 +150,17 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     const Geometry back = GeometryOf(window);
     EXPECT_EQ(back.w, g.w);
     EXPECT_EQ(back.h, g.h);
+
+    // In the background, behind another window that took the focus, the game holds still and
+    // waits for the player: next to no processor time.
+    {
+        Process other(ProcessSpec{{"xmessage", "-geometry", "+0+0", "another window"}, Env(), {}, {}, {}});
+        std::this_thread::sleep_for(1500ms);
+        const double busyBefore = CpuSeconds(game->pid());
+        std::this_thread::sleep_for(2s);
+        EXPECT_LT(CpuSeconds(game->pid()) - busyBefore, 0.2) << "unfocused, the game still plays";
+    }
+    Xdotool({"windowactivate", "--sync", window});
 
     // Minimised, the game draws nothing and waits: it uses next to no processor time.
     Xdotool({"windowminimize", "--sync", window});
