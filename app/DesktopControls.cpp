@@ -14,8 +14,31 @@ namespace wd::app {
 
 namespace {
 
-// Top-most first: the video overlay covers everything, a dialog covers its screen.
-const char* const kDismissButtons[] = {SimulatedAdNetwork::kCloseButtonName, "NoButton", "OkButton", "BackButton"};
+// The buttons that go back, top-most first: the video overlay covers everything, a dialog
+// covers its screen, a collection panel covers the list. A panel closes with a tap on the
+// background around it, so that button counts only while a panel is open (its centre lies
+// under the panel; every other button must be reachable where it is shown).
+struct Dismiss {
+    const char* button;
+    const char* onlyInState;
+};
+const Dismiss kDismissButtons[] = {
+    {SimulatedAdNetwork::kCloseButtonName, nullptr}, {"NoButton", nullptr}, {"OkButton", nullptr},
+    {"CollectionBackground", "Detail"},           {"BackButton", nullptr},
+};
+
+Button* ButtonToPress(Engine& engine, const Dismiss& dismiss, const std::string& state) {
+    Vec2 point;
+    std::string whyNot;
+    if (!dismiss.onlyInState) {
+        return UiAutomation::PrepareTap(engine, dismiss.button, point, whyNot)
+                   ? UiAutomation::FindButton(engine, dismiss.button)
+                   : nullptr;
+    }
+    if (state != dismiss.onlyInState) return nullptr;
+    Button* button = UiAutomation::FindButton(engine, dismiss.button);
+    return button && button->IsActiveAndEnabled() && button->interactable() ? button : nullptr;
+}
 
 // One wheel notch moves the list by about a third of a cell row.
 constexpr float kPixelsPerNotch = 120.0f;
@@ -23,16 +46,14 @@ constexpr float kPixelsPerNotch = 120.0f;
 }  // namespace
 
 bool GoBack(Engine& engine, const std::function<bool()>& askQuit) {
-    for (const char* name : kDismissButtons) {
-        Vec2 point;
-        std::string whyNot;
-        if (!UiAutomation::PrepareTap(engine, name, point, whyNot)) continue;
-        if (Button* button = UiAutomation::FindButton(engine, name)) {
+    const std::string state = FlowStateName(engine);
+    for (const Dismiss& dismiss : kDismissButtons) {
+        if (Button* button = ButtonToPress(engine, dismiss, state)) {
             button->Click();
             return true;
         }
     }
-    return FlowStateName(engine) != "Title" || !askQuit();
+    return state != "Title" || !askQuit();
 }
 
 void ScrollLists(Engine& engine, float notches) {

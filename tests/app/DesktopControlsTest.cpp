@@ -67,6 +67,8 @@ TEST(DesktopControls, EscapeClosesTheTopScreenThroughItsOwnButton) {
         {"wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\nwait 0.5\n", "Dialog", "Game"},
         {"press CollectionButton\nwait 1\n", "Collection", "Game"},
         {"press SettingsButton\nwait 1\n", "Settings", "Game"},
+        {"press CollectionButton\nwait 1\npress Cellneko_orange_tabby\nwait 1\n", "Detail", "Collection"},
+        {"press CollectionButton\nwait 1\npress Cellneko_siamese_point\nwait 1\n", "Detail", "Collection"},
     };
     for (const Case& c : cases) {
         Game game;
