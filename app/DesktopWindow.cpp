@@ -43,6 +43,7 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double gameClock = 0;  // real time while playing: a pause does not count
+    bool wasPaused = false;
     int exitCode = 0;
     for (long long played = 0; frames < 0 || played < frames;) {
         if (int signal = StopSignalReceived()) {
@@ -64,6 +65,11 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
         context_->DrawableSize(w, h);
         if (w != screen.width || h != screen.height) screen.Resize(w, h);
 
+        if (events.paused() != wasPaused) {
+            wasPaused = events.paused();
+            if (DebugLog* log = engine.services().Find<DebugLog>())
+                log->Write(wasPaused ? "window: in the background, the game holds still" : "window: playing again");
+        }
         if (events.paused()) {
             // Held still: the field, its timers and routines wait. Unfocused but seen, the
             // picture is kept up to date when the desktop asks; minimised, nothing is drawn.

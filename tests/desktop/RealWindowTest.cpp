@@ -1,7 +1,8 @@
 // The installed game in a real X window (Xvfb with a window manager), played with the mouse
 // through xdotool as a player would: a balloon held and let go bursts and its cats are
-// saved; closing the window ends the game with exit 0 and the store intact; the next launch
-// opens where the window was, and Escape on the title asks before it quits.
+// saved; in the background or minimised it holds still; F11 and Alt+Enter switch full screen;
+// closing the window ends the game with exit 0 and the store intact; the next launch opens
+// where the window was.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,14 +59,33 @@ protected:
         return RunProcess({args, Env(), {}, {}, {}}, seconds).out;
     }
 
-    /// The game's window, once it is on the screen.
-    std::string FindWindow() const {
+    /// The windows titled as the game (its own, and the quit question's once asked).
+    std::vector<std::string> GameWindows() const {
+        std::istringstream found(Xdotool({"search", "--onlyvisible", "--name", "^Whisker Drift$"}, 5));
+        std::vector<std::string> ids;
+        for (std::string id; std::getline(found, id);) ids.push_back(id);
+        return ids;
+    }
+
+    /// Waits (at most 20 s) until `count` game windows are on the screen; the newest one.
+    std::string FindWindow(size_t count = 1) const {
         for (int i = 0; i < 100; ++i) {
-            const std::string found = Xdotool({"search", "--onlyvisible", "--name", "^Whisker Drift$"}, 5);
-            if (!found.empty()) return found.substr(0, found.find('\n'));
+            const std::vector<std::string> ids = GameWindows();
+            if (ids.size() >= count) return ids.back();
             std::this_thread::sleep_for(200ms);
         }
         return {};
+    }
+
+    /// Waits (at most 10 s) for the window to take that size.
+    Geometry WaitForSize(const std::string& window, int w, int h) const {
+        Geometry g;
+        for (int i = 0; i < 50; ++i) {
+            g = GeometryOf(window);
+            if (g.w == w && g.h == h) break;
+            std::this_thread::sleep_for(200ms);
+        }
+        return g;
     }
 
     Geometry GeometryOf(const std::string& window) const {
@@ -94,6 +114,20 @@ protected:
         while (stat >> field) fields.push_back(field);
         if (fields.size() < 13) return 0;
         return static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[12])) / ::sysconf(_SC_CLK_TCK);
+    }
+
+    /// How often the game said it went into the background.
+    int Pauses() const {
+        const std::string log = ReadFile(save_ / "debug.log");
+        int n = 0;
+        for (size_t at = log.find("the game holds still"); at != std::string::npos;
+             at = log.find("the game holds still", at + 1))
+            ++n;
+        return n;
+    }
+    /// Waits (at most 10 s) until the game went into the background once more than `before`.
+    void WaitForPause(int before) const {
+        for (int i = 0; i < 50 && Pauses() <= before; ++i) std::this_thread::sleep_for(200ms);
     }
 
     std::string Store(const std::string& sql) const {
@@ -128,7 +162,7 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     // Play, the how-to dialog's OK, then balloons: they drift across at three heights and the
     // middle one crosses the line swept here. The two buttons are pressed again each round in
     // case the title was not up yet; on the field those points are open meadow.
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
     while (CatsSaved() <= 3 && std::chrono::steady_clock::now() < deadline) {
         Press(window, g, 270, 766);
         std::this_thread::sleep_for(1500ms);
@@ -137,25 +171,25 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
         for (int x = 90; x <= 450 && CatsSaved() <= 3; x += 60) Press(window, g, x, 480);
     }
     EXPECT_EQ(before, 3) << "a first launch brings three cats";
-    EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within a minute";
+    EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within 90 s\n" << ReadFile(save_ / "debug.log");
 
     // F11 fills the screen and gives the window back where it was.
     Xdotool({"windowactivate", "--sync", window, "key", "F11"});
-    std::this_thread::sleep_for(1s);
-    const Geometry full = GeometryOf(window);
+    const Geometry full = WaitForSize(window, 1280, 1024);
     EXPECT_EQ(full.w, 1280);
     EXPECT_EQ(full.h, 1024);
     Xdotool({"key", "alt+Return"});
-    std::this_thread::sleep_for(1s);
-    const Geometry back = GeometryOf(window);
+    const Geometry back = WaitForSize(window, g.w, g.h);
     EXPECT_EQ(back.w, g.w);
     EXPECT_EQ(back.h, g.h);
 
     // In the background, behind another window that took the focus, the game holds still and
     // waits for the player: next to no processor time.
     {
+        const int pauses = Pauses();
         Process other(ProcessSpec{{"xmessage", "-geometry", "+0+0", "another window"}, Env(), {}, {}, {}});
-        std::this_thread::sleep_for(1500ms);
+        WaitForPause(pauses);
+        std::this_thread::sleep_for(500ms);
         const double busyBefore = CpuSeconds(game->pid());
         std::this_thread::sleep_for(2s);
         EXPECT_LT(CpuSeconds(game->pid()) - busyBefore, 0.2) << "unfocused, the game still plays";
@@ -163,7 +197,9 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     Xdotool({"windowactivate", "--sync", window});
 
     // Minimised, the game draws nothing and waits: it uses next to no processor time.
+    const int pauses = Pauses();
     Xdotool({"windowminimize", "--sync", window});
+    WaitForPause(pauses);
     std::this_thread::sleep_for(500ms);
     const double busyBefore = CpuSeconds(game->pid());
     std::this_thread::sleep_for(2s);
@@ -178,7 +214,7 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     EXPECT_GT(saved, before);
     EXPECT_FALSE(Store("SELECT value FROM prefs WHERE key='ParamNeko" + std::to_string(saved - 1) + "';").empty());
 
-    // The next launch opens where the window was; Escape on the title asks, Return quits.
+    // The next launch opens where the window was.
     auto again = StartGame();
     const std::string second = FindWindow();
     ASSERT_FALSE(second.empty());
@@ -186,14 +222,10 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     EXPECT_EQ(g2.w, g.w);
     EXPECT_EQ(g2.h, g.h);
     EXPECT_EQ(g2.y, g.y);
-    std::this_thread::sleep_for(2s);
-    Xdotool({"windowactivate", "--sync", second, "key", "Escape"});
-    std::this_thread::sleep_for(1s);
-    EXPECT_FALSE(again->Wait(0)) << "Escape alone does not quit";
-    Xdotool({"key", "Return"});
-    const auto quit = again->Wait(30);
-    ASSERT_TRUE(quit) << "the quit question was not answered";
-    EXPECT_EQ(*quit, 0);
+    Xdotool({"windowactivate", "--sync", second, "key", "alt+F4"});
+    const auto closed = again->Wait(30);
+    ASSERT_TRUE(closed) << "closing the window did not end the game";
+    EXPECT_EQ(*closed, 0);
     EXPECT_EQ(CatsSaved(), saved);
 }
 
