@@ -23,8 +23,11 @@ struct Dismiss {
     const char* onlyInState;
 };
 const Dismiss kDismissButtons[] = {
-    {SimulatedAdNetwork::kCloseButtonName, nullptr}, {"NoButton", nullptr}, {"OkButton", nullptr},
-    {"CollectionBackground", "Detail"},           {"BackButton", nullptr},
+    {SimulatedAdNetwork::kCloseButtonName, nullptr},
+    {"NoButton", nullptr},
+    {"OkButton", nullptr},
+    {"CollectionBackground", "Detail"},
+    {"BackButton", nullptr},
 };
 
 Button* ButtonToPress(Engine& engine, const Dismiss& dismiss, const std::string& state) {
@@ -62,7 +65,8 @@ void ScrollLists(Engine& engine, float notches) {
     ScrollView* list = nullptr;
     scene->Visit([&](SceneObject& obj) {
         if (list || !obj.activeSelf()) return false;
-        if (auto* view = obj.GetComponent<ScrollView>(); view && view->enabled() && view->content()) list = view;
+        if (auto* view = obj.GetComponent<ScrollView>(); view && view->enabled() && view->content())
+            list = view;
         return list == nullptr;
     });
     if (!list || list->isDragging()) return;

@@ -24,10 +24,12 @@ constexpr int kPausedWakeMilliseconds = 250;
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const Options& options, const SaveFolder& save, const std::string& assetDir)
+DesktopWindow::DesktopWindow(const Options& options, const SaveFolder& save,
+                             const std::string& assetDir)
     : placementFile_(save.File("window.txt").string()) {
     // A size asked on the command line wins over the remembered place.
-    const auto remembered = options.screenGiven ? std::nullopt : WindowPlacement::Load(placementFile_);
+    const auto remembered =
+        options.screenGiven ? std::nullopt : WindowPlacement::Load(placementFile_);
     const WindowRect where = WindowPlacement::Choose(remembered, GlContext::UsableDisplayArea(),
                                                      options.screenWidth, options.screenHeight);
     context_ = GlContext::Windowed("Whisker Drift", where);
@@ -68,7 +70,8 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
         if (events.paused() != wasPaused) {
             wasPaused = events.paused();
             if (DebugLog* log = engine.services().Find<DebugLog>())
-                log->Write(wasPaused ? "window: in the background, the game holds still" : "window: playing again");
+                log->Write(wasPaused ? "window: in the background, the game holds still"
+                                     : "window: playing again");
         }
         if (events.paused()) {
             // Held still: the field, its timers and routines wait. Unfocused but seen, the
@@ -90,7 +93,8 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
         if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
     }
     if (!WindowPlacement::Save(placementFile_, context_->Placement()))
-        if (DebugLog* log = engine.services().Find<DebugLog>()) log->Write("window: cannot remember its place");
+        if (DebugLog* log = engine.services().Find<DebugLog>())
+            log->Write("window: cannot remember its place");
     return exitCode;
 }
 

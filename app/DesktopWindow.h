@@ -11,7 +11,7 @@ namespace wd {
 class Engine;
 class GlContext;
 class SaveFolder;
-}
+}  // namespace wd
 
 namespace wd::app {
 

@@ -32,11 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const wd::app::Options& o = *options;
-    Require(o.screenWidth > 0 && o.screenHeight > 0 && o.screenWidth <= 16384 && o.screenHeight <= 16384,
+    Require(o.screenWidth > 0 && o.screenHeight > 0 && o.screenWidth <= 16384 &&
+                o.screenHeight <= 16384,
             "the screen has a sane size");
     Require(o.frames >= -1, "the frame count is a count");
     if (o.safeAreaGiven) {
-        Require(o.safeX >= 0 && o.safeY >= 0 && o.safeW > 0 && o.safeH > 0, "the safe area is a rectangle");
+        Require(o.safeX >= 0 && o.safeY >= 0 && o.safeW > 0 && o.safeH > 0,
+                "the safe area is a rectangle");
         Require(o.safeX + o.safeW <= o.screenWidth && o.safeY + o.safeH <= o.screenHeight,
                 "the safe area lies inside the screen");
     }

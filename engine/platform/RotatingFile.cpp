@@ -24,9 +24,11 @@ std::filesystem::path RotatingFile::OlderGeneration(const std::filesystem::path&
 }
 
 void RotatingFile::Open() {
-    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
+                 0644);
     if (fd_ < 0) {
-        error_ = errno == ELOOP ? "it is a symbolic link, which the game does not follow" : std::strerror(errno);
+        error_ = errno == ELOOP ? "it is a symbolic link, which the game does not follow"
+                                : std::strerror(errno);
         return;
     }
     struct stat info {};

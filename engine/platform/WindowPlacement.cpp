@@ -19,7 +19,8 @@ constexpr int kMaxCoordinate = 1 << 16;
 
 }  // namespace
 
-WindowRect WindowPlacement::FitPortrait(const WindowRect& usable, int preferredWidth, int preferredHeight) {
+WindowRect WindowPlacement::FitPortrait(const WindowRect& usable, int preferredWidth,
+                                        int preferredHeight) {
     // Window managers differ in whether the asked position is the frame's or the client
     // area's; room for a title bar above and below keeps the whole window on the display
     // either way.
@@ -41,17 +42,22 @@ WindowRect WindowPlacement::FitPortrait(const WindowRect& usable, int preferredW
 
 bool WindowPlacement::StillFits(const WindowRect& remembered, const WindowRect& usable) {
     const WindowRect& r = remembered;
-    if (r.w < kMinSide || r.h < kMinSide || r.w > usable.w || r.h > usable.h - kTitleBarAllowance) return false;
-    const bool titleBarOnScreen = r.y - kTitleBarAllowance >= usable.y && r.y < usable.y + usable.h - kMinSide / 2;
-    const bool enoughAcross = r.x + r.w >= usable.x + kMinSide && r.x <= usable.x + usable.w - kMinSide;
+    if (r.w < kMinSide || r.h < kMinSide || r.w > usable.w || r.h > usable.h - kTitleBarAllowance)
+        return false;
+    const bool titleBarOnScreen =
+        r.y - kTitleBarAllowance >= usable.y && r.y < usable.y + usable.h - kMinSide / 2;
+    const bool enoughAcross =
+        r.x + r.w >= usable.x + kMinSide && r.x <= usable.x + usable.w - kMinSide;
     return titleBarOnScreen && enoughAcross;
 }
 
-WindowRect WindowPlacement::Choose(const std::optional<WindowRect>& remembered, const std::optional<WindowRect>& usable,
-                                   int preferredWidth, int preferredHeight) {
+WindowRect WindowPlacement::Choose(const std::optional<WindowRect>& remembered,
+                                   const std::optional<WindowRect>& usable, int preferredWidth,
+                                   int preferredHeight) {
     if (!usable)
         return remembered ? *remembered
-                          : WindowRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, preferredWidth, preferredHeight};
+                          : WindowRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       preferredWidth, preferredHeight};
     if (remembered && StillFits(*remembered, *usable)) return *remembered;
     return FitPortrait(*usable, preferredWidth, preferredHeight);
 }
@@ -66,7 +72,8 @@ std::optional<WindowRect> WindowPlacement::Load(const std::filesystem::path& fil
         if (!(words >> v) || v < -kMaxCoordinate || v > kMaxCoordinate) return std::nullopt;
     std::string rest;
     if (words >> rest) return std::nullopt;
-    return WindowRect{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]), static_cast<int>(n[3])};
+    return WindowRect{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+                      static_cast<int>(n[3])};
 }
 
 bool WindowPlacement::Save(const std::filesystem::path& file, const WindowRect& place) {

@@ -17,14 +17,16 @@ public:
 
     /// The largest window of the preferred shape, no larger than preferred, that fits in
     /// `usable` with a title bar's room above and below it, centred in it.
-    static WindowRect FitPortrait(const WindowRect& usable, int preferredWidth, int preferredHeight);
+    static WindowRect FitPortrait(const WindowRect& usable, int preferredWidth,
+                                  int preferredHeight);
     /// Whether a remembered place can be shown again: its title bar on the display, and the
     /// window no larger than the display.
     static bool StillFits(const WindowRect& remembered, const WindowRect& usable);
     /// The place to open at: `remembered` when it still fits, else FitPortrait; without a
     /// known display, the preferred size wherever the window manager puts it.
-    static WindowRect Choose(const std::optional<WindowRect>& remembered, const std::optional<WindowRect>& usable,
-                             int preferredWidth, int preferredHeight);
+    static WindowRect Choose(const std::optional<WindowRect>& remembered,
+                             const std::optional<WindowRect>& usable, int preferredWidth,
+                             int preferredHeight);
 
     /// The remembered place, or nothing when there is none or the file does not read as one.
     static std::optional<WindowRect> Load(const std::filesystem::path& file);

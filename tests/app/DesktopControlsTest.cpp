@@ -38,7 +38,8 @@ public:
         auto commands = ParseScript(script, error);
         ASSERT_TRUE(commands) << error.message;
         std::ostringstream out;
-        ASSERT_EQ(ScriptRunner(MakeScriptHost(engine, options_, out), *commands).Run(), 0) << script;
+        ASSERT_EQ(ScriptRunner(MakeScriptHost(engine, options_, out), *commands).Run(), 0)
+            << script;
     }
 
     ScrollView* List() {
@@ -56,7 +57,8 @@ public:
     Engine engine;
 };
 
-const char* kToField = "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\npress OkButton\nwait 1\n";
+const char* kToField =
+    "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\npress OkButton\nwait 1\n";
 
 TEST(DesktopControls, EscapeClosesTheTopScreenThroughItsOwnButton) {
     struct Case {
@@ -64,11 +66,14 @@ TEST(DesktopControls, EscapeClosesTheTopScreenThroughItsOwnButton) {
         const char* shown;
         const char* afterEscape;
     } cases[] = {
-        {"wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\nwait 0.5\n", "Dialog", "Game"},
+        {"wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\nwait 0.5\n", "Dialog",
+         "Game"},
         {"press CollectionButton\nwait 1\n", "Collection", "Game"},
         {"press SettingsButton\nwait 1\n", "Settings", "Game"},
-        {"press CollectionButton\nwait 1\npress Cellneko_orange_tabby\nwait 1\n", "Detail", "Collection"},
-        {"press CollectionButton\nwait 1\npress Cellneko_siamese_point\nwait 1\n", "Detail", "Collection"},
+        {"press CollectionButton\nwait 1\npress Cellneko_orange_tabby\nwait 1\n", "Detail",
+         "Collection"},
+        {"press CollectionButton\nwait 1\npress Cellneko_siamese_point\nwait 1\n", "Detail",
+         "Collection"},
     };
     for (const Case& c : cases) {
         Game game;

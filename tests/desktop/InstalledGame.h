@@ -15,7 +15,12 @@ class InstalledGame : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         prefix_ = std::make_unique<test::TempFolder>();
-        install_ = RunProcess({{"cmake", "--install", WD_BUILD_DIR, "--prefix", prefix_->Path().string()}, {}, {}, {}, {}});
+        install_ =
+            RunProcess({{"cmake", "--install", WD_BUILD_DIR, "--prefix", prefix_->Path().string()},
+                        {},
+                        {},
+                        {},
+                        {}});
     }
     static void TearDownTestSuite() { prefix_.reset(); }
 
@@ -25,7 +30,9 @@ protected:
     static std::filesystem::path Binary() { return Prefix() / "bin" / "whiskerdrift"; }
     /// The environment of a desktop session: no hint of the build tree, no forced drivers.
     static std::map<std::string, std::optional<std::string>> DesktopEnv() {
-        return {{"WD_ASSETS", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}, {"SDL_AUDIODRIVER", "dummy"}};
+        return {{"WD_ASSETS", std::nullopt},
+                {"SDL_VIDEODRIVER", std::nullopt},
+                {"SDL_AUDIODRIVER", "dummy"}};
     }
 
 private:

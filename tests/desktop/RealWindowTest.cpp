@@ -4,13 +4,12 @@
 // closing the window ends the game with exit 0 and the store intact; the next launch opens
 // where the window was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <regex>
 #include <sstream>
 #include <thread>
-
-#include <unistd.h>
 
 #include "tests/desktop/InstalledGame.h"
 
@@ -28,17 +27,24 @@ protected:
     void SetUp() override {
         InstalledGame::SetUp();
         for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xmessage", "sqlite3"})
-            if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed (.ci/packages.txt has it)";
+            if (!OnPath(tool))
+                GTEST_SKIP() << tool << " is not installed (.ci/packages.txt has it)";
         // -displayfd picks a free display, so parallel tests never share one.
         xvfb_ = std::make_unique<Process>(ProcessSpec{
-            {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {}, {}, work_ / "display", {}});
+            {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+            {},
+            {},
+            work_ / "display",
+            {}});
         for (int i = 0; i < 500 && display_.empty(); ++i) {
             const std::string text = ReadFile(work_ / "display");
-            if (!text.empty() && text.back() == '\n') display_ = ":" + text.substr(0, text.size() - 1);
+            if (!text.empty() && text.back() == '\n')
+                display_ = ":" + text.substr(0, text.size() - 1);
             std::this_thread::sleep_for(20ms);
         }
         ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
-        windowManager_ = std::make_unique<Process>(ProcessSpec{{"openbox", "--sm-disable"}, Env(), {}, {}, {}});
+        windowManager_ =
+            std::make_unique<Process>(ProcessSpec{{"openbox", "--sm-disable"}, Env(), {}, {}, {}});
         std::this_thread::sleep_for(1s);
     }
 
@@ -50,8 +56,11 @@ protected:
 
     std::unique_ptr<Process> StartGame() const {
         return std::make_unique<Process>(ProcessSpec{
-            {Binary().string(), "--save-dir", save_.string(), "--skip-boot", "--seed", "3"}, Env(), work_.Path(),
-            work_ / "out.txt", work_ / "err.txt"});
+            {Binary().string(), "--save-dir", save_.string(), "--skip-boot", "--seed", "3"},
+            Env(),
+            work_.Path(),
+            work_ / "out.txt",
+            work_ / "err.txt"});
     }
 
     std::string Xdotool(std::vector<std::string> args, double seconds = 15) const {
@@ -61,7 +70,8 @@ protected:
 
     /// The windows titled as the game (its own, and the quit question's once asked).
     std::vector<std::string> GameWindows() const {
-        std::istringstream found(Xdotool({"search", "--onlyvisible", "--name", "^Whisker Drift$"}, 5));
+        std::istringstream found(
+            Xdotool({"search", "--onlyvisible", "--name", "^Whisker Drift$"}, 5));
         std::vector<std::string> ids;
         for (std::string id; std::getline(found, id);) ids.push_back(id);
         return ids;
@@ -92,16 +102,18 @@ protected:
         const std::string text = Xdotool({"getwindowgeometry", window});
         std::smatch m;
         Geometry g;
-        if (std::regex_search(text, m, std::regex(R"(Position: (-?\d+),(-?\d+)[\s\S]*Geometry: (\d+)x(\d+))"))) {
+        if (std::regex_search(
+                text, m, std::regex(R"(Position: (-?\d+),(-?\d+)[\s\S]*Geometry: (\d+)x(\d+))"))) {
             g = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
         }
         return g;
     }
 
     /// Presses at a point of the game's 540x960 layout, holds, lets go.
-    void Press(const std::string& window, const Geometry& g, int x, int y, const char* hold = "0.25") const {
-        Xdotool({"mousemove", "--window", window, std::to_string(x * g.w / 540), std::to_string(y * g.h / 960),
-                 "mousedown", "1", "sleep", hold, "mouseup", "1"});
+    void Press(const std::string& window, const Geometry& g, int x, int y,
+               const char* hold = "0.25") const {
+        Xdotool({"mousemove", "--window", window, std::to_string(x * g.w / 540),
+                 std::to_string(y * g.h / 960), "mousedown", "1", "sleep", hold, "mouseup", "1"});
     }
 
     /// The processor time a process has used so far (user and system).
@@ -113,7 +125,8 @@ protected:
         std::vector<std::string> fields;
         while (stat >> field) fields.push_back(field);
         if (fields.size() < 13) return 0;
-        return static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[12])) / ::sysconf(_SC_CLK_TCK);
+        return static_cast<double>(std::stoll(fields[11]) + std::stoll(fields[12])) /
+               ::sysconf(_SC_CLK_TCK);
     }
 
     /// How often the game said it went into the background.
@@ -131,7 +144,8 @@ protected:
     }
 
     std::string Store(const std::string& sql) const {
-        return RunProcess({{"sqlite3", (save_ / "prefs.sqlite3").string(), sql}, {}, {}, {}, {}}).out;
+        return RunProcess({{"sqlite3", (save_ / "prefs.sqlite3").string(), sql}, {}, {}, {}, {}})
+            .out;
     }
     int CatsSaved() const {
         const std::string n = Store("SELECT value FROM prefs WHERE key='CurrentNumberNeko';");
@@ -153,9 +167,11 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     EXPECT_EQ(g.w * 16, g.h * 9) << g.w << "x" << g.h << " is the portrait shape";
     EXPECT_GE(g.y, 0) << "the title bar is on the screen";
     EXPECT_LE(g.y + g.h, 1024);
-    const std::string icon = RunProcess({{"xprop", "-id", window, "_NET_WM_ICON"}, Env(), {}, {}, {}}).out;
-    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos) << "the window shows the game's icon\n"
-                                                              << icon.substr(0, 200);
+    const std::string icon =
+        RunProcess({{"xprop", "-id", window, "_NET_WM_ICON"}, Env(), {}, {}, {}}).out;
+    EXPECT_NE(icon.find("Icon (64 x 64)"), std::string::npos)
+        << "the window shows the game's icon\n"
+        << icon.substr(0, 200);
 
     for (int i = 0; i < 150 && CatsSaved() == 0; ++i) std::this_thread::sleep_for(100ms);
     const int before = CatsSaved();
@@ -171,7 +187,8 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
         for (int x = 90; x <= 450 && CatsSaved() <= 3; x += 60) Press(window, g, x, 480);
     }
     EXPECT_EQ(before, 3) << "a first launch brings three cats";
-    EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within 90 s\n" << ReadFile(save_ / "debug.log");
+    EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within 90 s\n"
+                              << ReadFile(save_ / "debug.log");
 
     // F11 fills the screen and gives the window back where it was.
     Xdotool({"windowactivate", "--sync", window, "key", "F11"});
@@ -187,7 +204,8 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     // waits for the player: next to no processor time.
     {
         const int pauses = Pauses();
-        Process other(ProcessSpec{{"xmessage", "-geometry", "+0+0", "another window"}, Env(), {}, {}, {}});
+        Process other(
+            ProcessSpec{{"xmessage", "-geometry", "+0+0", "another window"}, Env(), {}, {}, {}});
         WaitForPause(pauses);
         std::this_thread::sleep_for(500ms);
         const double busyBefore = CpuSeconds(game->pid());
@@ -212,7 +230,9 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     EXPECT_EQ(Store("PRAGMA integrity_check;"), "ok\n");
     const int saved = CatsSaved();
     EXPECT_GT(saved, before);
-    EXPECT_FALSE(Store("SELECT value FROM prefs WHERE key='ParamNeko" + std::to_string(saved - 1) + "';").empty());
+    EXPECT_FALSE(
+        Store("SELECT value FROM prefs WHERE key='ParamNeko" + std::to_string(saved - 1) + "';")
+            .empty());
 
     // The next launch opens where the window was.
     auto again = StartGame();

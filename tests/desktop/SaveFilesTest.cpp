@@ -24,8 +24,9 @@ TEST(SaveFiles, AScreenshotOntoTheSavesOwnFilesIsRefusedAndTheSaveStays) {
     std::filesystem::create_directory_symlink(game.saveDir(), linkedSave);
     const std::string before = game.Sqlite("SELECT key, value FROM prefs ORDER BY key;");
     for (const std::filesystem::path& target :
-         {game.saveDir() / "prefs.sqlite3", game.saveDir() / "prefs.sqlite3-wal", game.saveDir() / "debug.log",
-          game.saveDir() / "analytics.jsonl", game.saveDir() / "window.txt", linkedSave / "prefs.sqlite3",
+         {game.saveDir() / "prefs.sqlite3", game.saveDir() / "prefs.sqlite3-wal",
+          game.saveDir() / "debug.log", game.saveDir() / "analytics.jsonl",
+          game.saveDir() / "window.txt", linkedSave / "prefs.sqlite3",
           game.saveDir() / ".." / "save" / "prefs.sqlite3"}) {
         GameResult run = game.RunScript("frames 2\nscreenshot " + target.string() + "\n");
         EXPECT_EQ(run.exitCode, 2) << target;
@@ -47,7 +48,8 @@ TEST(SaveFiles, APictureIsPutInPlaceWholeAndALinkAtItsNameIsReplaced) {
     EXPECT_FALSE(std::filesystem::is_symlink(shot));
     EXPECT_TRUE(IsPng(shot));
     for (const auto& entry : std::filesystem::directory_iterator(game.workDir()))
-        EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos) << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".partial"), std::string::npos)
+            << entry.path();
 }
 
 TEST(SaveFiles, LinksPlantedInTheSaveFolderAreNotWrittenThrough) {
@@ -65,7 +67,8 @@ TEST(SaveFiles, LinksPlantedInTheSaveFolderAreNotWrittenThrough) {
         std::filesystem::create_symlink(victim, game.saveDir() / c.name);
         GameResult run = game.Run({"--frames", "30", "--skip-boot"});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.name << "\n" << run.err;
-        EXPECT_NE(run.err.find(c.name), std::string::npos) << "the refusal names the file\n" << run.err;
+        EXPECT_NE(run.err.find(c.name), std::string::npos) << "the refusal names the file\n"
+                                                           << run.err;
         EXPECT_EQ(ReadFile(victim), "keep me\n") << c.name;
     }
 }
@@ -75,10 +78,11 @@ TEST(SaveFiles, BalloonStarIsTheOldestBalloonStillInFlight) {
     // `Balloon/*` already means the next balloon in flight: waiting for it waits for a new one,
     // and tapping it bursts a second balloon.
     GameRun game;
-    GameResult run = game.RunScript(std::string(scenarios::kFirstLaunchToField) +
-                                        "wait-for Balloon/* 10\ntap-object Balloon/*\nframes 2\n"
-                                        "wait-for Balloon/* 30\ntap-object Balloon/*\nwait 2\nprint-prefs\n",
-                                    {"--skip-boot", "--seed", "3"});
+    GameResult run =
+        game.RunScript(std::string(scenarios::kFirstLaunchToField) +
+                           "wait-for Balloon/* 10\ntap-object Balloon/*\nframes 2\n"
+                           "wait-for Balloon/* 30\ntap-object Balloon/*\nwait 2\nprint-prefs\n",
+                       {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     int balloonsBurst = 0;
     for (const auto& [key, value] : run.prefs)

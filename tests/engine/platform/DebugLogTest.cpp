@@ -43,8 +43,8 @@ TEST(DebugLog, LinesReachTheFileAtOnceStampedAndAppended) {
   log.Write("limit1:(-2.8, -5)");
   ExpectStampedLines(ReadAll(file), {"from the last launch", "limit1:(-2.8, -5)"});
   log.Write("DataVersion:1, FirstLaunchDate:2024/05/01 10:00:00");
-  ExpectStampedLines(ReadAll(file),
-                     {"from the last launch", "limit1:(-2.8, -5)", "DataVersion:1, FirstLaunchDate:2024/05/01 10:00:00"});
+  ExpectStampedLines(ReadAll(file), {"from the last launch", "limit1:(-2.8, -5)",
+                                     "DataVersion:1, FirstLaunchDate:2024/05/01 10:00:00"});
 }
 
 TEST(DebugLog, TheFileIsCappedAndTheOldestLinesGo) {

@@ -1,8 +1,7 @@
-#include "engine/platform/SdlEvents.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/SdlEvents.h"
 
 namespace wd {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/platform/WindowPlacement.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "engine/platform/WindowPlacement.h"
 #include "tests/support/TempFolder.h"
 
 namespace wd {
@@ -24,11 +23,13 @@ TEST(WindowPlacement, TheFirstWindowIsTheLargestPortraitThatFitsBelowItsTitleBar
     };
     for (const Case& c : cases) {
         const WindowRect r = WindowPlacement::FitPortrait(c.usable, 540, 960);
-        EXPECT_EQ(r, c.expected) << c.display << ": " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        EXPECT_EQ(r, c.expected) << c.display << ": " << r.x << "," << r.y << " " << r.w << "x"
+                                 << r.h;
         // The whole window stays on the display whether the position is the frame's or the
         // client area's.
         EXPECT_GE(r.y - WindowPlacement::kTitleBarAllowance, c.usable.y) << c.display;
-        EXPECT_LE(r.y + WindowPlacement::kTitleBarAllowance + r.h, c.usable.y + c.usable.h) << c.display;
+        EXPECT_LE(r.y + WindowPlacement::kTitleBarAllowance + r.h, c.usable.y + c.usable.h)
+            << c.display;
     }
 }
 
@@ -60,7 +61,8 @@ TEST(WindowPlacement, ThePlaceReadsBackAndADamagedFileReadsAsNone) {
     EXPECT_FALSE(WindowPlacement::Load(file)) << "no file yet";
     ASSERT_TRUE(WindowPlacement::Save(file, {-20, 40, 393, 700}));
     EXPECT_EQ(WindowPlacement::Load(file), (WindowRect{-20, 40, 393, 700}));
-    for (const char* damaged : {"", "1 2 3", "1 2 3 4 5", "a b c d", "1 2 99999999999 4", "1 2 3.5 4"}) {
+    for (const char* damaged :
+         {"", "1 2 3", "1 2 3 4 5", "a b c d", "1 2 99999999999 4", "1 2 3.5 4"}) {
         std::ofstream(file) << damaged << "\n";
         EXPECT_FALSE(WindowPlacement::Load(file)) << '"' << damaged << '"';
     }
