@@ -4,23 +4,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/AssetFolder.h"
 #include "app/AutomationHost.h"
+#include "app/DesktopWindow.h"
 #include "app/ScriptRunner.h"
 #include "app/Services.h"
+#include "app/StopSignal.h"
 #include "content/Scenes.h"
 #include "engine/anim/InstallAnimation.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/physics/InstallPhysics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SaveFolder.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/SdlEvents.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/InstallRendering.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +31,9 @@ namespace wd::app {
 namespace {
 
 std::vector<ScriptCommand> ReadScript(const std::string& path) {
+    // A folder opens as a stream on Linux and reads as an empty script: refuse it by name.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw std::runtime_error("script " + path + " is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read script " + path);
     std::stringstream text;
@@ -54,30 +58,6 @@ void PrintPrefs(Engine& engine) {
     std::cout << "prefs-end\n";
 }
 
-/// The window loop: real time, events from SDL, until the window closes or N frames ran.
-void RunWindow(Engine& engine, GlContext& window, long long frames) {
-    SdlEvents events;
-    Input& input = *engine.services().Find<Input>();
-    Screen& screen = *engine.services().Find<Screen>();
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 start = SDL_GetPerformanceCounter();
-    Uint64 last = start;
-    for (long long i = 0; frames < 0 || i < frames; ++i) {
-        if (!events.Pump(input, screen)) break;
-        int w = 0, h = 0;
-        window.DrawableSize(w, h);
-        if (w != screen.width || h != screen.height) screen.Resize(w, h);
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
-        last = now;
-        engine.RunFrame(dt, static_cast<double>(now - start) / static_cast<double>(frequency));
-        // Vsync paces the loop where the driver gives it; otherwise hold to the target rate.
-        double frameBudget = 1.0 / engine.targetFrameRate();
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-        if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
-    }
-}
-
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -89,14 +69,22 @@ int RunGame(const Options& options) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    if (SDL_Init(SDL_INIT_EVENTS | (drawing ? SDL_INIT_VIDEO : 0u) | (options.headless ? 0u : SDL_INIT_AUDIO)) != 0)
+    // SDL's own handlers would turn the signals into quit events that a headless run never
+    // reads; ours end every kind of run the same clean way.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallStopSignals();
+    // Sound is opened on its own by the mixer, so that a sound system that fails to start
+    // leaves the game muted rather than not started.
+    if (SDL_Init(SDL_INIT_EVENTS | (drawing ? SDL_INIT_VIDEO : 0u)) != 0)
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
 
     SaveFolder saveFolder(SaveFolder::Resolve(options.saveDir));
-    std::unique_ptr<GlContext> gl;
-    if (drawing)
-        gl = options.headless ? GlContext::Headless(options.screenWidth, options.screenHeight)
-                              : GlContext::Windowed("Whisker Drift", options.screenWidth, options.screenHeight);
+    std::unique_ptr<GlContext> offscreen;
+    std::unique_ptr<DesktopWindow> window;
+    if (options.headless && drawing)
+        offscreen = GlContext::Headless(options.screenWidth, options.screenHeight);
+    else if (!options.headless)
+        window = std::make_unique<DesktopWindow>(options, saveFolder, FindAssetFolder());
     int exitCode = 0;
     {
         Engine engine;
@@ -104,9 +92,9 @@ int RunGame(const Options& options) {
         RegisterServices(engine, options, saveFolder);
         InstallPhysics(engine);
         InstallAnimation(engine);
-        if (gl) {
-            Renderer& renderer =
-                InstallRendering(engine, std::make_unique<Renderer>(), options.headless ? nullptr : gl.get());
+        if (drawing) {
+            Renderer& renderer = InstallRendering(engine, std::make_unique<Renderer>(),
+                                                  window ? &window->context() : nullptr);
             content::LoadFonts(engine, renderer);
         }
         content::RegisterScenes(engine);
@@ -116,13 +104,15 @@ int RunGame(const Options& options) {
             exitCode = ScriptRunner(MakeScriptHost(engine, options, std::cout), std::move(script)).Run();
         } else if (options.headless) {
             long long frames = options.frames < 0 ? 60 : options.frames;
-            for (long long i = 0; i < frames; ++i) engine.RunFixedFrame();
+            for (long long i = 0; i < frames && !StopSignalReceived(); ++i) engine.RunFixedFrame();
+            if (int signal = StopSignalReceived()) exitCode = ExitCodeForSignal(signal);
         } else {
-            RunWindow(engine, *gl, options.frames);
+            exitCode = window->Run(engine, options.frames);
         }
         if (options.printPrefs) PrintPrefs(engine);
     }
-    gl.reset();
+    offscreen.reset();
+    window.reset();
     SDL_Quit();
     return exitCode;
 }

@@ -33,6 +33,8 @@ const std::map<std::string, Shape>& Shapes() {
 }
 
 bool ParseNumber(const std::string& word, double& out) {
+    // Plain decimals only: strtod would also take hex ("0x10"), "inf" and "nan".
+    if (word.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
     return !word.empty() && *end == '\0' && std::isfinite(out);
@@ -85,6 +87,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
     };
     while (std::getline(lines, line)) {
         ++lineNumber;
+        // A NUL would cut the line short wherever it is read as C text (paths, file names).
+        if (line.find('\0') != std::string::npos) return fail("a NUL byte in the line");
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
         std::vector<std::string> w;

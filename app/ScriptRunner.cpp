@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/StopSignal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -21,6 +22,10 @@ ScriptRunner::ScriptRunner(ScriptHost host, std::vector<ScriptCommand> commands)
 int ScriptRunner::Run() {
     for (const ScriptCommand& c : commands_) {
         std::string failure = Execute(c);
+        if (int signal = StopSignalReceived()) {
+            std::fprintf(stderr, "script line %d: stopped by signal %d\n", c.line, signal);
+            return ExitCodeForSignal(signal);
+        }
         if (!failure.empty()) {
             std::fprintf(stderr, "script line %d: %s\n", c.line, failure.c_str());
             return 2;
@@ -30,7 +35,7 @@ int ScriptRunner::Run() {
 }
 
 void ScriptRunner::Frames(long long n) {
-    for (long long i = 0; i < n; ++i) host_.engine.RunFixedFrame(kFrameSeconds);
+    for (long long i = 0; i < n && !StopSignalReceived(); ++i) host_.engine.RunFixedFrame(kFrameSeconds);
 }
 
 void ScriptRunner::RunSeconds(double seconds) {
@@ -79,7 +84,7 @@ void ScriptRunner::Release(int finger, Vec2 p, bool cancelled) {
 void ScriptRunner::Glide(int finger, Vec2 a, Vec2 b, double seconds) {
     Press(finger, a);
     long long steps = std::max(1LL, static_cast<long long>(std::llround(seconds / kFrameSeconds)));
-    for (long long i = 1; i <= steps; ++i) {
+    for (long long i = 1; i <= steps && !StopSignalReceived(); ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
         Move(finger, a + (b - a) * t);
     }
@@ -87,7 +92,7 @@ void ScriptRunner::Glide(int finger, Vec2 a, Vec2 b, double seconds) {
 }
 
 SceneObject* ScriptRunner::FindObject(const std::string& path) const {
-    return host_.engine.Find(path);
+    return host_.engine.Find(path, false, host_.scriptable);
 }
 
 std::string ScriptRunner::Execute(const ScriptCommand& c) {
@@ -112,7 +117,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     case K::Drag: Glide(static_cast<int>(n[0]), point(1), point(3), n[5]); return {};
     case K::WaitFor: {
         long long frames = static_cast<long long>(std::llround(n[0] / kFrameSeconds));
-        for (long long i = 0; i <= frames; ++i) {
+        for (long long i = 0; i <= frames && !StopSignalReceived(); ++i) {
             if (FindObject(c.text)) return {};
             if (i < frames) Frames(1);
         }

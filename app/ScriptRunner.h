@@ -34,6 +34,9 @@ struct ScriptHost {
     std::function<std::vector<std::string>()> prefs;
     /// The flow animator's current state, "-" where there is none.
     std::function<std::string()> flowState;
+    /// Whether a path's match is one a script means (a balloon that is bursting is no longer
+    /// "in flight"); unset takes every match.
+    std::function<bool(const SceneObject&)> scriptable;
 };
 
 /// Where a finger lands to take hold of the object: the middle of its collider, else its

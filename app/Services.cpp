@@ -1,5 +1,7 @@
 #include "app/Services.h"
 
+#include "app/AssetFolder.h"
+
 #include "content/GameAssets.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SilentMixer.h"
@@ -36,7 +38,7 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
 
     services.Set(std::make_unique<SystemLanguage>(SystemLanguage::Detect(options.lang)));
 
-    auto assets = content::GameAssets::Load(content::GameAssets::DefaultDirectory());
+    auto assets = content::GameAssets::Load(FindAssetFolder());
     std::string soundDir = assets->PathOf("sounds");
     services.Set(std::move(assets));
 

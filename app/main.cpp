@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::fputs(wd::app::UsageText().c_str(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::fputs(wd::app::VersionText().c_str(), stdout);
+        return 0;
+    }
     try {
         return wd::app::RunGame(*options);
     } catch (const std::exception& e) {

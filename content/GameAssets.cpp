@@ -1,7 +1,5 @@
 #include "content/GameAssets.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -34,15 +32,6 @@ std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
     auto texture = Texture::Load(PathOf("art/" + file));
     textures_.emplace(file, texture);
     return texture;
-}
-
-std::string GameAssets::DefaultDirectory() {
-    if (const char* env = std::getenv("WD_ASSETS"); env && *env) return env;
-    // Beside the binary's folder; the browser build names its packed folder in WD_ASSETS.
-    std::error_code error;
-    std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
-    std::string base = error ? std::string() : binary.parent_path().string() + "/";
-    return base + "../assets";
 }
 
 GameAssets& AssetsOf(Engine& engine) {

@@ -31,10 +31,6 @@ public:
     /// `assetDir`/`relative`.
     std::string PathOf(const std::string& relative) const { return dir_ + "/" + relative; }
 
-    /// The folder the app and the tests find the assets in: WD_ASSETS in the environment,
-    /// else `assets` beside the executable's folder.
-    static std::string DefaultDirectory();
-
 private:
     GameAssets(std::string dir, SpriteAtlas atlas) : dir_(std::move(dir)), atlas_(std::move(atlas)) {}
     std::string dir_;

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-20}"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
-TARGETS=(fuzz_catalogue fuzz_messages fuzz_record fuzz_script fuzz_time fuzz_prefs)
+TARGETS=(fuzz_catalogue fuzz_messages fuzz_record fuzz_script fuzz_options fuzz_time fuzz_prefs)
 
 cmake -S . -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -37,9 +37,10 @@ void Engine::KeepAcrossLoads(SceneObject& obj) {
     from.TransferRoot(obj, *kept_);
 }
 
-SceneObject* Engine::Find(const std::string& path, bool includeInactive) const {
-    SceneObject* found = active_ ? active_->Find(path, includeInactive) : nullptr;
-    return found ? found : kept_->Find(path, includeInactive);
+SceneObject* Engine::Find(const std::string& path, bool includeInactive,
+                          const std::function<bool(const SceneObject&)>& accept) const {
+    SceneObject* found = active_ ? active_->Find(path, includeInactive, accept) : nullptr;
+    return found ? found : kept_->Find(path, includeInactive, accept);
 }
 
 void Engine::RunHooks(Phase phase) {
@@ -70,6 +71,13 @@ void Engine::RunFrame(double frameSeconds, double realNow) {
         if (s) s->FlushDestroyed(time_.time());
     std::string next = loader_.Advance();
     if (!next.empty()) StartScene(next);
+    RunHooks(Phase::Render);
+    inFrame_ = false;
+}
+
+void Engine::RedrawFrame() {
+    assert(!inFrame_ && "RedrawFrame runs between frames");
+    inFrame_ = true;
     RunHooks(Phase::Render);
     inFrame_ = false;
 }

@@ -67,13 +67,18 @@ public:
     /// parent first becomes a root, keeping its world pose.
     void KeepAcrossLoads(SceneObject& obj);
     /// Scene::Find in the active scene, then in the kept scene.
-    SceneObject* Find(const std::string& path, bool includeInactive = false) const;
+    SceneObject* Find(const std::string& path, bool includeInactive = false,
+                      const std::function<bool(const SceneObject&)>& accept = {}) const;
 
     /// Runs one frame of `frameSeconds` real seconds; `realNow` is the real time since start.
     void RunFrame(double frameSeconds, double realNow);
     /// Runs one frame of the given duration, with real time advancing by the same amount
     /// (headless runs: the same seed then gives the same run).
     void RunFixedFrame(double frameSeconds = 1.0 / 60.0);
+    /// Draws the last frame's scene again without advancing anything: no input, physics,
+    /// ticks, routines or animation. A paused window (unfocused) shows the field this way,
+    /// held still, while its timers wait.
+    void RedrawFrame();
     /// True while RunFrame runs.
     bool inFrame() const { return inFrame_; }
 

@@ -233,29 +233,29 @@ std::vector<std::string> SplitPath(const std::string& path) {
 
 /// The first object below and including `obj` that matches parts[i..], or nullptr.
 SceneObject* MatchFrom(SceneObject& obj, const std::vector<std::string>& parts, size_t i,
-                       bool includeInactive) {
+                       bool includeInactive, const Scene::Accept& accept) {
     if (!includeInactive && !obj.activeSelf()) return nullptr;
     if (parts[i] != "*" && parts[i] != obj.name()) return nullptr;
-    if (i + 1 == parts.size()) return &obj;
+    if (i + 1 == parts.size()) return !accept || accept(obj) ? &obj : nullptr;
     for (Transform* child : obj.transform().children())
-        if (SceneObject* m = MatchFrom(child->object(), parts, i + 1, includeInactive)) return m;
+        if (SceneObject* m = MatchFrom(child->object(), parts, i + 1, includeInactive, accept)) return m;
     return nullptr;
 }
 }  // namespace
 
-SceneObject* Scene::Find(const std::string& path, bool includeInactive) const {
+SceneObject* Scene::Find(const std::string& path, bool includeInactive, const Accept& accept) const {
     std::vector<std::string> parts = SplitPath(path);
     if (parts.empty()) return nullptr;
     if (path[0] == '/') {
         for (Transform* root : roots_)
-            if (SceneObject* m = MatchFrom(root->object(), parts, 0, includeInactive)) return m;
+            if (SceneObject* m = MatchFrom(root->object(), parts, 0, includeInactive, accept)) return m;
         return nullptr;
     }
     // The walk skips inactive subtrees, so MatchFrom only has to check each object's own flag.
     SceneObject* found = nullptr;
     Visit([&](SceneObject& obj) {
         if (found || (!includeInactive && !obj.activeSelf())) return false;
-        found = MatchFrom(obj, parts, 0, includeInactive);
+        found = MatchFrom(obj, parts, 0, includeInactive, accept);
         return !found;
     });
     return found;

@@ -59,7 +59,9 @@ public:
     /// The first object matching a path of names separated by '/' ('*' matches any name),
     /// starting at any object, depth first in child order; a leading '/' starts at a root.
     /// Inactive objects and what lies below them are skipped unless includeInactive is set.
-    SceneObject* Find(const std::string& path, bool includeInactive = false) const;
+    /// A match that `accept` (when given) turns down is passed over for the next one.
+    using Accept = std::function<bool(const SceneObject&)>;
+    SceneObject* Find(const std::string& path, bool includeInactive = false, const Accept& accept = {}) const;
     /// Visits every object depth first in child order; return false to skip the subtree.
     void Visit(const std::function<bool(SceneObject&)>& visitor) const;
     size_t objectCount() const { return objects_.size(); }

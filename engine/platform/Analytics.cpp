@@ -36,10 +36,10 @@ void AppendJsonString(std::string& out, const std::string& text) {
 
 }  // namespace
 
-JsonlAnalyticsSink::JsonlAnalyticsSink(const std::filesystem::path& file, DebugLog& log)
-    : out_(file, std::ios::app | std::ios::binary) {
-  if (!out_) {
-    log.Write("analytics: cannot open " + file.string() + "; events will not be recorded");
+JsonlAnalyticsSink::JsonlAnalyticsSink(const std::filesystem::path& file, DebugLog& log, std::uint64_t maxBytes)
+    : out_(std::make_unique<RotatingFile>(file, maxBytes)) {
+  if (!out_->isOpen()) {
+    log.Write("analytics: cannot open " + file.string() + " (" + out_->error() + "); events will not be recorded");
   }
 }
 
@@ -64,9 +64,7 @@ std::string JsonlAnalyticsSink::FormatLine(const std::string& name,
 
 void JsonlAnalyticsSink::CustomEvent(const std::string& name,
                                      const std::map<std::string, int>& values) {
-  if (out_.is_open()) {
-    out_ << FormatLine(name, values) << '\n' << std::flush;
-  }
+  out_->Append(FormatLine(name, values) + "\n");
 }
 
 }  // namespace wd

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/platform/RotatingFile.h"
 
 namespace wd {
 
@@ -22,13 +25,16 @@ class AnalyticsSink {
 
 /// Appends one JSON line per event to a file (`analytics.jsonl` in the save folder),
 /// for example {"event":"LaunchData","values":{"DataVersion":1,"ItemKeyNumber":0}},
-/// values in key order. Each line is flushed at once. Strings are JSON-escaped; UTF-8
-/// passes through unchanged.
+/// values in key order. Each line is written at once. Strings are JSON-escaped; UTF-8
+/// passes through unchanged. The file is capped (RotatingFile), so it never fills a disk.
 class JsonlAnalyticsSink : public AnalyticsSink {
  public:
   /// Opens `file` for appending. If it cannot be opened, that is written to `log` and
   /// events are dropped: analytics must never stop the game.
-  JsonlAnalyticsSink(const std::filesystem::path& file, DebugLog& log);
+  JsonlAnalyticsSink(const std::filesystem::path& file, DebugLog& log, std::uint64_t maxBytes = kMaxFileBytes);
+
+  /// Thousands of launches' events.
+  static constexpr std::uint64_t kMaxFileBytes = 1024 * 1024;
 
   void CustomEvent(const std::string& name, const std::map<std::string, int>& values) override;
 
@@ -36,7 +42,7 @@ class JsonlAnalyticsSink : public AnalyticsSink {
   static std::string FormatLine(const std::string& name, const std::map<std::string, int>& values);
 
  private:
-  std::ofstream out_;
+  std::unique_ptr<RotatingFile> out_;
 };
 
 /// Keeps every event in memory, in the order sent, for tests to read.

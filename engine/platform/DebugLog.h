@@ -1,16 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/RotatingFile.h"
 
 namespace wd {
 
 /// The game's debug log: plain lines, no levels. Each line goes to stderr and, when a
-/// file is given, is appended to it and flushed at once, so a crash keeps every line
-/// written before it. The hub owns one and hands it to whoever needs to log.
+/// file is given, is appended to it at once behind a UTC timestamp
+/// ("2026-12-25T10:00:37.123Z line"), so a crash keeps every line written before it and a
+/// report can be lined up with the player's story. The file is capped (RotatingFile): years
+/// of play never fill a disk. The hub owns one and hands it to whoever needs to log.
 class DebugLog {
  public:
   /// Called with each line as it is written (tests capture lines this way).
@@ -21,7 +26,13 @@ class DebugLog {
 
   /// A log to stderr and appended to `file`. A file that cannot be opened is reported
   /// once on stderr and the log goes on without it: losing the log must not stop the game.
-  explicit DebugLog(const std::filesystem::path& file);
+  explicit DebugLog(const std::filesystem::path& file, std::uint64_t maxBytes = kMaxFileBytes);
+
+  /// About ten thousand lines: many launches of history, nothing a disk notices.
+  static constexpr std::uint64_t kMaxFileBytes = 1024 * 1024;
+
+  /// The timestamp written before each line in the file, for the current moment.
+  static std::string Timestamp();
 
   /// Writes one line (a newline is added).
   void Write(const std::string& line);
@@ -38,7 +49,7 @@ class DebugLog {
   void SetListener(Listener listener) { listener_ = std::move(listener); }
 
  private:
-  std::ofstream file_;
+  std::unique_ptr<RotatingFile> file_;
   bool echoToStderr_ = true;
   Listener listener_;
 };

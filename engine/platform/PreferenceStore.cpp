@@ -119,7 +119,7 @@ void UseWriteThroughJournal(sqlite3* db) {
 Connection OpenConnection(const std::string& name) {
   sqlite3* raw = nullptr;
   const int opened =
-      sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   Connection db(raw, &sqlite3_close_v2);
   if (opened != SQLITE_OK) {
     throw ProblemFrom(db.get(), opened);

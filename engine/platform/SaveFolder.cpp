@@ -13,6 +13,9 @@ namespace {
 
 constexpr const char* kFolderName = "whiskerdrift";
 
+// Each of the save's files begins with one of these (prefs.sqlite3-wal, debug.log.1, ...).
+constexpr const char* kOwnFilePrefixes[] = {"prefs.sqlite3", "debug.log", "analytics.jsonl", "window.txt"};
+
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
@@ -47,6 +50,22 @@ SaveFolder::SaveFolder(std::filesystem::path dir) : dir_(std::move(dir)) {
   if (::access(dir_.c_str(), W_OK | X_OK) != 0) {
     throw Error("save folder " + dir_.string() + ": cannot write in it: " + std::strerror(errno));
   }
+}
+
+bool SaveFolder::IsOwnFile(const std::filesystem::path& path) const {
+  std::error_code error;
+  const std::filesystem::path parent =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(path).parent_path(), error);
+  if (error || parent != std::filesystem::weakly_canonical(dir_, error)) {
+    return false;
+  }
+  const std::string name = path.filename().string();
+  for (const char* prefix : kOwnFilePrefixes) {
+    if (name.rfind(prefix, 0) == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace wd

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <stb_image.h>
 
 #include <stdexcept>
 
@@ -12,13 +13,12 @@ std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-SDL_Window* CreateWindow(const std::string& title, int width, int height, Uint32 flags) {
+SDL_Window* CreateWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError("cannot start SDL video");
     }
     GlContext::RequestEs2Attributes();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL);
     if (window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw SdlError("cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " window");
@@ -40,12 +40,27 @@ void GlContext::RequestEs2Attributes() {
 }
 
 std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, int width, int height) {
-    SDL_Window* window = CreateWindow(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return Windowed(title, WindowRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height});
+}
+
+std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, const WindowRect& where) {
+    SDL_Window* window =
+        CreateWindow(title, where.x, where.y, where.w, where.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return std::unique_ptr<GlContext>(new GlContext(window, true));
 }
 
+std::optional<WindowRect> GlContext::UsableDisplayArea() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect area{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known) return std::nullopt;
+    return WindowRect{area.x, area.y, area.w, area.h};
+}
+
 std::unique_ptr<GlContext> GlContext::Headless(int width, int height) {
-    SDL_Window* window = CreateWindow("whiskerdrift-offscreen", width, height, SDL_WINDOW_HIDDEN);
+    SDL_Window* window = CreateWindow("whiskerdrift-offscreen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_HIDDEN);
     return std::unique_ptr<GlContext>(new GlContext(window, true));
 }
 
@@ -79,6 +94,46 @@ GlContext::~GlContext() {
 void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void GlContext::Present() { SDL_GL_SwapWindow(window_); }
+
+WindowRect GlContext::Placement() const {
+    if (fullscreen()) return beforeFullscreen_;
+    WindowRect r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    // SDL reports the client area's corner; a window manager places the frame at the asked
+    // position, so the frame's corner is what brings the window back to the same place.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
+    return r;
+}
+
+bool GlContext::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void GlContext::ToggleFullscreen() {
+    if (fullscreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return;
+    }
+    beforeFullscreen_ = Placement();
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool GlContext::SetIcon(const std::string& pngFile) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load(pngFile.c_str(), &width, &height, &channels, 4);
+    if (!pixels) return false;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
+    return icon != nullptr;
+}
 
 std::string GlContext::RendererName() const {
     const GLubyte* name = glGetString(GL_RENDERER);

@@ -2,11 +2,19 @@
 // The OpenGL ES 2.0 context everything in engine/render draws with. One per process.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
 
 namespace wd {
+
+/// A window's place on the desktop in screen points: the position to ask for (the top-left
+/// of its frame, where the window manager draws one) and the size of its client area.
+struct WindowRect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const WindowRect&) const = default;
+};
 
 class GlContext {
 public:
@@ -17,6 +25,12 @@ public:
     /// A resizable window of the given size (portrait phone shape by default) with its context.
     /// Throws std::runtime_error with SDL's reason: a start-up error.
     static std::unique_ptr<GlContext> Windowed(const std::string& title, int width = 540, int height = 960);
+    /// The same window at a given place (see WindowPlacement for choosing one).
+    static std::unique_ptr<GlContext> Windowed(const std::string& title, const WindowRect& where);
+
+    /// The usable area of the first display (without panels and docks), in screen points;
+    /// nothing when the video driver cannot tell (offscreen).
+    static std::optional<WindowRect> UsableDisplayArea();
 
     /// A hidden window and its context, for SDL_VIDEODRIVER=offscreen runs and tests.
     /// Draw into a RenderTexture of the target size rather than the hidden window's surface.
@@ -35,6 +49,14 @@ public:
     void DrawableSize(int& width, int& height) const;
     /// Shows the back buffer. No-op meaning for hidden windows, harmless to call.
     void Present();
+    /// Where the window is now, as the position to ask for to open at the same place again;
+    /// while fullscreen, the place it had before.
+    WindowRect Placement() const;
+    /// Between a desktop-sized borderless window and the window it was.
+    void ToggleFullscreen();
+    bool fullscreen() const;
+    /// The icon the desktop shows for the window, from a PNG; false when it does not read.
+    bool SetIcon(const std::string& pngFile);
     /// "GL_RENDERER" as the driver reports it (llvmpipe when headless).
     std::string RendererName() const;
 
@@ -44,6 +66,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool ownsWindow_ = false;
+    WindowRect beforeFullscreen_;
 };
 
 }  // namespace wd

@@ -35,6 +35,16 @@ TEST(OptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(o->safeH, 1800);
 }
 
+TEST(OptionsTest, ValuesMayFollowAnEqualsSign) {
+    std::string error;
+    auto o = Parse({"--frames=30", "--screen=720x1280", "--seed", "18446744073709551615", "--version"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->screenWidth, 720);
+    EXPECT_EQ(o->seed, 18446744073709551615ull);
+    EXPECT_TRUE(o->version);
+}
+
 TEST(OptionsTest, BadOptionsAreRefusedWithTheReason) {
     struct Case {
         std::vector<std::string> args;
@@ -48,6 +58,19 @@ TEST(OptionsTest, BadOptionsAreRefusedWithTheReason) {
         {{"--screen", "0x10"}, "bad value for --screen: 0x10"},
         {{"--safe-area", "0,0,10"}, "bad value for --safe-area: 0,0,10"},
         {{"--screen", "100x100", "--safe-area", "0,0,200,50"}, "--safe-area lies outside the screen"},
+        // Numbers beyond what the option's type holds are refused, not wrapped.
+        {{"--frames", "9223372036854775808"}, "bad value for --frames: 9223372036854775808"},
+        {{"--seed", "18446744073709551616"}, "bad value for --seed: 18446744073709551616"},
+        {{"--seed", "-1"}, "bad value for --seed: -1"},
+        {{"--screen", "4294967836x960"}, "bad value for --screen: 4294967836x960"},
+        {{"--screen", "540x960x2"}, "bad value for --screen: 540x960x2"},
+        {{"--screen", "0x10x10"}, "bad value for --screen: 0x10x10"},
+        {{"--safe-area", "2147483647,0,1,1"}, "bad value for --safe-area: 2147483647,0,1,1"},
+        {{"--safe-area", "0,,1,1"}, "bad value for --safe-area: 0,,1,1"},
+        {{"--frames", " 5"}, "bad value for --frames:  5"},
+        {{"--frames="}, "bad value for --frames: "},
+        {{"--headless", "extra"}, "unexpected argument extra"},
+        {{"-q"}, "unknown option -q"},
     };
     for (const Case& c : cases) {
         std::string error;

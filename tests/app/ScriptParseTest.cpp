@@ -40,7 +40,7 @@ TEST(ScriptParseTest, EveryCommandReadsItsWordAndNumbers) {
 
 TEST(ScriptParseTest, ABadLineIsRefusedWithItsNumberAndReason) {
     struct Case {
-        const char* line;
+        std::string line;
         const char* message;
     } cases[] = {
         {"jump 1", "unknown command \"jump\""},
@@ -51,6 +51,10 @@ TEST(ScriptParseTest, ABadLineIsRefusedWithItsNumberAndReason) {
         {"wait -1", "number out of range"},
         {"frames 1.5", "number out of range"},
         {"wait nan", "bad number \"nan\""},
+        {"wait 0x10", "bad number \"0x10\""},
+        {"wait inf", "bad number \"inf\""},
+        {std::string("wait 1\0 0", 8), "a NUL byte in the line"},
+        {std::string("screenshot a.png\0../prefs.sqlite3", 33), "a NUL byte in the line"},
     };
     for (const Case& c : cases) {
         ScriptError error;

@@ -73,6 +73,18 @@ TEST_F(FindPath, OldestChildWinsAfterReordering) {
     EXPECT_EQ(Found("Balloon/*"), "Field/Balloon/Empty");
 }
 
+TEST_F(FindPath, AMatchTurnedDownGivesWayToTheNextOne) {
+    const auto notEmpty = [](const SceneObject& o) { return o.name() != "Empty"; };
+    EXPECT_EQ(scene->Find("Balloon/*", false, notEmpty)->name(), "Red");
+    EXPECT_EQ(scene->Find("Empty", false, notEmpty), nullptr);
+    // The search goes on past a subtree whose match was turned down.
+    SceneObject* underRed =
+        scene->Find("Empty", false, [](const SceneObject& o) { return o.parentObject()->name() == "Red"; });
+    ASSERT_NE(underRed, nullptr);
+    EXPECT_EQ(underRed->parentObject()->parentObject()->name(), "Other");
+    EXPECT_EQ(engine.Find("Balloon/*", false, notEmpty)->name(), "Red");
+}
+
 TEST_F(FindPath, EngineFindLooksInTheKeptSceneToo) {
     SceneObject& keeper = scene->CreateObject("Keeper");
     scene->CreateObject("Log", &keeper);

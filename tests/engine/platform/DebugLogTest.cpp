@@ -4,6 +4,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -15,17 +18,47 @@ std::string ReadAll(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TEST(DebugLog, LinesReachTheFileAtOnceAndAreAppended) {
+// The file's lines carry a UTC timestamp; the text after it is the line as written.
+void ExpectStampedLines(const std::string& text, const std::vector<std::string>& lines) {
+  static const std::regex stamp(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (.*)$)");
+  std::istringstream in(text);
+  std::vector<std::string> seen;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, stamp)) {
+      seen.push_back(m[1]);
+    } else {
+      seen.push_back("unstamped: " + line);
+    }
+  }
+  EXPECT_EQ(seen, lines);
+}
+
+TEST(DebugLog, LinesReachTheFileAtOnceStampedAndAppended) {
   const test::TempFolder folder;
   const auto file = folder / "debug.log";
-  std::ofstream(file) << "from the last launch\n";
+  std::ofstream(file) << "2026-12-24T09:00:00.000Z from the last launch\n";
   DebugLog log(file);
   log.SetEchoToStderr(false);
   log.Write("limit1:(-2.8, -5)");
-  EXPECT_EQ(ReadAll(file), "from the last launch\nlimit1:(-2.8, -5)\n") << "flushed before Write returns";
+  ExpectStampedLines(ReadAll(file), {"from the last launch", "limit1:(-2.8, -5)"});
   log.Write("DataVersion:1, FirstLaunchDate:2024/05/01 10:00:00");
-  EXPECT_EQ(ReadAll(file),
-            "from the last launch\nlimit1:(-2.8, -5)\nDataVersion:1, FirstLaunchDate:2024/05/01 10:00:00\n");
+  ExpectStampedLines(ReadAll(file), {"from the last launch", "limit1:(-2.8, -5)",
+                                     "DataVersion:1, FirstLaunchDate:2024/05/01 10:00:00"});
+}
+
+TEST(DebugLog, TheFileIsCappedAndTheOldestLinesGo) {
+  const test::TempFolder folder;
+  const auto file = folder / "debug.log";
+  DebugLog log(file, 200);
+  log.SetEchoToStderr(false);
+  for (int i = 0; i < 40; ++i) log.Write("line " + std::to_string(i));
+  const std::string current = ReadAll(file);
+  const std::string older = ReadAll(RotatingFile::OlderGeneration(file));
+  EXPECT_LE(current.size(), 200u);
+  EXPECT_LE(older.size(), 200u);
+  EXPECT_NE(current.find("line 39\n"), std::string::npos) << current;
+  EXPECT_EQ((current + older).find("line 0\n"), std::string::npos) << "the oldest lines are dropped";
 }
 
 TEST(DebugLog, ListenerSeesLinesAndStderrCanBeSilenced) {

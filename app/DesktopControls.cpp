@@ -1,0 +1,79 @@
+#include "app/DesktopControls.h"
+
+#include <string>
+
+#include "app/AutomationHost.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiAutomation.h"
+
+namespace wd::app {
+
+namespace {
+
+// The buttons that go back, top-most first: the video overlay covers everything, a dialog
+// covers its screen, a collection panel covers the list. A panel closes with a tap on the
+// background around it, so that button counts only while a panel is open (its centre lies
+// under the panel; every other button must be reachable where it is shown).
+struct Dismiss {
+    const char* button;
+    const char* onlyInState;
+};
+const Dismiss kDismissButtons[] = {
+    {SimulatedAdNetwork::kCloseButtonName, nullptr},
+    {"NoButton", nullptr},
+    {"OkButton", nullptr},
+    {"CollectionBackground", "Detail"},
+    {"BackButton", nullptr},
+};
+
+Button* ButtonToPress(Engine& engine, const Dismiss& dismiss, const std::string& state) {
+    Vec2 point;
+    std::string whyNot;
+    if (!dismiss.onlyInState) {
+        return UiAutomation::PrepareTap(engine, dismiss.button, point, whyNot)
+                   ? UiAutomation::FindButton(engine, dismiss.button)
+                   : nullptr;
+    }
+    if (state != dismiss.onlyInState) return nullptr;
+    Button* button = UiAutomation::FindButton(engine, dismiss.button);
+    return button && button->IsActiveAndEnabled() && button->interactable() ? button : nullptr;
+}
+
+// One wheel notch moves the list by about a third of a cell row.
+constexpr float kPixelsPerNotch = 120.0f;
+
+}  // namespace
+
+bool GoBack(Engine& engine, const std::function<bool()>& askQuit) {
+    const std::string state = FlowStateName(engine);
+    for (const Dismiss& dismiss : kDismissButtons) {
+        if (Button* button = ButtonToPress(engine, dismiss, state)) {
+            button->Click();
+            return true;
+        }
+    }
+    return state != "Title" || !askQuit();
+}
+
+void ScrollLists(Engine& engine, float notches) {
+    Scene* scene = engine.activeScene();
+    if (!scene) return;
+    ScrollView* list = nullptr;
+    scene->Visit([&](SceneObject& obj) {
+        if (list || !obj.activeSelf()) return false;
+        if (auto* view = obj.GetComponent<ScrollView>(); view && view->enabled() && view->content())
+            list = view;
+        return list == nullptr;
+    });
+    if (!list || list->isDragging()) return;
+    // A drag that ends between frames moves the list without starting a glide.
+    list->BeginDrag();
+    list->Drag({0, -notches * kPixelsPerNotch});
+    list->EndDrag();
+}
+
+}  // namespace wd::app

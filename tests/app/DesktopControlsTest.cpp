@@ -1,0 +1,121 @@
+// Escape and the wheel on the real game's screens: each key acts through the button a player
+// would tap, and the wheel moves the collection list.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/AutomationHost.h"
+#include "app/DesktopControls.h"
+#include "app/ScriptRunner.h"
+#include "app/Services.h"
+#include "content/Scenes.h"
+#include "engine/anim/InstallAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/InstallPhysics.h"
+#include "engine/platform/SaveFolder.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/support/TempFolder.h"
+
+namespace wd::app {
+namespace {
+
+/// The whole game as the window runs it, headless, on a fresh save.
+class Game {
+public:
+    Game() : save_(folder_.Path()) {
+        options_.headless = true;
+        options_.saveDir = folder_.Path().string();
+        RegisterServices(engine, options_, save_);
+        InstallPhysics(engine);
+        InstallAnimation(engine);
+        content::RegisterScenes(engine);
+        engine.StartScene(content::kPlaySceneName);
+    }
+
+    void Play(const std::string& script) {
+        ScriptError error;
+        auto commands = ParseScript(script, error);
+        ASSERT_TRUE(commands) << error.message;
+        std::ostringstream out;
+        ASSERT_EQ(ScriptRunner(MakeScriptHost(engine, options_, out), *commands).Run(), 0)
+            << script;
+    }
+
+    ScrollView* List() {
+        ScrollView* list = nullptr;
+        engine.activeScene()->Visit([&](SceneObject& o) {
+            if (!list) list = o.GetComponent<ScrollView>();
+            return list == nullptr;
+        });
+        return list;
+    }
+
+    test::TempFolder folder_;
+    SaveFolder save_;
+    Options options_;
+    Engine engine;
+};
+
+const char* kToField =
+    "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\npress OkButton\nwait 1\n";
+
+TEST(DesktopControls, EscapeClosesTheTopScreenThroughItsOwnButton) {
+    struct Case {
+        const char* reach;
+        const char* shown;
+        const char* afterEscape;
+    } cases[] = {
+        {"wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\nwait 0.5\n", "Dialog",
+         "Game"},
+        {"press CollectionButton\nwait 1\n", "Collection", "Game"},
+        {"press SettingsButton\nwait 1\n", "Settings", "Game"},
+        {"press CollectionButton\nwait 1\npress Cellneko_orange_tabby\nwait 1\n", "Detail",
+         "Collection"},
+        {"press CollectionButton\nwait 1\npress Cellneko_siamese_point\nwait 1\n", "Detail",
+         "Collection"},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        if (std::string(c.shown) != "Dialog") game.Play(kToField);
+        game.Play(c.reach);
+        ASSERT_EQ(FlowStateName(game.engine), c.shown);
+        bool asked = false;
+        EXPECT_TRUE(GoBack(game.engine, [&] { return asked = true; })) << c.shown;
+        EXPECT_FALSE(asked) << "only the title asks to quit";
+        game.Play("wait 1\n");
+        EXPECT_EQ(FlowStateName(game.engine), c.afterEscape) << "from " << c.shown;
+    }
+}
+
+TEST(DesktopControls, EscapeOnTheTitleAsksAndQuitsOnlyOnYes) {
+    Game game;
+    game.Play("wait-for StartButton 2\n");
+    ASSERT_EQ(FlowStateName(game.engine), "Title");
+    int asked = 0;
+    EXPECT_TRUE(GoBack(game.engine, [&] { return ++asked, false; })) << "the player chose to stay";
+    EXPECT_FALSE(GoBack(game.engine, [&] { return ++asked, true; }));
+    EXPECT_EQ(asked, 2);
+    game.Play("wait 0.5\n");
+    EXPECT_EQ(FlowStateName(game.engine), "Title");
+}
+
+TEST(DesktopControls, TheWheelScrollsTheCollectionListBothWays) {
+    Game game;
+    game.Play(std::string(kToField) + "press CollectionButton\nwait 1\n");
+    ScrollView* list = game.List();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "the list opens at the top";
+    ScrollLists(game.engine, -2);
+    const float down = list->verticalNormalizedPosition();
+    EXPECT_LT(down, 1.0f);
+    game.Play("wait 0.5\n");
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), down) << "a wheel notch does not glide on";
+    ScrollLists(game.engine, 1);
+    EXPECT_GT(list->verticalNormalizedPosition(), down);
+    ScrollLists(game.engine, 50);
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "it stops at the top";
+}
+
+}  // namespace
+}  // namespace wd::app
