@@ -88,6 +88,8 @@ private:
     /// The characters among the direct children, in child order.
     std::vector<CharaAction*> GetNekoArray() const;
     void CreateOptionObj(OptionObjType type);
+    /// Lowers the balloon as far as the mark would stand out above the screen.
+    void KeepMarkOnScreen(SceneObject& mark);
     /// Counts, saves, frees and throws every passenger; plays the sounds; "Bomb".
     void Burst();
     /// Gives the passenger a save slot: the one a full folder frees, or the next new one.
