@@ -78,8 +78,8 @@ AnimatorControllerRef MakeFlowController() {
     // The reward state is entered with the skip set: the play field stays as it is behind the video.
     AddScreen<game::SequenceReward>(*flow, "Reward", {}, {kFieldButtonsPath});
     AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen, {kCollectionScreenPath});
-    // Entered with the skip set; left for the list by the background, which hides and shows
-    // the collection again.
+    // Entered with the skip set, and left for the list by the background with the skip set
+    // again: the list and the effects on it stay as they are under the panel.
     AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, {kCollectionScreenPath});
     AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, {kSettingsScreenPath});
 
