@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/TransformSetters.h"
 #include "game/control/HowToStart.h"
+#include "game/control/SequenceBase.h"
 #include "game/control/SequenceCollection.h"
 #include "game/control/SequenceDialog.h"
 #include "game/control/SequenceGame.h"
@@ -72,7 +73,9 @@ AnimatorControllerRef MakeFlowController() {
     // The start-up state comes first: it is the default, and takes every folder as its own.
     AddScreen<game::SequenceInit>(*flow, "Init", {});
     AddScreen<game::SequenceTitle>(*flow, "Title", kResidents, {kTitleScreenPath});
-    ClearAllOnEntry(flow->AddState("HowTo").Behaviour<game::HowToStart>().Clip(ShowPanels("HowTo", {})));
+    // The how-to only moves on to the dialog, a frame later; it shows the residents as the
+    // title and the dialog do, so that they stay in sight on the frame between.
+    AddScreen<game::SequenceBase>(*flow, "HowTo", kResidents).Behaviour<game::HowToStart>();
     AddScreen<game::SequenceDialog>(*flow, "Dialog", kResidents);
     AddScreen<game::SequenceGame>(*flow, "Game", kPlayField, {kFieldButtonsPath});
     // The reward state is entered with the skip set: the play field stays as it is behind the video.

@@ -14,6 +14,11 @@ public:
     /// The table to read; set in the scene, or by the dialog or cell that lists this component.
     Ref<MessageData> messageData;
 
+    /// Puts the localised text or picture in place.
+    void Setup() final { Localize(); }
+    /// The same at once, for an owner that shows its labels before their Setup comes.
+    virtual void Localize() {}
+
 protected:
     /// Whether the device language selects the Japanese texts and pictures.
     bool UseJapanese() const;
