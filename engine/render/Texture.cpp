@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PngCheck.h"
+
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 
@@ -84,6 +86,8 @@ unsigned int Texture::Handle() const {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
+    if (const std::string damage = PngDamage(path); !damage.empty())
+        throw std::runtime_error("image " + path + " is damaged: " + damage);
     int width = 0;
     int height = 0;
     int channels = 0;
