@@ -16,6 +16,11 @@ public:
 
     /// Puts the localised text or picture in place.
     void Setup() final { Localize(); }
+    /// Again each time it is shown, once it has its table: a screen that the flow switches on
+    /// is drawn in that same frame, before its Setup comes.
+    void OnShown() final {
+        if (messageData) Localize();
+    }
     /// The same at once, for an owner that shows its labels before their Setup comes.
     virtual void Localize() {}
 

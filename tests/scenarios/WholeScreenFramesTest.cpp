@@ -1,7 +1,8 @@
-// The first launch frame by frame, from the title to the how-to dialog: no frame shows the
-// play field without its residents, or a dialog without its texts.
+// Screens frame by frame, from the frame they appear in: no frame shows the play field without
+// its residents, a dialog or screen without its texts, or the collection without its list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
@@ -42,7 +43,31 @@ int CheckDialogsWhole(Scene& scene, int frame) {
     return dialogs;
 }
 
-TEST(FirstLaunchFrames, FromTheTitleToTheHowToEveryFrameShowsTheResidentsAndWholeDialogs) {
+/// Every label in sight with its text in place; how many there are.
+int CheckLabelsWhole(Scene& scene, int frame) {
+    int labels = 0;
+    scene.Visit([&](SceneObject& obj) {
+        if (!obj.activeInHierarchy()) return false;
+        const auto* label = obj.GetComponent<game::LocalizeText>();
+        if (!label) return true;
+        ++labels;
+        const Text* text = obj.GetComponent<Text>();
+        EXPECT_FALSE(text && text->text().empty()) << obj.parentObject()->name() << "/" << obj.name()
+                                                   << " without its text at frame " << frame;
+        return true;
+    });
+    return labels;
+}
+
+/// Presses the button through the touch path and runs the frames of the press.
+void Press(PlaySceneWorld& game, const std::string& name, const std::function<void()>& frame) {
+    ASSERT_TRUE(game.PressDown(name)) << name;
+    frame();
+    game.Release();
+    frame();
+}
+
+TEST(WholeScreenFrames, FromTheTitleToTheHowToEveryFrameShowsTheResidentsAndWholeDialogs) {
     PlaySceneWorld game;
     int frame = 0;
     const auto step = [&] {
@@ -62,6 +87,34 @@ TEST(FirstLaunchFrames, FromTheTitleToTheHowToEveryFrameShowsTheResidentsAndWhol
     int shown = 0;
     for (int i = 0; i < 30; ++i) shown += step();
     EXPECT_GT(shown, 25) << "the how-to dialog did not open";
+}
+
+TEST(WholeScreenFrames, TheCollectionAndTheSettingsShowWholeFromTheirFirstFrame) {
+    PlaySceneWorld game;
+    int frame = 0;
+    const auto step = [&] {
+        game.Frame();
+        ++frame;
+        CheckLabelsWhole(game.scene(), frame);
+        CheckDialogsWhole(game.scene(), frame);
+        const SceneObject* collection = game.scene().Find("CollectionScreen");
+        if (collection && collection->activeInHierarchy()) {
+            EXPECT_NE(game.scene().Find("Cellneko_orange_tabby"), nullptr) << "an empty list at frame " << frame;
+        }
+    };
+    for (int i = 0; i < 3; ++i) step();
+    Press(game, "StartButton", step);
+    for (int i = 0; i < 3; ++i) step();
+    Press(game, "OkButton", step);
+    for (int i = 0; i < 30; ++i) step();
+    Press(game, "CollectionButton", step);
+    for (int i = 0; i < 30; ++i) step();
+    ASSERT_TRUE(game.scene().Find("CollectionScreen")->activeInHierarchy());
+    Press(game, "BackButton", step);
+    for (int i = 0; i < 30; ++i) step();
+    Press(game, "SettingsButton", step);
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_GT(CheckLabelsWhole(game.scene(), frame), 2) << "the settings screen did not open";
 }
 
 }  // namespace
