@@ -70,24 +70,27 @@ void BalloonAction::CreateOptionObj(OptionObjType type) {
     }
     // Towards the side the balloon drifts to, and upwards.
     mark.transform().SetLocalPosition({flipFlag_ ? x * 0.5f : -x * 0.5f, y * 0.5f, body.z * 0.5f});
-    KeepMarkOnScreen(mark);
     if (auto* hop = mark.GetComponent<RemoveAnimation>()) hop->controlSequence = controlSequence;
     optionObj_[k] = &mark;
 }
 
-void BalloonAction::KeepMarkOnScreen(SceneObject& mark) {
-    const SpriteRenderer* picture = ExtensionSceneObject::GetFirstSpriteRenderer(mark);
-    if (!picture) return;
-    // The balloon drifts level, so a mark that starts above the top edge would never be seen:
-    // such a balloon flies that much lower, carrying its marks and passengers alike.
-    const float over = picture->bounds().max().y - GlobalParam::limits().limit2.y;
-    if (over > 0) transform().Translate({0, -over, 0});
+void BalloonAction::KeepMarksOnScreen() {
+    // The balloon drifts level, so a mark above the top edge would never be seen: the balloon
+    // flies that much lower, carrying its marks and passengers alike. Checked every frame, as
+    // a mark's own animation may swell it.
+    for (const Ref<SceneObject>& mark : optionObj_) {
+        const SpriteRenderer* picture = mark ? ExtensionSceneObject::GetFirstSpriteRenderer(*mark) : nullptr;
+        if (!picture) continue;
+        const float over = picture->bounds().max().y - GlobalParam::limits().limit2.y;
+        if (over > 0) transform().Translate({0, -over, 0});
+    }
 }
 
 void BalloonAction::Tick() {
     HoldAction::Tick();
     if (Paused()) return;
     transform().Translate(add);
+    if (add.x != 0) KeepMarksOnScreen();
     if (!isBombEnd) return;
     scene().Destroy(object());
     for (const Ref<Collider2D>& collider : restoreColliArray_)
