@@ -1,13 +1,13 @@
 #include "engine/render/Texture.h"
 
-#include "engine/render/PngCheck.h"
-
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
+
+#include "engine/render/PngCheck.h"
 
 namespace wd {
 namespace {
