@@ -19,10 +19,10 @@ public:
     /// labels before their Setup comes (a dialog).
     virtual void Localize() {}
     /// Localises when it starts.
-    void Setup() final { Localize(); }
+    void Setup() override { Localize(); }
     /// And each time it is shown, once it has its table: a screen that the flow switches on
     /// is drawn in that same frame, before its Setup comes.
-    void OnShown() final {
+    void OnShown() override {
         if (messageData) Localize();
     }
 
