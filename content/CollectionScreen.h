@@ -5,7 +5,9 @@
 // closes panels and the button back to the play field. All but the background keep inside
 // the screen's safe area. The collection's folder (the creatures and marks the cells place)
 // sits beside the canvas under the screen's root, so it shows and hides with the screen.
-// Built inactive: the flow shows the root with the collection screen.
+// Built inactive: the flow shows the root with the collection screen. The play scene switches
+// it on as it is built, so that the list is made at the scene's first Setups; the flow's
+// start-up state switches it off again before anything is drawn.
 #include "engine/core/Ref.h"
 
 namespace wd {
@@ -32,8 +34,8 @@ struct CollectionScreen {
     Ref<Text> keyCount;
     Ref<Text> totalCount;
 
-    /// Builds the screen under no parent, for the hub `hub`. The cells come when the screen
-    /// is first shown (the table's Setup), from the hub's catalogue.
+    /// Builds the screen under no parent, for the hub `hub`. The cells come at the table's
+    /// Setup, when the screen is first active, from the hub's catalogue.
     static CollectionScreen Build(Scene& scene, game::ControlSequence& hub);
 };
 

@@ -114,6 +114,10 @@ AnimationClipRef MakeCharacterRemoval() {
     return RemovalClip("Remove", kCharacterRemoveSeconds, {kBodyName, kShadowName});
 }
 
+AnimationClipRef MakeRideLayerClip(const std::string& name, bool riding) {
+    return Pose(name, {}, kWalkSeconds, {riding, false, false});
+}
+
 AnimatorControllerRef MakeCreatureController(const GameAssets& assets, const std::string& prefix,
                                              AnimationClipRef removal) {
     auto c = std::make_shared<AnimatorController>(prefix);
@@ -152,8 +156,8 @@ AnimatorControllerRef MakePropController(const std::string& name, AnimationClipR
     auto c = std::make_shared<AnimatorController>(name);
     AddParameters(*c, false);
     // A prop's picture never changes: its poses only move it between the layers.
-    c->AddState("Idle").Clip(Pose("Idle", {}, kWalkSeconds, {}));
-    AddCommonStates(*c, {"Idle"}, "Idle", Pose("Ride", {}, kWalkSeconds, {true, false, false}),
+    c->AddState("Idle").Clip(MakeRideLayerClip("Idle", false));
+    AddCommonStates(*c, {"Idle"}, "Idle", MakeRideLayerClip("Ride", true),
                     Pose("Held", {}, kHeldSeconds, {false, false, false, true}), Leap("Jump", {}, false),
                     std::move(removal));
     return c;

@@ -23,5 +23,8 @@ AnimatorControllerRef MakeCreatureController(const GameAssets& assets, const std
 AnimatorControllerRef MakePropController(const std::string& name, AnimationClipRef removal);
 /// The clip every character's "Remove" plays: body and shadow fade and shrink.
 AnimationClipRef MakeCharacterRemoval();
+/// A looping clip that only keeps the body on the riders' layer, in front of the balloon
+/// (`riding`), or back on the field's: for graphs whose poses draw nothing else.
+AnimationClipRef MakeRideLayerClip(const std::string& name, bool riding);
 
 }  // namespace wd::content

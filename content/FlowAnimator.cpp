@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/TransformSetters.h"
 #include "game/control/HowToStart.h"
+#include "game/control/SequenceBase.h"
 #include "game/control/SequenceCollection.h"
 #include "game/control/SequenceDialog.h"
 #include "game/control/SequenceGame.h"
@@ -77,7 +78,9 @@ AnimatorControllerRef MakeFlowController() {
     // The start-up state comes first: it is the default, and takes every folder as its own.
     AddScreen<game::SequenceInit>(*flow, "Init", {}, Field::Open);
     AddScreen<game::SequenceTitle>(*flow, "Title", kResidents, Field::Open, {kTitleScreenPath});
-    ClearAllOnEntry(flow->AddState("HowTo").Behaviour<game::HowToStart>().Clip(ShowPanels("HowTo", {})));
+    // The how-to only moves on to the dialog, a frame later; it shows the residents as the
+    // title and the dialog do, so that they stay in sight on the frame between.
+    AddScreen<game::SequenceBase>(*flow, "HowTo", kResidents, Field::Open).Behaviour<game::HowToStart>();
     AddScreen<game::SequenceDialog>(*flow, "Dialog", kResidents, Field::Covered);
     AddScreen<game::SequenceGame>(*flow, "Game", kPlayField, Field::Open, {kFieldButtonsPath});
     // The reward state is entered with the skip set: the play field stays as it is behind the
@@ -85,8 +88,8 @@ AnimatorControllerRef MakeFlowController() {
     AddScreen<game::SequenceReward>(*flow, "Reward", {}, Field::Covered, {kFieldButtonsPath});
     AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen, Field::Covered,
                                          {kCollectionScreenPath});
-    // Entered with the skip set; left for the list by the background, which hides and shows
-    // the collection again.
+    // Entered with the skip set, and left for the list by the background with the skip set
+    // again: the list and the effects on it stay as they are under the panel.
     AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, Field::Covered, {kCollectionScreenPath});
     AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, Field::Covered, {kSettingsScreenPath});
 

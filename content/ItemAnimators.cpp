@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CreatureAnimator.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/TransformSetters.h"
 #include "engine/render/SpriteAnimationBinding.h"
@@ -24,6 +25,8 @@ using game::ItemRotate;
 
 /// The state every item waits in until it is let go.
 constexpr const char* kIdle = "Idle";
+/// Where an item sits while it rides a balloon.
+constexpr const char* kRide = "Ride";
 /// The last state of every effect.
 constexpr const char* kEnd = "End";
 /// The clips move the item's own object, which carries its picture.
@@ -53,12 +56,17 @@ AnimatorControllerRef ItemGraph(const std::string& name, const std::string& firs
                                 float fadeSeconds) {
     auto graph = std::make_shared<AnimatorController>(name);
     graph->AddBool("InBalloon").AddBool("Hold").AddTrigger("Jump").AddTrigger("Remove");
-    graph->AddState(kIdle);
+    // A rider draws in front of its balloon, as the cats do, and goes back to the field's
+    // layer before its effect plays there.
+    graph->AddState(kIdle).Clip(MakeRideLayerClip(name + "Idle", false));
+    graph->AddState(kRide).Clip(MakeRideLayerClip(name + "Ride", true));
     graph->AddState("Remove").Clip(ItemEndAnimation());
     effect(*graph);
     if (first != kEnd)
         graph->AddState(kEnd).Clip(FadeOut(name + "End", fadeSeconds)).Behaviour<ItemRemove>();
     graph->AddAnyStateTransition("Remove").WhenTrigger("Remove");
+    graph->AddTransition(kIdle, kRide).WhenBool("InBalloon", true);
+    graph->AddTransition(kRide, kIdle).WhenBool("InBalloon", false);
     graph->AddTransition(kIdle, first).WhenTrigger("Jump");
     if (last != kEnd) graph->AddTransition(last, kEnd).AtExitTime(1);
     return graph;

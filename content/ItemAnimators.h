@@ -1,8 +1,8 @@
 #pragma once
-// The animator graphs of the items. Every item waits until it is let go or leaves its
-// balloon ("Jump"), then plays its effect and goes: the paint can paints every cat, the star
-// candy flies to the centre in a burst of stars, the key gives a key, the letter flies to the
-// collection corner, the bubble simply vanishes.
+// The animator graphs of the items. Every item rides in front of its balloon and waits until
+// it is let go or leaves its balloon ("Jump"), then plays its effect and goes: the paint can
+// paints every cat, the star candy flies to the centre in a burst of stars, the key gives a
+// key, the letter flies to the collection corner, the bubble simply vanishes.
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 

@@ -186,6 +186,10 @@ void BuildPlayGround(Scene& scene) {
     AddCanvas(scene, hubObject, hub, assets);
     CollectionScreen collection = CollectionScreen::Build(scene, hub);
     collection.root->transform().SetParent(&hubObject.transform(), false);
+    // Its list is built at the scene's first Setups, out of sight (the flow's start-up state
+    // switches the screen off before the first frame is drawn), rather than in the frame the
+    // screen first shows, which would draw it empty.
+    collection.root->SetActive(true);
     hub.folderArray.push_back(collection.folders);
     hub.keyCount = collection.keyCount;
     hub.TotalCount = collection.totalCount;

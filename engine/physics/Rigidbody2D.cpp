@@ -78,7 +78,7 @@ float Rigidbody2D::mass() const {
     // Box2D gives kinematic bodies no mass; report what the shapes would weigh.
     float sum = 0;
     for (const Collider2D* c : colliders_) sum += c->mass();
-    return sum;
+    return sum > 0 ? sum : kShapelessMass;
 }
 
 void Rigidbody2D::SetMass(float value) {
@@ -89,12 +89,17 @@ void Rigidbody2D::SetMass(float value) {
 void Rigidbody2D::RefreshMass() {
     if (!body_) return;
     body_->ResetMassData();
-    if (massOverride_ <= 0 || body_->GetType() != b2_dynamicBody) return;
+    if (body_->GetType() != b2_dynamicBody) return;
     b2MassData data;
     body_->GetMassData(&data);
+    const float shapes = data.mass;
+    // Box2D leaves a dynamic body without shapes massless, and a massless body is untouched
+    // by gravity and impulses: it would fly on as thrown for good.
+    const float wanted = massOverride_ > 0 ? massOverride_ : (shapes > 0 ? shapes : kShapelessMass);
+    if (wanted == shapes) return;
     // Scaling the inertia with the mass keeps the shape's spread of mass.
-    if (data.mass > 0) data.I *= massOverride_ / data.mass;
-    data.mass = massOverride_;
+    if (shapes > 0) data.I *= wanted / shapes;
+    data.mass = wanted;
     body_->SetMassData(&data);
 }
 

@@ -49,7 +49,10 @@ public:
     bool simulated() const { return simulated_; }
     void SetSimulated(bool value);
 
-    /// Mass: from the colliders' density and area, unless set.
+    /// What a body without colliders weighs, so that gravity and impulses act on it.
+    static constexpr float kShapelessMass = 1.0f;
+
+    /// Mass: from the colliders' density and area, unless set; kShapelessMass without colliders.
     float mass() const;
     /// Fixes the mass whatever the colliders say (a value <= 0 goes back to density).
     void SetMass(float mass);

@@ -13,12 +13,49 @@ struct Font::FontInfo {
     stbtt_fontinfo info{};
 };
 
+namespace {
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& data, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | data[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+/// Why stb_truetype cannot be handed the file, or empty. It trusts every offset it reads, so
+/// an empty or cut-short file would have it read past the end: the file's own table
+/// directory must lie whole within it, and every table it lists too.
+std::string SfntDamage(const std::vector<unsigned char>& data) {
+    constexpr std::size_t kHeader = 12, kRecord = 16;
+    if (data.size() < kHeader) return data.empty() ? "the file is empty" : "the file is cut short";
+    std::size_t offset = 0;
+    if (std::equal(data.begin(), data.begin() + 4, "ttcf")) {
+        if (data.size() < kHeader + 4) return "the collection header is cut short";
+        offset = BigEndian(data, kHeader, 4);
+    }
+    if (offset > data.size() - kHeader) return "the font header lies beyond the end of the file";
+    const std::size_t tables = BigEndian(data, offset + 4, 2);
+    if (tables == 0) return "the font lists no tables";
+    if (tables * kRecord > data.size() - offset - kHeader) return "the table directory is cut short";
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = offset + kHeader + i * kRecord;
+        const std::size_t start = BigEndian(data, record + 8, 4), length = BigEndian(data, record + 12, 4);
+        if (start > data.size() || length > data.size() - start)
+            return "table " + std::to_string(i + 1) + " of " + std::to_string(tables) +
+                   " lies beyond the end of the file";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::unique_ptr<Font> Font::Load(const std::string& path, int atlasPageSize) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw std::runtime_error("cannot open font " + path);
     }
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (const std::string damage = SfntDamage(data); !damage.empty())
+        throw std::runtime_error("font " + path + " is damaged: " + damage);
     std::unique_ptr<Font> font(new Font(std::move(data), atlasPageSize));
     const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (offset < 0 || stbtt_InitFont(&font->info_->info, font->data_.data(), offset) == 0) {

@@ -33,7 +33,8 @@ public:
         float lineGap = 0.0f;
     };
 
-    /// Reads a font file. Throws std::runtime_error naming the file: a start-up error.
+    /// Reads a font file. Throws std::runtime_error naming the file, a start-up error, when it
+    /// is missing, not a font, or damaged (empty, cut short).
     static std::unique_ptr<Font> Load(const std::string& path, int atlasPageSize = 1024);
     ~Font();
     Font(const Font&) = delete;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/PngCheck.h"
+
 namespace wd {
 namespace {
 
@@ -84,6 +86,8 @@ unsigned int Texture::Handle() const {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
+    if (const std::string damage = PngDamage(path); !damage.empty())
+        throw std::runtime_error("image " + path + " is damaged: " + damage);
     int width = 0;
     int height = 0;
     int channels = 0;

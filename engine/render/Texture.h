@@ -17,7 +17,7 @@ public:
     /// An image file (PNG or anything stb_image reads). Only its header is read now, so
     /// sprites know their size without GL (tests, the table checker); the pixels are decoded,
     /// premultiplied and uploaded at the first Handle() or Preload(). Throws
-    /// std::runtime_error naming the file when it is missing or not an image.
+    /// std::runtime_error naming the file when it is missing, not an image, or a damaged PNG.
     static std::shared_ptr<Texture> Load(const std::string& path, Wrap wrap = Wrap::Clamp);
 
     /// From straight-alpha RGBA pixels, rows top-down (as in a PNG); premultiplied on upload.

@@ -84,6 +84,9 @@ void CollectionTable::BackgroundButtonClickCheck() {
         scene().Destroy(panel->object());
         dispPanel_.Reset();
         ValueChangeCheck();
+        // Back to the list it never left, with a skip as on the way in: hiding and showing the
+        // collection again would end the effects just started on it (an unlock's stars).
+        controlSequence->skipObjectReset = true;
     }
     if (Animator* flow = controlSequence->object().GetComponent<Animator>()) flow->SetTrigger("Collection");
 }

@@ -62,7 +62,8 @@ public:
     /// Places every list cell's objects and sets the arrows; runs whenever the list scrolls.
     void ValueChangeCheck();
     /// A tap on the background: closes the open panel, if any, and returns to the collection
-    /// screen. Does nothing while the table's own object is switched off.
+    /// screen (leaving the list's objects as they are, as opening the panel did). Does nothing
+    /// while the table's own object is switched off.
     void BackgroundButtonClickCheck();
 
     /// The open panel, or null.

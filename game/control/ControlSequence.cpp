@@ -156,11 +156,7 @@ SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {
         return nullptr;
     }
     SceneObject& dialog = scene().Instantiate(*messageData->dialogTemplateArray[static_cast<size_t>(at)]);
-    // Set before the dialog's Setup, which builds its texts from them.
-    if (MessageDialog* message = dialog.GetComponent<MessageDialog>()) {
-        message->controlSequence = this;
-        message->keyType = keyType;
-    }
+    if (MessageDialog* message = dialog.GetComponent<MessageDialog>()) message->Open(*this, keyType);
     if (canvasUI) dialog.transform().SetParent(&canvasUI->transform(), true);
     dialog.transform().SetLocalScale({1, 1, 1});
     // The dialog fills the area its anchors give it on the canvas, wherever it was made.

@@ -7,7 +7,7 @@
 namespace wd::game {
 
 bool LocalizeBase::UseJapanese() const {
-    assert(messageData && "a localised label needs its message table before its Setup");
+    assert(messageData && "a localised label needs its message table before it localises");
     return messageData->UseJapanese();
 }
 

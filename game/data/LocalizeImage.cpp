@@ -5,7 +5,7 @@
 
 namespace wd::game {
 
-void LocalizeImage::Setup() {
+void LocalizeImage::Localize() {
     if (!UseJapanese() || spriteArray.empty() || !spriteArray[0]) return;
     if (Image* image = object().GetComponent<Image>()) image->SetSprite(spriteArray[0]);
 }

@@ -16,7 +16,7 @@ public:
     /// The pictures; element 0 is the Japanese one.
     std::vector<const Sprite*> spriteArray;
 
-    void Setup() override;
+    void Localize() override;
 };
 
 }  // namespace wd::game

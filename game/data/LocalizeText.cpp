@@ -5,7 +5,7 @@
 
 namespace wd::game {
 
-void LocalizeText::Setup() {
+void LocalizeText::Localize() {
     if (Text* text = object().GetComponent<Text>()) text->SetText(FirstLine(keyType));
 }
 

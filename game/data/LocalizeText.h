@@ -7,11 +7,11 @@ namespace wd::game {
 
 class LocalizeText : public LocalizeBase {
 public:
-    /// The message shown; set in the scene (a how-to dialog changes it before Setup).
+    /// The message shown; set in the scene (a how-to dialog changes it before it localises).
     MessageCell::KeyType keyType = MessageCell::KeyType::Max;
 
     /// Sets the text: ja1 of the row in Japanese, else en1.
-    void Setup() override;
+    void Localize() override;
 };
 
 }  // namespace wd::game

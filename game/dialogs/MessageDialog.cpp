@@ -70,19 +70,33 @@ MessageDialog::Texts MessageDialog::ComposeTexts(const std::string& line1, const
     return texts;
 }
 
+void MessageDialog::Open(ControlSequence& hub, MessageCell::KeyType key) {
+    controlSequence = &hub;
+    keyType = key;
+    ShowTexts();
+}
+
 void MessageDialog::Setup() {
+    if (!shown_) ShowTexts();
+}
+
+void MessageDialog::ShowTexts() {
+    shown_ = true;
     MessageData& table = *controlSequence->messageData;
     for (const Ref<LocalizeBase>& label : localizeArray)
         if (label) label->messageData = &table;
-    const MessageCell* cell = table.Find(keyType);
-    if (!cell) return;
-    const bool ja = table.UseJapanese();
-    const Texts texts = ComposeTexts(ja ? cell->ja1 : cell->en1, ja ? cell->ja2 : cell->en2,
-                                     ja ? cell->ja3 : cell->en3, static_cast<bool>(messageTextSmall));
-    if (messageTextSmall) messageTextSmall->SetText(texts.small);
-    messageText->SetText(texts.main);
-    // A how-to dialog's confirming button starts the game rather than saying OK.
-    if (okTextType && cell->button == MessageCell::ButtonType::HowTo) okTextType->keyType = KeyType::DialogHowToStart;
+    if (const MessageCell* cell = table.Find(keyType)) {
+        const bool ja = table.UseJapanese();
+        const Texts texts = ComposeTexts(ja ? cell->ja1 : cell->en1, ja ? cell->ja2 : cell->en2,
+                                         ja ? cell->ja3 : cell->en3, static_cast<bool>(messageTextSmall));
+        if (messageTextSmall) messageTextSmall->SetText(texts.small);
+        messageText->SetText(texts.main);
+        // A how-to dialog's confirming button starts the game rather than saying OK.
+        if (okTextType && cell->button == MessageCell::ButtonType::HowTo)
+            okTextType->keyType = KeyType::DialogHowToStart;
+    }
+    for (const Ref<LocalizeBase>& label : localizeArray)
+        if (label) label->Localize();
 }
 
 void MessageDialog::SelectYes() {

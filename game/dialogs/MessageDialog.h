@@ -3,7 +3,7 @@
 // the buttons of its template, and what the chosen answer means for that message (reset the
 // play field, give up a waiting reward, stop showing a how-to). Every answer then moves the
 // flow on with the message's trigger and destroys the dialog. Opened only by
-// ControlSequence::DispDialog, which sets the hub and the key before the dialog's Setup.
+// ControlSequence::DispDialog, which opens it with the hub and the key.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,9 +22,9 @@ class LocalizeText;
 
 class MessageDialog : public Component {
 public:
-    /// Set by DispDialog.
+    /// Set by Open.
     Ref<ControlSequence> controlSequence;
-    /// The message shown; set by DispDialog.
+    /// The message shown; set by Open.
     MessageCell::KeyType keyType = MessageCell::KeyType::ResetWhite;
     // Set in the template.
     /// The main text.
@@ -40,7 +40,11 @@ public:
     static constexpr int kExecutionOrder = -850;
     int ExecutionOrder() const override { return kExecutionOrder; }
 
-    /// Hands the table to the labels and builds the texts.
+    /// Shows message `key` of the hub's table: hands the table to the labels and builds every
+    /// text at once, so that the dialog's first frame, which may come before its Setup,
+    /// shows them all.
+    void Open(ControlSequence& hub, MessageCell::KeyType key);
+    /// Builds the texts of a dialog whose hub and key were set without Open.
     void Setup() override;
     /// The positive answer: resets the play field for ResetWhite; otherwise only closes.
     void SelectYes();
@@ -64,7 +68,11 @@ private:
     /// Fires the message's follow-up trigger for the answer (`yes` or no) on the flow animator
     /// and destroys the dialog.
     void DispDone(bool yes);
+    /// The texts of `keyType`, the labels' included.
+    void ShowTexts();
 
+    /// Open has built the texts already.
+    bool shown_ = false;
     /// A dialog takes one answer; a second tap before it is gone does nothing.
     bool answered_ = false;
 };

@@ -74,10 +74,23 @@ void BalloonAction::CreateOptionObj(OptionObjType type) {
     optionObj_[k] = &mark;
 }
 
+void BalloonAction::KeepMarksOnScreen() {
+    // The balloon drifts level, so a mark above the top edge would never be seen: the balloon
+    // flies that much lower, carrying its marks and passengers alike. Checked every frame, as
+    // a mark's own animation may swell it.
+    for (const Ref<SceneObject>& mark : optionObj_) {
+        const SpriteRenderer* picture = mark ? ExtensionSceneObject::GetFirstSpriteRenderer(*mark) : nullptr;
+        if (!picture) continue;
+        const float over = picture->bounds().max().y - GlobalParam::limits().limit2.y;
+        if (over > 0) transform().Translate({0, -over, 0});
+    }
+}
+
 void BalloonAction::Tick() {
     HoldAction::Tick();
     if (Paused()) return;
     transform().Translate(add);
+    if (add.x != 0) KeepMarksOnScreen();
     if (!isBombEnd) return;
     scene().Destroy(object());
     for (const Ref<Collider2D>& collider : restoreColliArray_)

@@ -62,7 +62,8 @@ public:
 
     /// The holdable Setup, then the marks of optionFlag.
     void Setup() override;
-    /// Records the position, drifts by `add` unless paused, and goes once the burst has run.
+    /// Records the position, drifts by `add` unless paused (keeping its marks in sight), and
+    /// goes once the burst has run.
     void Tick() override;
     /// Held: stops drifting (for good, unless a video it asks for is declined); "Hold".
     void TouchObjectBegan() override;
@@ -93,6 +94,8 @@ private:
     /// The characters among the direct children, in child order.
     std::vector<CharaAction*> GetNekoArray() const;
     void CreateOptionObj(OptionObjType type);
+    /// Lowers a drifting balloon as far as a mark stands out above the screen.
+    void KeepMarksOnScreen();
     /// Counts, saves, frees and throws every passenger; plays the sounds; "Bomb".
     void Burst();
     /// Gives the passenger a save slot: the one a full folder frees, or the next new one.

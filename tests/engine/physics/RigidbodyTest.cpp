@@ -146,6 +146,28 @@ TEST_F(Body, MassComesFromDensityUnlessSet) {
     EXPECT_NEAR(rb.mass(), 2 * kPi, 1e-4f);
 }
 
+TEST_F(Body, ABodyWithoutCollidersWeighsOneUnitSoGravityAndImpulsesAct) {
+    Start();
+    world().SetGravity({0, -9.81f});
+    SceneObject& mark = scene().CreateObject("Mark");
+    Rigidbody2D& bare = mark.AddComponent<Rigidbody2D>();
+    EXPECT_FLOAT_EQ(bare.mass(), Rigidbody2D::kShapelessMass);
+    // Thrown upwards it slows, turns and falls: after a second it is going down.
+    bare.SetVelocity({0, 5});
+    RunFrames(60);
+    EXPECT_NEAR(bare.velocity().y, 5 - 9.81f, 0.05f);
+    EXPECT_NEAR(mark.transform().position().y, 5 - 4.9f, 0.15f);
+    bare.AddImpulse({2, 0});
+    EXPECT_NEAR(bare.velocity().x, 2, 1e-4f);
+    // Held (kinematic) and let go, it still weighs the same; a collider then gives its own mass.
+    bare.SetBodyType(Type::Kinematic);
+    bare.SetBodyType(Type::Dynamic);
+    EXPECT_FLOAT_EQ(bare.mass(), Rigidbody2D::kShapelessMass);
+    mark.AddComponent<CircleCollider2D>().SetRadius(0.5f);
+    RunFrames(1);
+    EXPECT_NEAR(bare.mass(), kPi * 0.25f, 1e-4f);
+}
+
 TEST_F(Body, MovePositionArrivesInOneStepAndKeepsVelocity) {
     Start();
     Rigidbody2D& rb = Ball("Ball", {0, 0, 0});

@@ -173,6 +173,46 @@ TEST_F(CollectionKeys, TheLastKeyUnlocksClosesThePanelWithStarsAndQueuesTheKind)
     EXPECT_EQ(w.scene().Find("CollectionStarParticle"), nullptr);
 }
 
+TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowReturnsToTheList) {
+    CollectionWorld w;
+    w.realFlow = true;
+    w.Start({{"Free", "001"}, {"L", "002", "Neko", 3}});
+    w.prefs().SetInt("UnlockKeyL", 2);
+    w.prefs().SetInt("ItemKeyNumber", 1);
+    w.Frame();
+    ASSERT_EQ(w.flow().currentStateName(), "Title");
+    w.flow().SetInteger("HowTo", 1);
+    w.flow().SetTrigger(content::kStartTrigger);
+    w.Frame();
+    w.flow().SetTrigger(content::kCollectionTrigger);
+    w.Frame(2);
+    ASSERT_EQ(w.flow().currentStateName(), "Collection");
+    ASSERT_TRUE(w.Press("CellL"));
+    ASSERT_EQ(w.flow().currentStateName(), "Detail");
+    const Vec3 lockMark = w.Cell("L")->obj(ObjType::Lock)->transform().position();
+
+    ASSERT_TRUE(w.Press("KeyButton"));
+    EXPECT_EQ(w.flow().currentStateName(), "Collection");
+    // Pressed and released: a frame of the stars' life has gone by already.
+    const int lifeFrames = static_cast<int>(MyParticle::kStarSeconds * 60);
+    for (int frame = 1; frame < lifeFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        SceneObject* stars = w.scene().Find("CollectionStarParticle");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_TRUE(CollectionWorld::Shows(stars));
+        EXPECT_NEAR(stars->transform().position().x, lockMark.x, 1e-4f);
+        EXPECT_NEAR(stars->transform().position().y, lockMark.y, 1e-4f);
+        w.Frame();
+    }
+    w.Frame(2);
+    EXPECT_EQ(w.scene().Find("CollectionStarParticle"), nullptr);
+    // The list came back as it was: the unlocked kind shows with its new mark.
+    EXPECT_TRUE(CollectionWorld::Shows(w.Cell("L")->obj(ObjType::Neko)));
+    EXPECT_TRUE(CollectionWorld::Shows(w.Cell("L")->obj(ObjType::New)));
+    EXPECT_FALSE(CollectionWorld::Shows(w.Cell("L")->obj(ObjType::Lock)));
+    EXPECT_FALSE(w.hub->skipObjectReset);
+}
+
 TEST_F(CollectionKeys, AnEmptyStockCannotSpendAKey) {
     CollectionLock& lock = OpenLock(1, 0);
     ASSERT_FALSE(lock.keyButton->interactable());

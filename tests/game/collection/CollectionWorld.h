@@ -14,6 +14,7 @@
 #include "content/CreatureTemplates.h"
 #include "content/SpawnerContent.h"
 #include "content/EffectTemplates.h"
+#include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
 #include "content/FolderTextures.h"
 #include "engine/anim/Animator.h"
@@ -167,7 +168,9 @@ public:
         screen.root->SetActive(true);
         Frame();
     }
-    void Frame() { world.engine.RunFixedFrame(); }
+    void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) world.engine.RunFixedFrame();
+    }
     /// Taps the button of that object name through the touch path, as `press NAME` does:
     /// scrolled into view, then pressed and released at its centre. False when it cannot be.
     bool Press(const std::string& name) {
@@ -204,6 +207,9 @@ public:
         return sprite && sprite->enabled();
     }
 
+    /// The game's own flow graph instead of bare triggers; set before Start. The collection
+    /// screen then shows and hides with the flow's states.
+    bool realFlow = false;
     TempFolder dir;
     PlayFieldWorld world;
     RecordingMixer* mixer = nullptr;
@@ -222,11 +228,13 @@ private:
         particle.controlSequence = &h;
         particle.objArray = content::MakeEffectTemplates(scene.engine());
         h.particle = &particle;
-        h.object().AddComponent<Animator>(FlowGraph());
         screen = content::CollectionScreen::Build(scene, h);
+        // Under the hub, as in the game, where the flow's clips switch it.
+        if (realFlow) screen.root->transform().SetParent(&h.transform(), false);
         h.folderArray.push_back(screen.folders);
         h.keyCount = screen.keyCount.Get();
         h.TotalCount = screen.totalCount.Get();
+        h.object().AddComponent<Animator>(realFlow ? content::MakeFlowController() : FlowGraph());
     }
 
     /// The flow's screen triggers, with nothing that consumes them, so a test sees them set.

@@ -4,7 +4,11 @@
 #include <set>
 
 #include "ObjectsWorld.h"
+#include "content/CreatureTemplates.h"
+#include "content/ItemAnimators.h"
+#include "content/Scenes.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/ScreenOutside.h"
 
@@ -106,6 +110,52 @@ TEST_F(BalloonTest, MarksSitAboveTowardsTheDriftSide) {
             EXPECT_NEAR(at.y, 0.5f * (body.y - size.y * s), 1e-4);
         }
         EXPECT_TRUE(balloon.isExistMovieRewardObj());
+    }
+}
+
+TEST_F(BalloonTest, MarksStayOnScreenWhateverTheStartHeight) {
+    const auto& limits = GlobalParam::limits();
+    FolderControl& folder = field.Folder(FolderType::Balloon);
+    for (size_t look = 0; look < folder.template1Array.size(); ++look)
+        for (int pattern = 0; pattern < BalloonAction::kStartPatternCount; ++pattern) {
+            SCOPED_TRACE(testing::Message() << "balloon " << look << ", start " << pattern);
+            SceneObject& obj = field.hub->scene().Instantiate(*folder.template1Array[look]);
+            auto& balloon = *obj.GetComponent<BalloonAction>();
+            balloon.controlSequence = field.hub;
+            balloon.SetCollectionNewFlag(true);
+            balloon.SetMovieRewardFlag(true);
+            // The pattern drawn is never the one before, so ask until it comes.
+            while (balloon.SetStartPosition(-1) != pattern) {}
+            field.Frame();
+            for (Mark type : {Mark::CollectionNew, Mark::MovieReward}) {
+                const Bounds mark = balloon.optionObj(type)->GetComponent<SpriteRenderer>()->bounds();
+                EXPECT_LE(mark.max().y, limits.limit2.y + 1e-4f);
+                EXPECT_GE(mark.min().y, limits.limit1.y - 1e-4f);
+            }
+            // The balloon itself still starts just beyond its side edge.
+            EXPECT_EQ(obj.transform().position().x > 0, pattern < 3);
+            field.hub->scene().DestroyNow(obj);
+        }
+}
+
+TEST_F(BalloonTest, RidersOfEveryKindDrawInFrontOfTheirBalloonAndBehindItOnceOff) {
+    content::RegisterScenes(field.world.engine);  // the game's sorting layers
+    std::vector<AnimatorControllerRef> itemGraphs;
+    for (int i = 0; i < 5; ++i) itemGraphs.push_back(content::ItemAnimatorController(i));
+    field.Folder(FolderType::Item).template1Array = content::ItemTemplates(field.world.engine, itemGraphs);
+    for (const char* id : {"N1", "D1", "A1", "I1"}) {
+        SCOPED_TRACE(id);
+        BalloonAction& balloon = field.AddBalloon();
+        CharaAction& rider = field.AddChara(id, balloon.transform().position(), CharaAction::StartMode::InBalloon);
+        rider.transform().SetParent(&balloon.transform(), true);
+        field.Frame(2);
+        const double balloonOrder = DrawOrderOf(*balloon.bodyObj);
+        EXPECT_GT(DrawOrderOf(*rider.bodyObj), balloonOrder);
+        // Set free, it is back among the creatures of the field, under the balloons.
+        rider.StartMoving();
+        field.Frame(2);
+        EXPECT_LT(DrawOrderOf(*rider.bodyObj), balloonOrder);
+        field.hub->scene().DestroyNow(balloon.object());
     }
 }
 
