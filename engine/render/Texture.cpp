@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 
+#include <atomic>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +12,11 @@ namespace wd {
 namespace {
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
@@ -25,7 +31,8 @@ std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_
 
 }  // namespace
 
-Texture::Texture(int width, int height, Wrap wrap) : width_(width), height_(height), wrap_(wrap) {
+Texture::Texture(int width, int height, Wrap wrap)
+    : width_(width), height_(height), wrap_(wrap), serial_(NextSerial()) {
     if (width <= 0 || height <= 0) {
         throw std::runtime_error("texture size must be positive, got " + std::to_string(width) + "x" +
                                  std::to_string(height));

@@ -44,6 +44,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Wrap WrapMode() const { return wrap_; }
+    /// Never shared by two textures of one run, unlike an address once the first is gone:
+    /// what caches a copy of a texture's pixels keys on this.
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     Texture(int width, int height, Wrap wrap);
@@ -55,6 +58,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Wrap wrap_ = Wrap::Clamp;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace wd
