@@ -20,6 +20,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -63,6 +64,10 @@ void AddBackground(Scene& scene, GameAssets& assets) {
     sprite.SetSprite(&assets.SpriteNamed("background"));
     sprite.SetSortingLayerName("Background");
     FitBackground(scene, obj);
+    // The walls are a tenth of the view thick (half a unit at the least) and a throw is
+    // capped at 8 units a second, 0.13 units a step: nothing can pass through a wall, and
+    // the time-of-impact pass would only cost the crowd along the walls its time.
+    scene.System<PhysicsWorld>().SetContinuousCollision(false);
 }
 
 /// The catalogue, the message table and the save store, all reached through the hub.
