@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -34,6 +35,15 @@ std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
     if (it != textures_.end()) return it->second;
     auto texture = Texture::Load(PathOf("art/" + file));
     textures_.emplace(file, texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> GameAssets::PictureAtHeight(const std::string& file, int height) {
+    const std::string key = file + "@" + std::to_string(height);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    auto texture = Texture::LoadShrunk(PathOf("art/" + file), std::numeric_limits<int>::max(), height);
+    textures_.emplace(key, texture);
     return texture;
 }
 

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<Texture> Pattern(const std::string& name);
     /// A whole picture (art/<file>), loaded once: the background, the logo sheet.
     std::shared_ptr<Texture> Picture(const std::string& file);
+    /// The same picture shown no taller than `height` pixels, loaded once per height: decoded
+    /// shrunk when it is taller, so a screen-filling picture has no more texels than pixels.
+    std::shared_ptr<Texture> PictureAtHeight(const std::string& file, int height);
     /// `assetDir`/`relative`.
     std::string PathOf(const std::string& relative) const { return dir_ + "/" + relative; }
 

@@ -23,6 +23,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenOf.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +63,18 @@ void AddBackground(Scene& scene, GameAssets& assets) {
     SceneObject& obj = scene.CreateObject("BackGround");
     obj.transform().SetPosition({0, 0, 50});
     SpriteRenderer& sprite = obj.AddComponent<SpriteRenderer>();
-    sprite.SetSprite(&assets.SpriteNamed("background"));
+    // The picture fills the screen's height: shrunk to it, and drawn without blending (it has
+    // no see-through texel), it costs a phone a copy of the screen instead of a blend.
+    const Sprite& authored = assets.SpriteNamed("background");
+    auto picture = assets.PictureAtHeight("background.png", ScreenOf(scene.engine()).height);
+    const float shrink = static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
+    sprite.SetSprite(std::make_shared<const Sprite>(picture, PixelRect{0, 0, picture->Width(), picture->Height()},
+                                                    authored.Pivot(), authored.PixelsPerUnit() * shrink));
+    if (Renderer* renderer = scene.engine().services().Find<Renderer>()) {
+        Material opaque = renderer->shaders().SpriteMaterial();
+        opaque.SetOpaque(true);
+        sprite.SetSharedMaterial(std::make_shared<const Material>(std::move(opaque)));
+    }
     sprite.SetSortingLayerName("Background");
     FitBackground(scene, obj);
     // The walls are a tenth of the view thick (half a unit at the least) and a throw is

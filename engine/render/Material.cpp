@@ -64,6 +64,11 @@ void Material::SetVector(const std::string& name, Vec4 value) {
     Rehash();
 }
 
+void Material::SetOpaque(bool opaque) {
+    opaque_ = opaque;
+    Rehash();
+}
+
 bool Material::Has(const std::string& name) const { return FindProperty(name) != nullptr; }
 
 const Texture* Material::GetTexture(const std::string& name) const {
@@ -82,6 +87,7 @@ Vec4 Material::GetVector(const std::string& name) const {
 
 void Material::Rehash() {
     std::size_t h = std::hash<const void*>{}(shader_.get());
+    HashCombine(h, opaque_ ? 1 : 0);
     std::size_t drawn = h;
     for (const Property& p : properties_) {
         std::size_t one = std::hash<std::string>{}(p.name);
@@ -100,7 +106,7 @@ bool Material::DrawsLike(const Material& other) const {
     if (this == &other) {
         return true;
     }
-    if (drawHash_ != other.drawHash_ || shader_ != other.shader_) {
+    if (drawHash_ != other.drawHash_ || shader_ != other.shader_ || opaque_ != other.opaque_) {
         return false;
     }
     for (const Shader::Uniform& u : shader_->Uniforms()) {
@@ -121,7 +127,8 @@ bool Material::operator==(const Material& other) const {
     if (this == &other) {
         return true;
     }
-    if (hash_ != other.hash_ || shader_ != other.shader_ || properties_.size() != other.properties_.size()) {
+    if (hash_ != other.hash_ || shader_ != other.shader_ || opaque_ != other.opaque_ ||
+        properties_.size() != other.properties_.size()) {
         return false;
     }
     for (std::size_t i = 0; i < properties_.size(); ++i) {

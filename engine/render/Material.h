@@ -44,6 +44,11 @@ public:
 
     const Shader& GetShader() const { return *shader_; }
 
+    /// Drawn without blending, replacing what lies below: for a picture with no see-through
+    /// texel that covers the screen, where blending would read every pixel below for nothing.
+    bool opaque() const { return opaque_; }
+    void SetOpaque(bool opaque);
+
     /// Same shader and same properties. Cheap when they differ: a hash is compared first.
     bool operator==(const Material& other) const;
     /// Same shader and same values for every uniform it declares: the two draw alike, and
@@ -70,6 +75,7 @@ private:
 
     std::shared_ptr<const Shader> shader_;
     std::vector<Property> properties_;  ///< sorted by name
+    bool opaque_ = false;
     std::size_t hash_ = 0;
     std::size_t drawHash_ = 0;  ///< over the properties the shader reads as uniforms
 };

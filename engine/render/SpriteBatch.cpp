@@ -156,6 +156,7 @@ void SpriteBatch::End() {
     for (std::size_t first = 0; first < order_.size(); first += kQuadsPerChunk) {
         DrawChunk(first, std::min(kQuadsPerChunk, order_.size() - first));
     }
+    glEnable(GL_BLEND);  // as an opaque run may have left it
     stats_.quads = static_cast<int>(entries_.size());
 }
 
@@ -180,6 +181,11 @@ void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
             ++runEnd;
         }
         const Material& material = head.material != nullptr ? *head.material : spriteMaterial_;
+        if (material.opaque()) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         material.Apply({&viewProjection_, head.texture, head.mask, white_.get(), head.patternPage});
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint16_t)));

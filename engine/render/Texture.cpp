@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <stdexcept>
@@ -24,6 +25,28 @@ std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_
         const unsigned a = out[i + 3];
         for (std::size_t c = 0; c < 3; ++c) {
             out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+        }
+    }
+    return out;
+}
+
+/// Each texel of the `toW` x `toH` result is the mean of the texels of `rgba` it covers.
+std::vector<std::uint8_t> Shrunk(const std::uint8_t* rgba, int fromW, int fromH, int toW, int toH) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(toW) * toH * 4);
+    for (int y = 0; y < toH; ++y) {
+        const int y0 = y * fromH / toH, y1 = std::max(y0 + 1, (y + 1) * fromH / toH);
+        for (int x = 0; x < toW; ++x) {
+            const int x0 = x * fromW / toW, x1 = std::max(x0 + 1, (x + 1) * fromW / toW);
+            unsigned sum[4] = {};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* p = rgba + (static_cast<std::size_t>(sy) * fromW + x0) * 4;
+                for (int sx = x0; sx < x1; ++sx, p += 4) {
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                }
+            }
+            const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            std::uint8_t* q = &out[(static_cast<std::size_t>(y) * toW + x) * 4];
+            for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
         }
     }
     return out;
@@ -64,15 +87,17 @@ void Texture::Upload() const {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (pixels == nullptr) throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
-    if (width != width_ || height != height_) {
+    if (width != fileWidth_ || height != fileHeight_) {
         stbi_image_free(pixels);
         throw std::runtime_error("image " + path + " changed size while the game ran");
     }
-    const std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, pixels);
+    std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, pixels);
     stbi_image_free(pixels);
+    // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
+    if (width != width_ || height != height_) premultiplied = Shrunk(premultiplied.data(), width, height, width_, height_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
 }
 
 void Texture::Preload() const {
@@ -100,10 +125,25 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
     try {
         std::shared_ptr<Texture> texture = Blank(width, height, wrap);
         texture->pendingPath_ = path;
+        texture->fileWidth_ = width;
+        texture->fileHeight_ = height;
         return texture;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot use image " + path + ": " + error.what());
     }
+}
+
+std::shared_ptr<Texture> Texture::LoadShrunk(const std::string& path, int maxWidth, int maxHeight) {
+    std::shared_ptr<Texture> file = Load(path);
+    const double scale = std::min({1.0, static_cast<double>(maxWidth) / file->width_,
+                                   static_cast<double>(maxHeight) / file->height_});
+    if (scale >= 1.0) return file;
+    const auto shrink = [scale](int size) { return std::max(1, static_cast<int>(size * scale + 0.5)); };
+    std::shared_ptr<Texture> texture = Blank(shrink(file->width_), shrink(file->height_));
+    texture->pendingPath_ = path;
+    texture->fileWidth_ = file->width_;
+    texture->fileHeight_ = file->height_;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, Wrap wrap) {

@@ -20,6 +20,12 @@ public:
     /// std::runtime_error naming the file when it is missing or not an image.
     static std::shared_ptr<Texture> Load(const std::string& path, Wrap wrap = Wrap::Clamp);
 
+    /// An image file drawn no larger than `maxWidth` x `maxHeight` pixels (a picture that
+    /// fills the screen): a larger image keeps its proportions and is shrunk, averaging the
+    /// texels each new one covers, when it is decoded. Width() and Height() give the size it
+    /// will have. Otherwise as Load.
+    static std::shared_ptr<Texture> LoadShrunk(const std::string& path, int maxWidth, int maxHeight);
+
     /// From straight-alpha RGBA pixels, rows top-down (as in a PNG); premultiplied on upload.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba,
                                                Wrap wrap = Wrap::Clamp);
@@ -57,6 +63,8 @@ private:
     mutable std::string pendingPath_;  ///< a loaded file not yet uploaded
     int width_ = 0;
     int height_ = 0;
+    int fileWidth_ = 0;  ///< the loaded file's own size, which a shrunk texture differs from
+    int fileHeight_ = 0;
     Wrap wrap_ = Wrap::Clamp;
     std::uint64_t serial_ = 0;
 };
