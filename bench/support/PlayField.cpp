@@ -42,7 +42,8 @@ game::ControlSequence& Started(GameWorld& world, bool drawn) {
 }
 }  // namespace
 
-PlayField::PlayField(bool drawn) : hub_(&Started(world_, drawn)) {
+PlayField::PlayField(bool drawn, int screenWidth, int screenHeight)
+    : world_(screenWidth, screenHeight), hub_(&Started(world_, drawn)) {
     catRows_ = RowsOf(*hub_->csvData, Kind::Neko);
     const auto balloons = RowsOf(*hub_->csvData, Kind::Balloon);
     if (catRows_.empty() || balloons.empty()) throw std::runtime_error("the catalogue has no cats or no balloons");

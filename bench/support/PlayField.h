@@ -28,8 +28,9 @@ namespace wd::bench {
 class PlayField {
 public:
     /// With `drawn`, a headless renderer is installed before the scene starts, so the
-    /// creatures get their real materials (a GL context must be current).
-    explicit PlayField(bool drawn = false);
+    /// creatures get their real materials (a GL context must be current). The screen is the
+    /// game's canvas size unless given.
+    explicit PlayField(bool drawn = false, int screenWidth = 1080, int screenHeight = 1920);
 
     GameWorld& world() { return world_; }
     Engine& engine() { return world_.engine(); }
