@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -19,6 +20,16 @@ const Sprite& GameAssets::SpriteNamed(const std::string& name) const {
     const Sprite* sprite = atlas_.Find(name);
     if (!sprite) throw std::runtime_error(dir_ + "/art/sprites.txt has no sprite \"" + name + "\"");
     return *sprite;
+}
+
+std::vector<const Sprite*> GameAssets::OneSpritePerSheet() const {
+    std::vector<const Sprite*> sprites;
+    std::set<const Texture*> sheets;
+    for (const std::string& name : atlas_.Names()) {
+        const Sprite* sprite = atlas_.Find(name);
+        if (sheets.insert(&sprite->GetTexture()).second) sprites.push_back(sprite);
+    }
+    return sprites;
 }
 
 std::shared_ptr<Texture> GameAssets::Pattern(const std::string& name) {

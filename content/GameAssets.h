@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -24,6 +25,8 @@ public:
     /// The sprite of that name; a name the manifest lacks is an error of the content.
     const Sprite& SpriteNamed(const std::string& name) const;
     bool HasSprite(const std::string& name) const { return atlas_.Find(name) != nullptr; }
+    /// One sprite of each sheet of the manifest (the first by name), to get the sheets ready.
+    std::vector<const Sprite*> OneSpritePerSheet() const;
     /// The repeating pattern texture art/patterns/<name>.png, loaded once.
     std::shared_ptr<Texture> Pattern(const std::string& name);
     /// A whole picture (art/<file>), loaded once: the background, the logo sheet.

@@ -17,14 +17,13 @@
 #include "content/ScreenLayout.h"
 #include "content/SettingsScreen.h"
 #include "content/SpawnerContent.h"
+#include "content/WarmUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/ScreenOf.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -59,22 +58,12 @@ void AddCamera(Scene& scene) {
     camera.SetBackgroundColor(Color::Bytes(250, 226, 205));
 }
 
-void AddBackground(Scene& scene, GameAssets& assets) {
+void AddBackground(Scene& scene) {
     SceneObject& obj = scene.CreateObject("BackGround");
     obj.transform().SetPosition({0, 0, 50});
     SpriteRenderer& sprite = obj.AddComponent<SpriteRenderer>();
-    // The picture fills the screen's height: shrunk to it, and drawn without blending (it has
-    // no see-through texel), it costs a phone a copy of the screen instead of a blend.
-    const Sprite& authored = assets.SpriteNamed("background");
-    auto picture = assets.PictureAtHeight("background.png", ScreenOf(scene.engine()).height);
-    const float shrink = static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
-    sprite.SetSprite(std::make_shared<const Sprite>(picture, PixelRect{0, 0, picture->Width(), picture->Height()},
-                                                    authored.Pivot(), authored.PixelsPerUnit() * shrink));
-    if (Renderer* renderer = scene.engine().services().Find<Renderer>()) {
-        Material opaque = renderer->shaders().SpriteMaterial();
-        opaque.SetOpaque(true);
-        sprite.SetSharedMaterial(std::make_shared<const Material>(std::move(opaque)));
-    }
+    sprite.SetSprite(BackgroundPicture(scene.engine()));
+    if (auto material = OpaqueMaterial(scene.engine())) sprite.SetSharedMaterial(std::move(material));
     sprite.SetSortingLayerName("Background");
     FitBackground(scene, obj);
     // The walls are a tenth of the view thick (half a unit at the least) and a throw is
@@ -183,7 +172,7 @@ SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hu
 void BuildPlayGround(Scene& scene) {
     GameAssets& assets = AssetsOf(scene.engine());
     AddCamera(scene);
-    AddBackground(scene, assets);
+    AddBackground(scene);
     scene.CreateObject("GlobalParam").AddComponent<game::GlobalParam>();
 
     SceneObject& hubObject = scene.CreateObject("ControlSequence");
@@ -206,6 +195,8 @@ void BuildPlayGround(Scene& scene) {
     hub.TotalCount = collection.totalCount;
 
     RewardContent::Build(scene, hub);
+    // Started without the logo, what the first frame does not draw gets ready in the next ones.
+    AddPlayFieldWarmer(scene);
     // Last, so that the flow's start-up state finds every part of the scene in place.
     hubObject.AddComponent<Animator>().SetController(MakeFlowController());
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -81,20 +82,42 @@ void Texture::Create() const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void Texture::Upload() const {
-    std::string path;
-    path.swap(pendingPath_);
+std::vector<std::uint8_t> Texture::Decoding::Run() const {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (pixels == nullptr) throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
-    if (width != fileWidth_ || height != fileHeight_) {
+    if (width != fileWidth || height != fileHeight) {
         stbi_image_free(pixels);
         throw std::runtime_error("image " + path + " changed size while the game ran");
     }
     std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, pixels);
     stbi_image_free(pixels);
     // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
-    if (width != width_ || height != height_) premultiplied = Shrunk(premultiplied.data(), width, height, width_, height_);
+    if (width != this->width || height != this->height) {
+        premultiplied = Shrunk(premultiplied.data(), width, height, this->width, this->height);
+    }
+    return premultiplied;
+}
+
+std::optional<Texture::Decoding> Texture::PendingDecoding() const {
+    if (pendingPath_.empty()) return std::nullopt;
+    return Decoding{pendingPath_, fileWidth_, fileHeight_, width_, height_};
+}
+
+void Texture::FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const {
+    if (pendingPath_.empty()) return;  // drawn, and so uploaded, while it was decoded
+    pendingPath_.clear();
+    Put(premultiplied);
+}
+
+void Texture::Upload() const {
+    const Decoding decoding = *PendingDecoding();
+    pendingPath_.clear();  // a file that does not decode is reported once, not every frame
+    Put(decoding.Run());
+}
+
+void Texture::Put(const std::vector<std::uint8_t>& premultiplied) const {
+    if (handle_ == 0) Create();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());

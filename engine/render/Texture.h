@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace wd {
 
@@ -40,6 +42,21 @@ public:
     /// Replaces a region with already premultiplied RGBA rows (top-down).
     void Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
 
+    /// The work of decoding a loaded file, apart from the texture so that another thread may
+    /// do it: Run needs no GL and touches nothing shared.
+    struct Decoding {
+        std::string path;
+        int fileWidth = 0, fileHeight = 0;  ///< the file's size
+        int width = 0, height = 0;          ///< the texture's (smaller when shrunk)
+        /// Premultiplied RGBA rows at the texture's size. Throws std::runtime_error naming
+        /// the file when it does not decode.
+        std::vector<std::uint8_t> Run() const;
+    };
+    /// The decoding a loaded file still waits for; none once it is uploaded.
+    std::optional<Decoding> PendingDecoding() const;
+    /// Uploads what a Decoding produced (GL needed), unless the file was uploaded meanwhile.
+    void FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const;
+
     /// Decodes and uploads a loaded file now (GL needed): start-up code calls it so that a
     /// file that does not decode is an error with its name before the first frame.
     void Preload() const;
@@ -58,6 +75,8 @@ private:
     Texture(int width, int height, Wrap wrap);
     void Create() const;
     void Upload() const;
+    /// The whole texture's pixels, premultiplied, at its size.
+    void Put(const std::vector<std::uint8_t>& premultiplied) const;
 
     mutable unsigned int handle_ = 0;
     mutable std::string pendingPath_;  ///< a loaded file not yet uploaded
