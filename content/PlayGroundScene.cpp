@@ -196,7 +196,7 @@ void BuildPlayGround(Scene& scene) {
 
     RewardContent::Build(scene, hub);
     // Started without the logo, what the first frame does not draw gets ready in the next ones.
-    AddPlayFieldWarmer(scene);
+    AddPlayFieldWarmer(scene, 1);
     // Last, so that the flow's start-up state finds every part of the scene in place.
     hubObject.AddComponent<Animator>().SetController(MakeFlowController());
 }

@@ -11,12 +11,13 @@
 
 namespace wd::content {
 
-void AddPlayFieldWarmer(Scene& scene) {
+void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
     Engine& engine = scene.engine();
     Renderer* renderer = engine.services().Find<Renderer>();
     if (!renderer) return;
     GameAssets& assets = AssetsOf(engine);
     TextureWarmer& warmer = scene.CreateObject("TextureWarmer").AddComponent<TextureWarmer>();
+    warmer.startAfterFrames = startAfterFrames;
     // What the first screen shows comes first.
     if (auto opaque = OpaqueMaterial(engine)) warmer.Add(*BackgroundPicture(engine), opaque.get());
     const Material creature = renderer->shaders().CreatureMaterial();

@@ -11,7 +11,7 @@ namespace wd::content {
 
 /// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
 /// size, every sheet of the manifest (creatures with their fur mask and shader) and every
-/// pattern. Adds nothing without a renderer (no GL).
-void AddPlayFieldWarmer(Scene& scene);
+/// pattern, starting after `startAfterFrames` frames. Adds nothing without a renderer (no GL).
+void AddPlayFieldWarmer(Scene& scene, int startAfterFrames = 0);
 
 }  // namespace wd::content

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -20,14 +21,18 @@ std::uint64_t NextSerial() {
     return ++last;
 }
 
-std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
-    std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 0; i < out.size(); i += 4) {
-        const unsigned a = out[i + 3];
+void Premultiply(std::uint8_t* rgba, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels * 4; i += 4) {
+        const unsigned a = rgba[i + 3];
         for (std::size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
         }
     }
+}
+
+std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
+    std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    Premultiply(out.data(), out.size() / 4);
     return out;
 }
 
@@ -79,7 +84,8 @@ void Texture::Create() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum format = alphaOnly_ ? GL_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE, nullptr);
 }
 
 std::vector<std::uint8_t> Texture::Decoding::Run() const {
@@ -90,18 +96,23 @@ std::vector<std::uint8_t> Texture::Decoding::Run() const {
         stbi_image_free(pixels);
         throw std::runtime_error("image " + path + " changed size while the game ran");
     }
-    std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, pixels);
-    stbi_image_free(pixels);
-    // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
-    if (width != this->width || height != this->height) {
-        premultiplied = Shrunk(premultiplied.data(), width, height, this->width, this->height);
+    // Worked on in the decoder's own buffer: a sheet is never held twice.
+    const std::unique_ptr<stbi_uc, void (*)(void*)> owned(pixels, stbi_image_free);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    if (alphaOnly) {
+        std::vector<std::uint8_t> alpha(count);
+        for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4 + 3];
+        return alpha;
     }
-    return premultiplied;
+    Premultiply(pixels, count);
+    // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
+    if (width != this->width || height != this->height) return Shrunk(pixels, width, height, this->width, this->height);
+    return std::vector<std::uint8_t>(pixels, pixels + count * 4);
 }
 
 std::optional<Texture::Decoding> Texture::PendingDecoding() const {
     if (pendingPath_.empty()) return std::nullopt;
-    return Decoding{pendingPath_, fileWidth_, fileHeight_, width_, height_};
+    return Decoding{pendingPath_, fileWidth_, fileHeight_, width_, height_, alphaOnly_};
 }
 
 void Texture::FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const {
@@ -120,7 +131,8 @@ void Texture::Put(const std::vector<std::uint8_t>& premultiplied) const {
     if (handle_ == 0) Create();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
 }
 
 void Texture::Preload() const {
@@ -156,6 +168,12 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
     }
 }
 
+std::shared_ptr<Texture> Texture::LoadAlpha(const std::string& path) {
+    std::shared_ptr<Texture> texture = Load(path);
+    texture->alphaOnly_ = true;
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::LoadShrunk(const std::string& path, int maxWidth, int maxHeight) {
     std::shared_ptr<Texture> file = Load(path);
     const double scale = std::min({1.0, static_cast<double>(maxWidth) / file->width_,
@@ -181,6 +199,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, Wrap wrap) {
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
+    assert(!alphaOnly_ && "an alpha-only texture is filled from its file");
     glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);

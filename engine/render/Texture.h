@@ -22,6 +22,10 @@ public:
     /// std::runtime_error naming the file when it is missing or not an image.
     static std::shared_ptr<Texture> Load(const std::string& path, Wrap wrap = Wrap::Clamp);
 
+    /// Only the alpha of an image file, a quarter of the memory: for a fur mask, which
+    /// shaders read by its alpha (their colour channels read 0). Otherwise as Load.
+    static std::shared_ptr<Texture> LoadAlpha(const std::string& path);
+
     /// An image file drawn no larger than `maxWidth` x `maxHeight` pixels (a picture that
     /// fills the screen): a larger image keeps its proportions and is shrunk, averaging the
     /// texels each new one covers, when it is decoded. Width() and Height() give the size it
@@ -48,8 +52,9 @@ public:
         std::string path;
         int fileWidth = 0, fileHeight = 0;  ///< the file's size
         int width = 0, height = 0;          ///< the texture's (smaller when shrunk)
-        /// Premultiplied RGBA rows at the texture's size. Throws std::runtime_error naming
-        /// the file when it does not decode.
+        bool alphaOnly = false;
+        /// Premultiplied RGBA rows at the texture's size (one alpha byte a texel when
+        /// alphaOnly). Throws std::runtime_error naming the file when it does not decode.
         std::vector<std::uint8_t> Run() const;
     };
     /// The decoding a loaded file still waits for; none once it is uploaded.
@@ -84,6 +89,7 @@ private:
     int height_ = 0;
     int fileWidth_ = 0;  ///< the loaded file's own size, which a shrunk texture differs from
     int fileHeight_ = 0;
+    bool alphaOnly_ = false;
     Wrap wrap_ = Wrap::Clamp;
     std::uint64_t serial_ = 0;
 };

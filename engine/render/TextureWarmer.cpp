@@ -36,6 +36,10 @@ void TextureWarmer::Add(const Sprite& sprite, const Material* material) {
 void TextureWarmer::Tick() {
     Renderer* renderer = engine().services().Find<Renderer>();
     if (renderer == nullptr || done()) return;
+    if (startAfterFrames > 0) {
+        --startAfterFrames;
+        return;
+    }
     if (inFlight_) {
         if (inFlight_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
         try {

@@ -28,6 +28,10 @@ public:
     /// Queues a sprite: its sheet and mask are decoded, then it is drawn once with `material`
     /// (null: the sprite shader).
     void Add(const Sprite& sprite, const Material* material = nullptr);
+    /// Frames it lets pass before its first piece of work: a scene's first frame decodes what
+    /// it draws itself, and should have the time (and the memory) to itself.
+    int startAfterFrames = 0;
+
     /// Nothing left to warm.
     bool done() const { return queue_.empty() && !inFlight_; }
 
