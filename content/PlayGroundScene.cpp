@@ -170,6 +170,7 @@ SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hu
 }  // namespace
 
 void BuildPlayGround(Scene& scene) {
+    DecodeFirstFrameAhead(scene.engine());  // while the scene is built
     GameAssets& assets = AssetsOf(scene.engine());
     AddCamera(scene);
     AddBackground(scene);

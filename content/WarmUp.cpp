@@ -11,6 +11,17 @@
 
 namespace wd::content {
 
+void DecodeFirstFrameAhead(Engine& engine) {
+    if (!engine.services().Find<Renderer>()) return;
+    GameAssets& assets = AssetsOf(engine);
+    BackgroundPicture(engine)->GetTexture().DecodeAhead();
+    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon"}) {
+        const Sprite& sprite = assets.SpriteNamed(name);
+        sprite.GetTexture().DecodeAhead();
+        if (sprite.Mask()) sprite.Mask()->DecodeAhead();
+    }
+}
+
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
     Engine& engine = scene.engine();
     Renderer* renderer = engine.services().Find<Renderer>();

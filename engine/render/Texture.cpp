@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 namespace wd {
@@ -121,10 +122,21 @@ void Texture::FinishDecoding(const std::vector<std::uint8_t>& premultiplied) con
     Put(premultiplied);
 }
 
+void Texture::DecodeAhead() const {
+    if (ahead_.valid()) return;
+    const std::optional<Decoding> decoding = PendingDecoding();
+    if (!decoding) return;
+    try {
+        ahead_ = std::async(std::launch::async, [d = *decoding] { return d.Run(); });
+    } catch (const std::system_error&) {
+        ahead_ = std::async(std::launch::deferred, [d = *decoding] { return d.Run(); });
+    }
+}
+
 void Texture::Upload() const {
     const Decoding decoding = *PendingDecoding();
     pendingPath_.clear();  // a file that does not decode is reported once, not every frame
-    Put(decoding.Run());
+    Put(ahead_.valid() ? ahead_.get() : decoding.Run());
 }
 
 void Texture::Put(const std::vector<std::uint8_t>& premultiplied) const {

@@ -3,6 +3,7 @@
 // draws is premultiplied, so blending is always (ONE, ONE_MINUS_SRC_ALPHA).
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,11 @@ public:
     /// Uploads what a Decoding produced (GL needed), unless the file was uploaded meanwhile.
     void FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const;
 
+    /// Starts decoding a loaded file on another thread (inline where threads cannot start);
+    /// its first use then waits for that instead of decoding on its own. For the files the
+    /// next frame is known to draw: they decode side by side instead of one after another.
+    void DecodeAhead() const;
+
     /// Decodes and uploads a loaded file now (GL needed): start-up code calls it so that a
     /// file that does not decode is an error with its name before the first frame.
     void Preload() const;
@@ -85,6 +91,7 @@ private:
 
     mutable unsigned int handle_ = 0;
     mutable std::string pendingPath_;  ///< a loaded file not yet uploaded
+    mutable std::future<std::vector<std::uint8_t>> ahead_;  ///< its decoding, when started ahead
     int width_ = 0;
     int height_ = 0;
     int fileWidth_ = 0;  ///< the loaded file's own size, which a shrunk texture differs from
