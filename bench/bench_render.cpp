@@ -249,6 +249,39 @@ void PlayFieldFrame(benchmark::State& state) {
     state.counters["quads"] = renderer.batch().LastFrame().quads;
 }
 
+/// A player's session at 540 x 960: the play field as the game runs it (its spawner on, a
+/// balloon let go every three seconds, cats landing and walking), every frame logic, physics
+/// and drawing, for `seconds` of play. After the first frame, the median frame and every
+/// frame over twice it: a hitch a player sees.
+void SessionFrames(benchmark::State& state) {
+    TheStage();
+    const int seconds = static_cast<int>(state.range(0));
+    PlayField field(true, 540, 960);
+    RenderTexture target(540, 960);
+    Renderer& renderer = *field.engine().services().Find<Renderer>();
+    field.StartSpawning();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            if (frame % 180 == 179) field.TapOldestBalloon();
+            field.engine().RunFixedFrame();
+            renderer.RenderToTexture(field.engine(), target);
+            ReadOnePixel(540, 960);
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::vector<double> sorted(frames.begin() + 1, frames.end());
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    int over = 0;
+    for (double ms : sorted) over += ms > 2 * median;
+    state.counters["median_ms"] = median;
+    state.counters["max_ms"] = sorted.back();
+    state.counters["first_ms"] = frames.front();
+    state.counters["over_2x_median"] = over;
+}
+
 void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime(); }
 
 BENCHMARK(BatchFrame)->Name("render/batch")->Apply(Sprites);
@@ -264,6 +297,8 @@ BENCHMARK(PlayFieldFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+// Seconds of play: ten minutes.
+BENCHMARK(SessionFrames)->Name("render/session")->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wd::bench

@@ -134,6 +134,20 @@ void PlayField::TopUpBalloons(int count) {
 }
 
 int PlayField::catCount() const { return static_cast<int>(Folder(Kind::Neko).transform().childCount()); }
+void PlayField::StartSpawning() { Folder(Kind::Balloon).object().GetComponent<Animator>()->speed = 1; }
+
+bool PlayField::TapOldestBalloon() {
+    const Transform& folder = Folder(Kind::Balloon).transform();
+    for (Transform* child : folder.children()) {
+        auto* balloon = child->object().GetComponent<game::BalloonAction>();
+        if (!balloon) continue;
+        balloon->TouchObjectBegan();
+        balloon->TouchObjectEnded();
+        return true;
+    }
+    return false;
+}
+
 int PlayField::balloonCount() const { return static_cast<int>(Folder(Kind::Balloon).transform().childCount()); }
 
 }  // namespace wd::bench

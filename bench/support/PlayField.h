@@ -48,6 +48,12 @@ public:
     /// screen are gone (as in the game), and a long run needs new ones.
     void TopUpBalloons(int count);
 
+    /// Starts the spawner's timer again: balloons come as in the game.
+    void StartSpawning();
+    /// Lets go of the oldest balloon in flight as a tap does, so that it bursts and throws its
+    /// passengers; false when none flies.
+    bool TapOldestBalloon();
+
     /// Cats in the cat folder, balloons in the balloon folder.
     int catCount() const;
     int balloonCount() const;
