@@ -6,7 +6,7 @@
 namespace wd {
 class Engine;
 class Scene;
-}
+}  // namespace wd
 
 namespace wd::content {
 

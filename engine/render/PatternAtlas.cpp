@@ -34,7 +34,8 @@ int PageSizeFor(int width, int height) {
 
 }  // namespace
 
-PatternAtlas::PatternAtlas() : copyShader_(std::make_unique<Shader>("pattern copy", kCopyVertex, kCopyFragment)) {
+PatternAtlas::PatternAtlas()
+    : copyShader_(std::make_unique<Shader>("pattern copy", kCopyVertex, kCopyFragment)) {
     glGenBuffers(1, &copyBuffer_);
 }
 
@@ -44,11 +45,13 @@ PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern) {
     const auto found = places_.find(pattern.Serial());
     if (found != places_.end()) return found->second;
     int x = 0, y = 0;
-    const std::size_t page = PageWithRoom(pattern.Width() + 2 * kBorder, pattern.Height() + 2 * kBorder, x, y);
+    const std::size_t page =
+        PageWithRoom(pattern.Width() + 2 * kBorder, pattern.Height() + 2 * kBorder, x, y);
     const Texture& texture = *pages_[page].target->ColorTexture();
     const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
-    const Place place{&texture, static_cast<float>(x + kBorder) / w, static_cast<float>(y + kBorder) / h,
-                      static_cast<float>(pattern.Width()) / w, static_cast<float>(pattern.Height()) / h};
+    const Place place{&texture, static_cast<float>(x + kBorder) / w,
+                      static_cast<float>(y + kBorder) / h, static_cast<float>(pattern.Width()) / w,
+                      static_cast<float>(pattern.Height()) / h};
     places_.emplace(pattern.Serial(), place);
     pending_.push_back({&pattern, page, x, y});
     return place;
@@ -91,8 +94,10 @@ void PatternAtlas::Flush() {
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, copyBuffer_);
     for (GLuint a = 0; a < Shader::AttributeMax; ++a) {
-        if (a == Shader::Position || a == Shader::Uv) glEnableVertexAttribArray(a);
-        else glDisableVertexAttribArray(a);
+        if (a == Shader::Position || a == Shader::Uv)
+            glEnableVertexAttribArray(a);
+        else
+            glDisableVertexAttribArray(a);
     }
     for (const Pending& copy : pending_) Copy(copy);
     pending_.clear();
@@ -105,10 +110,12 @@ void PatternAtlas::Copy(const Pending& copy) const {
     const RenderTexture& target = *pages_[copy.page].target;
     target.Bind();
     const float size = static_cast<float>(target.Width());
-    const float w = static_cast<float>(copy.pattern->Width()), h = static_cast<float>(copy.pattern->Height());
+    const float w = static_cast<float>(copy.pattern->Width()),
+                h = static_cast<float>(copy.pattern->Height());
     // The slot, border included, in clip space; its texture coordinates run past 0 and 1 by
     // the border, so the pattern's own wrapping fills the border from the opposite edges.
-    const float x0 = static_cast<float>(copy.x) / size * 2 - 1, y0 = static_cast<float>(copy.y) / size * 2 - 1;
+    const float x0 = static_cast<float>(copy.x) / size * 2 - 1,
+                y0 = static_cast<float>(copy.y) / size * 2 - 1;
     const float x1 = x0 + (w + 2 * kBorder) / size * 2, y1 = y0 + (h + 2 * kBorder) / size * 2;
     const float u0 = -kBorder / w, v0 = -kBorder / h, u1 = 1 + kBorder / w, v1 = 1 + kBorder / h;
     const float vertices[] = {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1, x0, y1, u0, v1};

@@ -7,14 +7,14 @@
 // A pattern is copied once, when first placed (on the GPU, so its file is decoded then if it
 // was not yet); later changes to that texture's pixels are not seen.
 
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace wd {
 

@@ -21,7 +21,9 @@ std::future<std::vector<std::uint8_t>> DecodeAside(const Texture::Decoding& deco
     }
 }
 
-bool Waiting(const Texture* texture) { return texture != nullptr && texture->PendingDecoding().has_value(); }
+bool Waiting(const Texture* texture) {
+    return texture != nullptr && texture->PendingDecoding().has_value();
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ void TextureWarmer::Tick() {
         return;
     }
     if (inFlight_) {
-        if (inFlight_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+        if (inFlight_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return;
         try {
             inFlight_->texture->FinishDecoding(inFlight_->pixels.get());
         } catch (const std::runtime_error&) {
@@ -58,7 +61,8 @@ void TextureWarmer::Tick() {
 
 bool TextureWarmer::StartDecode() {
     const Item& item = queue_.front();
-    const Texture* patternTexture = item.material ? item.material->GetTexture("_PatternTex") : nullptr;
+    const Texture* patternTexture =
+        item.material ? item.material->GetTexture("_PatternTex") : nullptr;
     for (const Texture* texture : {&item.sprite.GetTexture(), item.sprite.Mask(), patternTexture}) {
         if (!Waiting(texture)) continue;
         inFlight_ = Decode{texture, DecodeAside(*texture->PendingDecoding())};
@@ -79,8 +83,8 @@ void TextureWarmer::DrawOnce(const Item& item) {
     view.SetScreenSize(4, 4);
     SpriteBatch& batch = renderer.batch();
     batch.Begin(view.ViewProjection());
-    batch.SubmitSprite(item.sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false, false,
-                       item.material ? &*item.material : nullptr, {});
+    batch.SubmitSprite(item.sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false,
+                       false, item.material ? &*item.material : nullptr, {});
     batch.End();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);

@@ -2,9 +2,9 @@
 // walled as the play field is: four boxes a tenth of the view thick, just outside its edges.
 // Bodies of a prop's and of a cat's size start next to every wall and corner and fly at
 // every angle, without damping, so each hits walls again and again at full speed.
-#include "PhysicsScene.h"
-
 #include <vector>
+
+#include "PhysicsScene.h"
 
 namespace wd {
 namespace {
@@ -24,7 +24,9 @@ protected:
     void Walls(float width) {
         const float h = kViewHeight / 10, w = width / 10;
         const float top = kViewHeight / 2, right = width / 2;
-        const struct { float x, y, sx, sy; } walls[] = {
+        const struct {
+            float x, y, sx, sy;
+        } walls[] = {
             {0, -top - h * 0.5f + 0.1f, width, h},
             {0, top + h * 0.5f - 0.1f, width, h},
             {-right - w * 0.5f + 0.1f, 0, w, kViewHeight},
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(Flick, AtTheCappedSpeedNothingPassesAWall) {
-    const Field fields[] = {{"a 9:16 phone", 9.0f / 16}, {"a narrow 9:21 phone", 9.0f / 21}, {"a 3:4 tablet", 0.75f}};
+    const Field fields[] = {
+        {"a 9:16 phone", 9.0f / 16}, {"a narrow 9:21 phone", 9.0f / 21}, {"a 3:4 tablet", 0.75f}};
     for (const Field& field : fields) {
         const float width = kViewHeight * field.aspect;
         // The inner faces of the walls.
@@ -52,8 +55,13 @@ TEST_F(Flick, AtTheCappedSpeedNothingPassesAWall) {
             float radius;
         };
         std::vector<Thrown> thrown;
-        const Vec2 starts[] = {{0, 0}, {right - 0.5f, 0}, {-right + 0.5f, 0}, {0, top - 0.5f}, {0, -top + 0.5f},
-                               {right - 0.5f, top - 0.5f}, {-right + 0.5f, -top + 0.5f}};
+        const Vec2 starts[] = {{0, 0},
+                               {right - 0.5f, 0},
+                               {-right + 0.5f, 0},
+                               {0, top - 0.5f},
+                               {0, -top + 0.5f},
+                               {right - 0.5f, top - 0.5f},
+                               {-right + 0.5f, -top + 0.5f}};
         for (float radius : {0.05f, 0.45f}) {
             for (const Vec2& start : starts) {
                 for (int degrees = 0; degrees < 360; degrees += 7) {

@@ -1,14 +1,13 @@
 // A screen-filling picture: decoded no larger than it is shown, and drawn without blending.
-#include "engine/render/Camera2D.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/SpriteBatch.h"
-
-#include "RenderTestGl.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "RenderTestGl.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteBatch.h"
 
 namespace wd {
 namespace {
@@ -22,14 +21,16 @@ test::Readback DrawOverRed(int size, const Sprite& sprite, const Material* mater
     target.Clear(Color{1, 0, 0, 1});
     SpriteBatch batch(test::Gl().shaders);
     batch.Begin(camera.ViewProjection());
-    batch.SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false, false, material, {});
+    batch.SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false, false,
+                       material, {});
     batch.End();
     return test::Readback(target);
 }
 
 TEST(ScreenPicture, ShrinksByAveragingWhatEachTexelCovers) {
     // Four columns: red see-through, white, black, white; shrunk to two texels across.
-    const std::uint8_t px[4 * 4] = {255, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255};
+    const std::uint8_t px[4 * 4] = {255, 0, 0, 0,   255, 255, 255, 255,
+                                    0,   0, 0, 255, 255, 255, 255, 255};
     const std::string path = ::testing::TempDir() + "wd-columns.png";
     ASSERT_TRUE(Screenshot::WritePng(path, 4, 1, std::vector<std::uint8_t>(px, px + sizeof px)));
     const auto shrunk = Texture::LoadShrunk(path, 2, 100);
@@ -59,7 +60,8 @@ TEST(ScreenPicture, OpaqueReplacesWhatIsBelowAndBlendedDoesNot) {
     const std::uint8_t blended[4] = {127, 0, 128, 255};
     EXPECT_TRUE(DrawOverRed(8, sprite, &opaque).Is(4, 4, replaced, 3));
     EXPECT_TRUE(DrawOverRed(8, sprite, nullptr).Is(4, 4, blended, 3));
-    EXPECT_FALSE(opaque.DrawsLike(test::Gl().shaders.SpriteMaterial())) << "an opaque run must not take in blended sprites";
+    EXPECT_FALSE(opaque.DrawsLike(test::Gl().shaders.SpriteMaterial()))
+        << "an opaque run must not take in blended sprites";
 }
 
 }  // namespace

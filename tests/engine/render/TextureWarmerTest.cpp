@@ -1,14 +1,13 @@
 // Warming gets sheets decoded (off the main thread), uploaded and drawn once before play.
-#include "SceneRenderFixture.h"
-
-#include "engine/core/SceneObject.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/TextureWarmer.h"
-
 #include <chrono>
 #include <fstream>
 #include <string>
 #include <thread>
+
+#include "SceneRenderFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureWarmer.h"
 
 namespace wd {
 namespace {
@@ -53,7 +52,8 @@ TEST_F(TextureWarmerTest, SheetMaskAndPatternAreReadyAndDrawAsLoadedOnDemand) {
         RenderTexture target(64, 64);
         target.Clear(Color::Clear());
         renderer->batch().Begin(Mat4::Ortho(-0.5f, 0.5f, -0.5f, 0.5f));
-        renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false, false, nullptr, {});
+        renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(),
+                                       false, false, nullptr, {});
         renderer->batch().End();
         return target.ReadPixels();
     };
