@@ -1,6 +1,7 @@
 #pragma once
-// A GL texture holding premultiplied-alpha RGBA with linear filtering. Everything the engine
-// draws is premultiplied, so blending is always (ONE, ONE_MINUS_SRC_ALPHA).
+// A GL texture holding premultiplied-alpha RGBA (or, for a fur mask, its alpha alone) with
+// linear filtering. Everything the engine draws is premultiplied, so blending is always
+// (ONE, ONE_MINUS_SRC_ALPHA).
 
 #include <cstdint>
 #include <future>
