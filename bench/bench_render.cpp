@@ -10,6 +10,7 @@
 // Every frame ends with a one-pixel read-back, so the GPU's work is inside the time.
 #include <GLES2/gl2.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -118,6 +119,13 @@ struct Stage {
 Stage& TheStage() {
     static Stage stage;
     return stage;
+}
+
+/// Milliseconds of CPU time the calling thread has used.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 /// Waits for the frame drawn into the bound target of that size (llvmpipe draws lazily).
@@ -252,7 +260,9 @@ void PlayFieldFrame(benchmark::State& state) {
 /// A player's session at 540 x 960: the play field as the game runs it (its spawner on, a
 /// balloon let go every three seconds, cats landing and walking), every frame logic, physics
 /// and drawing, for `seconds` of play. After the first frame, the median frame and every
-/// frame over twice it: a hitch a player sees.
+/// frame over twice it: a hitch a player sees. The same for the main thread's CPU time, which
+/// another process taking the cores does not inflate: a frame that decodes a sheet or
+/// compiles a shader (llvmpipe compiles on the drawing thread) shows there.
 void SessionFrames(benchmark::State& state) {
     TheStage();
     const int seconds = static_cast<int>(state.range(0));
@@ -260,26 +270,32 @@ void SessionFrames(benchmark::State& state) {
     RenderTexture target(540, 960);
     Renderer& renderer = *field.engine().services().Find<Renderer>();
     field.StartSpawning();
-    std::vector<double> frames;
+    std::vector<double> frames, cpu;
     for (auto _ : state) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMs();
             if (frame % 180 == 179) field.TapOldestBalloon();
             field.engine().RunFixedFrame();
             renderer.RenderToTexture(field.engine(), target);
             ReadOnePixel(540, 960);
             frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpu.push_back(ThreadCpuMs() - cpuStart);
         }
     }
-    std::vector<double> sorted(frames.begin() + 1, frames.end());
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    int over = 0;
-    for (double ms : sorted) over += ms > 2 * median;
-    state.counters["median_ms"] = median;
-    state.counters["max_ms"] = sorted.back();
-    state.counters["first_ms"] = frames.front();
-    state.counters["over_2x_median"] = over;
+    const auto report = [&state](const std::vector<double>& times, const std::string& prefix) {
+        std::vector<double> sorted(times.begin() + 1, times.end());
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        int over = 0;
+        for (double ms : sorted) over += ms > 2 * median;
+        state.counters[prefix + "median_ms"] = median;
+        state.counters[prefix + "max_ms"] = sorted.back();
+        state.counters[prefix + "first_ms"] = times.front();
+        state.counters[prefix + "over_2x"] = over;
+    };
+    report(frames, "");
+    report(cpu, "cpu_");
 }
 
 void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime(); }
