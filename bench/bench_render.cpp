@@ -5,12 +5,15 @@
 //   render/scene   SpriteRenderer components in a scene, drawn by Renderer::RenderToTexture;
 //   render/bare    the same quads by hand: one vertex upload, one glDrawElements, a minimal
 //                  shader: the least any sprite renderer can do.
-// And a whole frame of the real play field at that size: 100 walking cats and 20 balloons,
-// logic, physics and drawing (render/playfield).
+// And whole frames of the real play field (render/playfield): walking cats and 20 balloons,
+// logic, physics and drawing, at 540 x 960 and 1080 x 1920.
 // Every frame ends with a one-pixel read-back, so the GPU's work is inside the time.
 #include <GLES2/gl2.h>
 #include <stdlib.h>
+#include <time.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -39,7 +42,6 @@ namespace {
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 constexpr int kSprites = 1000;
-constexpr int kFieldBalloons = 20;
 
 /// One kind of moving picture: its walk frames and the layer it is drawn on.
 struct Look {
@@ -119,9 +121,17 @@ Stage& TheStage() {
     return stage;
 }
 
-void ReadOnePixel() {
+/// Milliseconds of CPU time the calling thread has used.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+/// Waits for the frame drawn into the bound target of that size (llvmpipe draws lazily).
+void ReadOnePixel(int width = kWidth, int height = kHeight) {
     std::uint8_t pixel[4];
-    glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     benchmark::DoNotOptimize(pixel[0]);
 }
 
@@ -208,27 +218,84 @@ void BareFrame(benchmark::State& state) {
     state.counters["quads"] = kSprites;
 }
 
+/// Real play at a screen of `height` pixels (9:16), `cats` walking cats and `balloons` in flight:
+/// logic, physics and drawing into a target of the screen's size, then a one-pixel read-back.
+/// Beside the mean, the 95th percentile of the frames (a frame that misses its slot is what
+/// a player sees), and the draw calls of the last frame.
 void PlayFieldFrame(benchmark::State& state) {
-    Stage& stage = TheStage();  // the GL context and the render target
-    PlayField field(true);
-    field.LiftCapacity(static_cast<int>(state.range(0)), kFieldBalloons);
-    field.AddWalkingCats(static_cast<int>(state.range(0)));
-    field.TopUpBalloons(kFieldBalloons);
+    TheStage();  // the GL context
+    const int cats = static_cast<int>(state.range(0));
+    const int balloons = static_cast<int>(state.range(1));
+    const int height = static_cast<int>(state.range(2));
+    const int width = height * 9 / 16;
+    PlayField field(true, width, height);
+    RenderTexture target(width, height);
+    field.LiftCapacity(cats, balloons);
+    field.AddWalkingCats(cats);
+    field.TopUpBalloons(balloons);
     field.world().Frames(30);
     Renderer& renderer = *field.engine().services().Find<Renderer>();
+    renderer.RenderToTexture(field.engine(), target);  // the first drawing decodes the sheets
+    ReadOnePixel(width, height);
+    std::vector<double> frames;
     int frame = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         field.engine().RunFixedFrame();
-        renderer.RenderToTexture(field.engine(), stage.target);
-        ReadOnePixel();
+        renderer.RenderToTexture(field.engine(), target);
+        ReadOnePixel(width, height);
+        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (++frame % 60 == 0) {
             state.PauseTiming();
-            field.TopUpBalloons(kFieldBalloons);
+            field.TopUpBalloons(balloons);
             state.ResumeTiming();
         }
     }
+    std::sort(frames.begin(), frames.end());
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
     state.counters["draw_calls"] = renderer.batch().LastFrame().drawCalls;
     state.counters["quads"] = renderer.batch().LastFrame().quads;
+}
+
+/// A player's session at 540 x 960: the play field as the game runs it (its spawner on, a
+/// balloon let go every three seconds, cats landing and walking), every frame logic, physics
+/// and drawing, for `seconds` of play. After the first frame, the median frame and every
+/// frame over twice it: a hitch a player sees. The same for the main thread's CPU time, which
+/// another process taking the cores does not inflate: a frame that decodes a sheet or
+/// compiles a shader (llvmpipe compiles on the drawing thread) shows there.
+void SessionFrames(benchmark::State& state) {
+    TheStage();
+    const int seconds = static_cast<int>(state.range(0));
+    PlayField field(true, 540, 960);
+    RenderTexture target(540, 960);
+    Renderer& renderer = *field.engine().services().Find<Renderer>();
+    field.StartSpawning();
+    std::vector<double> frames, cpu;
+    for (auto _ : state) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMs();
+            if (frame % 180 == 179) field.TapOldestBalloon();
+            field.engine().RunFixedFrame();
+            renderer.RenderToTexture(field.engine(), target);
+            ReadOnePixel(540, 960);
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpu.push_back(ThreadCpuMs() - cpuStart);
+        }
+    }
+    const auto report = [&state](const std::vector<double>& times, const std::string& prefix) {
+        std::vector<double> sorted(times.begin() + 1, times.end());
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        int over = 0;
+        for (double ms : sorted) over += ms > 2 * median;
+        state.counters[prefix + "median_ms"] = median;
+        state.counters[prefix + "max_ms"] = sorted.back();
+        state.counters[prefix + "first_ms"] = times.front();
+        state.counters[prefix + "over_2x"] = over;
+    };
+    report(frames, "");
+    report(cpu, "cpu_");
 }
 
 void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime(); }
@@ -236,7 +303,18 @@ void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchma
 BENCHMARK(BatchFrame)->Name("render/batch")->Apply(Sprites);
 BENCHMARK(SceneFrame)->Name("render/scene")->Apply(Sprites);
 BENCHMARK(BareFrame)->Name("render/bare")->Apply(Sprites);
-BENCHMARK(PlayFieldFrame)->Name("render/playfield")->Arg(100)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// {cats, balloons, screen height}: a player's field (30 cats, the few balloons in flight at a
+// time) at 540 x 960 and at 1080 x 1920, and a thousand cats.
+BENCHMARK(PlayFieldFrame)
+    ->Name("render/playfield")
+    ->Args({30, 3, 960})
+    ->Args({30, 3, 1920})
+    ->Args({1000, 3, 960})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+// Seconds of play: ten minutes.
+BENCHMARK(SessionFrames)->Name("render/session")->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wd::bench

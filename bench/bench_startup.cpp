@@ -1,12 +1,19 @@
-// From start to the first play-field frame. The real binary is run as the tests run it,
-// `whiskerdrift --headless --skip-boot --frames 1 --save-dir DIR`, and timed from spawn to exit
-// (so the figure includes loading, the first frame and the shutdown): once on a fresh save
-// folder (the first launch writes the default cats) and once on a folder used before. Then
-// the same in process: the services, the scene build and its first frame.
-#include <spawn.h>
-#include <sys/wait.h>
+// From start to the first drawn play-field frame at 540 x 960, as a player waits for it.
+// The real binary is run in its window on SDL's offscreen driver (Mesa's llvmpipe draws it):
+// `whiskerdrift --skip-boot --frames 1 --screen 540x960 --save-dir DIR` creates its GL
+// context, builds the play field, draws and presents one frame and quits, timed from spawn to
+// exit, with the process's peak resident memory. Once on a fresh save folder (the first
+// launch writes the default cats) and once on a folder used before. Then in process, exactly
+// the wait: a GL context, the services and the renderer, the scene built, its first frame
+// run and drawn into a 540 x 960 target, and a pixel read back.
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +23,23 @@
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/GameWorld.h"
 #include "bench/support/TempFolder.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 
 extern char** environ;
 
 namespace wd::bench {
 namespace {
 
-/// Runs the game to its first play-field frame on `saveDir`; false if it failed.
-bool RunGame(const std::string& saveDir) {
-    std::vector<std::string> args{WD_GAME_BINARY, "--headless", "--skip-boot", "--frames", "1", "--save-dir", saveDir};
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+/// Runs the game to its first drawn play-field frame on `saveDir`; the peak resident memory
+/// in megabytes, or a negative number if it failed.
+double RunGame(const std::string& saveDir) {
+    std::vector<std::string> args{WD_GAME_BINARY, "--skip-boot", "--frames", "1", "--screen", "540x960",
+                                  "--save-dir", saveDir};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -35,46 +50,67 @@ bool RunGame(const std::string& saveDir) {
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) return false;
+    if (spawned != 0) return -1;
     int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void FirstLaunch(benchmark::State& state) {
+    double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<TempFolder>();
         state.ResumeTiming();
-        if (!RunGame(dir->Path().string())) state.SkipWithError("whiskerdrift failed");
+        peak = RunGame(dir->Path().string());
+        if (peak < 0) state.SkipWithError("whiskerdrift failed");
         state.PauseTiming();
         dir.reset();
         state.ResumeTiming();
     }
+    state.counters["peak_rss_mb"] = peak;
 }
 
 void LaterLaunch(benchmark::State& state) {
     TempFolder dir;
-    if (!RunGame(dir.Path().string())) state.SkipWithError("whiskerdrift failed");
-    for (auto _ : state)
-        if (!RunGame(dir.Path().string())) state.SkipWithError("whiskerdrift failed");
+    double peak = RunGame(dir.Path().string());
+    for (auto _ : state) {
+        peak = RunGame(dir.Path().string());
+        if (peak < 0) state.SkipWithError("whiskerdrift failed");
+    }
+    state.counters["peak_rss_mb"] = peak;
 }
 
 void InProcess(benchmark::State& state) {
     for (auto _ : state) {
-        auto world = std::make_unique<GameWorld>(540, 960);
+        auto gl = GlContext::Headless(kWidth, kHeight);
+        auto world = std::make_unique<GameWorld>(kWidth, kHeight);
+        Renderer& renderer = world->InstallRenderer();
         world->StartPlayField();
+        RenderTexture target(kWidth, kHeight);
+        renderer.RenderToTexture(world->engine(), target);
+        std::uint8_t pixel[4];
+        glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        benchmark::DoNotOptimize(pixel[0]);
         state.PauseTiming();
         world.reset();
+        gl.reset();
         state.ResumeTiming();
     }
 }
 
 BENCHMARK(FirstLaunch)->Name("startup/process_first_launch")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(LaterLaunch)->Name("startup/process_later_launch")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(InProcess)->Name("startup/in_process_first_launch")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(InProcess)->Name("startup/in_process_first_drawn_frame")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace
 }  // namespace wd::bench
 
-int main(int argc, char** argv) { return wd::bench::ComparisonReporter::Main(argc, argv); }
+int main(int argc, char** argv) {
+    // The game's window, and the benchmark's own context, on Mesa without a display.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return wd::bench::ComparisonReporter::Main(argc, argv);
+}

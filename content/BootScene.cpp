@@ -4,6 +4,7 @@
 
 #include "content/GameAssets.h"
 #include "content/LogoSkeleton.h"
+#include "content/WarmUp.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -114,6 +115,8 @@ void BuildBoot(Scene& scene) {
     anim.skeletonAnimation = &logo;
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
+    // The logo plays for seconds: time enough to have every picture of play ready.
+    AddPlayFieldWarmer(scene);
 }
 
 }  // namespace wd::content

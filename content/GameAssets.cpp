@@ -1,5 +1,7 @@
 #include "content/GameAssets.h"
 
+#include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
@@ -17,6 +19,16 @@ const Sprite& GameAssets::SpriteNamed(const std::string& name) const {
     return *sprite;
 }
 
+std::vector<const Sprite*> GameAssets::OneSpritePerSheet() const {
+    std::vector<const Sprite*> sprites;
+    std::set<const Texture*> sheets;
+    for (const std::string& name : atlas_.Names()) {
+        const Sprite* sprite = atlas_.Find(name);
+        if (sheets.insert(&sprite->GetTexture()).second) sprites.push_back(sprite);
+    }
+    return sprites;
+}
+
 std::shared_ptr<Texture> GameAssets::Pattern(const std::string& name) {
     std::string key = "patterns/" + name + ".png";
     auto it = textures_.find(key);
@@ -31,6 +43,15 @@ std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
     if (it != textures_.end()) return it->second;
     auto texture = Texture::Load(PathOf("art/" + file));
     textures_.emplace(file, texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> GameAssets::PictureAtHeight(const std::string& file, int height) {
+    const std::string key = file + "@" + std::to_string(height);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    auto texture = Texture::LoadShrunk(PathOf("art/" + file), std::numeric_limits<int>::max(), height);
+    textures_.emplace(key, texture);
     return texture;
 }
 

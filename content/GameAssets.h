@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
@@ -24,10 +25,15 @@ public:
     /// The sprite of that name; a name the manifest lacks is an error of the content.
     const Sprite& SpriteNamed(const std::string& name) const;
     bool HasSprite(const std::string& name) const { return atlas_.Find(name) != nullptr; }
+    /// One sprite of each sheet of the manifest (the first by name), to get the sheets ready.
+    std::vector<const Sprite*> OneSpritePerSheet() const;
     /// The repeating pattern texture art/patterns/<name>.png, loaded once.
     std::shared_ptr<Texture> Pattern(const std::string& name);
     /// A whole picture (art/<file>), loaded once: the background, the logo sheet.
     std::shared_ptr<Texture> Picture(const std::string& file);
+    /// The same picture shown no taller than `height` pixels, loaded once per height: decoded
+    /// shrunk when it is taller, so a screen-filling picture has no more texels than pixels.
+    std::shared_ptr<Texture> PictureAtHeight(const std::string& file, int height);
     /// `assetDir`/`relative`.
     std::string PathOf(const std::string& relative) const { return dir_ + "/" + relative; }
 

@@ -17,9 +17,11 @@
 #include "content/ScreenLayout.h"
 #include "content/SettingsScreen.h"
 #include "content/SpawnerContent.h"
+#include "content/WarmUp.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/TextAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,13 +59,18 @@ void AddCamera(Scene& scene) {
     camera.SetBackgroundColor(Color::Bytes(250, 226, 205));
 }
 
-void AddBackground(Scene& scene, GameAssets& assets) {
+void AddBackground(Scene& scene) {
     SceneObject& obj = scene.CreateObject("BackGround");
     obj.transform().SetPosition({0, 0, 50});
     SpriteRenderer& sprite = obj.AddComponent<SpriteRenderer>();
-    sprite.SetSprite(&assets.SpriteNamed("background"));
+    sprite.SetSprite(BackgroundPicture(scene.engine()));
+    if (auto material = OpaqueMaterial(scene.engine())) sprite.SetSharedMaterial(std::move(material));
     sprite.SetSortingLayerName("Background");
     FitBackground(scene, obj);
+    // The walls are a tenth of the view thick (half a unit at the least) and a throw is
+    // capped at 8 units a second, 0.13 units a step: nothing can pass through a wall, and
+    // the time-of-impact pass would only cost the crowd along the walls its time.
+    scene.System<PhysicsWorld>().SetContinuousCollision(false);
 }
 
 /// The catalogue, the message table and the save store, all reached through the hub.
@@ -166,9 +173,10 @@ SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hu
 }  // namespace
 
 void BuildPlayGround(Scene& scene) {
+    DecodeFirstFrameAhead(scene.engine());  // while the scene is built
     GameAssets& assets = AssetsOf(scene.engine());
     AddCamera(scene);
-    AddBackground(scene, assets);
+    AddBackground(scene);
     scene.CreateObject("GlobalParam").AddComponent<game::GlobalParam>();
 
     SceneObject& hubObject = scene.CreateObject("ControlSequence");
@@ -195,6 +203,8 @@ void BuildPlayGround(Scene& scene) {
     hub.TotalCount = collection.totalCount;
 
     RewardContent::Build(scene, hub);
+    // Started without the logo, what the first frame does not draw gets ready in the next ones.
+    AddPlayFieldWarmer(scene, 1);
     // Last, so that the flow's start-up state finds every part of the scene in place.
     hubObject.AddComponent<Animator>().SetController(MakeFlowController());
 }

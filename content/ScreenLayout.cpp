@@ -1,8 +1,12 @@
 #include "content/ScreenLayout.h"
 
+#include "content/GameAssets.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenOf.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/BackGround.h"
 #include "game/control/FullScreenSprite.h"
@@ -23,6 +27,23 @@ TemplateRef WallTemplate() {
         root.AddComponent<BoxCollider2D>().SetSize({1, 1});
     });
     return wall;
+}
+
+std::shared_ptr<const Sprite> BackgroundPicture(Engine& engine) {
+    GameAssets& assets = AssetsOf(engine);
+    const Sprite& authored = assets.SpriteNamed("background");
+    auto picture = assets.PictureAtHeight("background.png", ScreenOf(engine).height);
+    const float shrink = static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
+    return std::make_shared<const Sprite>(picture, PixelRect{0, 0, picture->Width(), picture->Height()},
+                                          authored.Pivot(), authored.PixelsPerUnit() * shrink);
+}
+
+std::shared_ptr<const Material> OpaqueMaterial(Engine& engine) {
+    Renderer* renderer = engine.services().Find<Renderer>();
+    if (!renderer) return nullptr;
+    Material opaque = renderer->shaders().SpriteMaterial();
+    opaque.SetOpaque(true);
+    return std::make_shared<const Material>(std::move(opaque));
 }
 
 void FitBackground(Scene& scene, SceneObject& background) {

@@ -19,6 +19,8 @@ constexpr float kStep = static_cast<float>(PhysicsWorld::kFixedStep);
 }  // namespace
 
 BareField::BareField(const b2World& source, Rect bounds) : world_(source.GetGravity()), bounds_(bounds) {
+    // The same world settings: a yardstick that keeps a pass the game skips would flatter it.
+    world_.SetContinuousPhysics(source.GetContinuousPhysics());
     for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
 }
 

@@ -42,7 +42,8 @@ game::ControlSequence& Started(GameWorld& world, bool drawn) {
 }
 }  // namespace
 
-PlayField::PlayField(bool drawn) : hub_(&Started(world_, drawn)) {
+PlayField::PlayField(bool drawn, int screenWidth, int screenHeight)
+    : world_(screenWidth, screenHeight), hub_(&Started(world_, drawn)) {
     catRows_ = RowsOf(*hub_->csvData, Kind::Neko);
     const auto balloons = RowsOf(*hub_->csvData, Kind::Balloon);
     if (catRows_.empty() || balloons.empty()) throw std::runtime_error("the catalogue has no cats or no balloons");
@@ -133,6 +134,20 @@ void PlayField::TopUpBalloons(int count) {
 }
 
 int PlayField::catCount() const { return static_cast<int>(Folder(Kind::Neko).transform().childCount()); }
+void PlayField::StartSpawning() { Folder(Kind::Balloon).object().GetComponent<Animator>()->speed = 1; }
+
+bool PlayField::TapOldestBalloon() {
+    const Transform& folder = Folder(Kind::Balloon).transform();
+    for (Transform* child : folder.children()) {
+        auto* balloon = child->object().GetComponent<game::BalloonAction>();
+        if (!balloon) continue;
+        balloon->TouchObjectBegan();
+        balloon->TouchObjectEnded();
+        return true;
+    }
+    return false;
+}
+
 int PlayField::balloonCount() const { return static_cast<int>(Folder(Kind::Balloon).transform().childCount()); }
 
 }  // namespace wd::bench

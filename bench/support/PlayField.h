@@ -28,8 +28,9 @@ namespace wd::bench {
 class PlayField {
 public:
     /// With `drawn`, a headless renderer is installed before the scene starts, so the
-    /// creatures get their real materials (a GL context must be current).
-    explicit PlayField(bool drawn = false);
+    /// creatures get their real materials (a GL context must be current). The screen is the
+    /// game's canvas size unless given.
+    explicit PlayField(bool drawn = false, int screenWidth = 1080, int screenHeight = 1920);
 
     GameWorld& world() { return world_; }
     Engine& engine() { return world_.engine(); }
@@ -46,6 +47,12 @@ public:
     /// Adds balloons until `count` of those added are in flight: balloons that crossed the
     /// screen are gone (as in the game), and a long run needs new ones.
     void TopUpBalloons(int count);
+
+    /// Starts the spawner's timer again: balloons come as in the game.
+    void StartSpawning();
+    /// Lets go of the oldest balloon in flight as a tap does, so that it bursts and throws its
+    /// passengers; false when none flies.
+    bool TapOldestBalloon();
 
     /// Cats in the cat folder, balloons in the balloon folder.
     int catCount() const;

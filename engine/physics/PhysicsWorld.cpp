@@ -174,3 +174,12 @@ void PhysicsWorld::QueueAttach(Collider2D& collider) { pendingAttach_.emplace_ba
 void PhysicsWorld::QueueMove(Rigidbody2D& body) { pendingMoves_.emplace_back(&body); }
 
 }  // namespace wd
+
+// Box2D times every island of every step for its b2Profile, each time reading the system
+// clock; the play field has an island per awake creature, so that is thousands of clock reads
+// a step, for figures nothing here reads. These definitions take the place of the library's
+// (the program's own definition wins over a shared library's, and a static Box2D then leaves
+// its timer out): no clock is read, and the profile reads zero.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }

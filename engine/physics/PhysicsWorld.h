@@ -43,6 +43,14 @@ public:
     Vec2 gravity() const;
     void SetGravity(Vec2 g);
 
+    /// Whether Box2D sweeps each moving body against the static ones between steps (its
+    /// time-of-impact pass), so that nothing fast passes through a thin wall. On, as in Box2D.
+    /// A world whose walls are thicker than twice the farthest any body moves in one step
+    /// cannot tunnel and may turn it off: in a crowd pressed against the walls the pass
+    /// costs more than the rest of the step.
+    bool continuousCollision() const { return world_.GetContinuousPhysics(); }
+    void SetContinuousCollision(bool on) { world_.SetContinuousPhysics(on); }
+
     /// Advances the simulation by the frame's game time: as many fixed steps as are due.
     void Simulate(float deltaTime);
     /// Brings the simulation up to date with the scene without stepping: colliders waiting

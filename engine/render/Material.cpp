@@ -64,6 +64,11 @@ void Material::SetVector(const std::string& name, Vec4 value) {
     Rehash();
 }
 
+void Material::SetOpaque(bool opaque) {
+    opaque_ = opaque;
+    Rehash();
+}
+
 bool Material::Has(const std::string& name) const { return FindProperty(name) != nullptr; }
 
 const Texture* Material::GetTexture(const std::string& name) const {
@@ -82,21 +87,48 @@ Vec4 Material::GetVector(const std::string& name) const {
 
 void Material::Rehash() {
     std::size_t h = std::hash<const void*>{}(shader_.get());
+    HashCombine(h, opaque_ ? 1 : 0);
+    std::size_t drawn = h;
     for (const Property& p : properties_) {
-        HashCombine(h, std::hash<std::string>{}(p.name));
-        HashCombine(h, std::hash<const void*>{}(p.texture.get()));
+        std::size_t one = std::hash<std::string>{}(p.name);
+        HashCombine(one, std::hash<const void*>{}(p.texture.get()));
         for (float f : {p.value.x, p.value.y, p.value.z, p.value.w}) {
-            HashCombine(h, std::hash<float>{}(f));
+            HashCombine(one, std::hash<float>{}(f));
         }
+        HashCombine(h, one);
+        if (shader_->Location(p.name) >= 0) HashCombine(drawn, one);
     }
     hash_ = h;
+    drawHash_ = drawn;
+}
+
+bool Material::DrawsLike(const Material& other) const {
+    if (this == &other) {
+        return true;
+    }
+    if (drawHash_ != other.drawHash_ || shader_ != other.shader_ || opaque_ != other.opaque_) {
+        return false;
+    }
+    for (const Shader::Uniform& u : shader_->Uniforms()) {
+        const Property* a = FindProperty(u.name);
+        const Property* b = other.FindProperty(u.name);
+        if (a == nullptr || b == nullptr) {
+            if (a != b) return false;
+            continue;
+        }
+        if (a->kind != b->kind || a->texture != b->texture || !(a->value == b->value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Material::operator==(const Material& other) const {
     if (this == &other) {
         return true;
     }
-    if (hash_ != other.hash_ || shader_ != other.shader_ || properties_.size() != other.properties_.size()) {
+    if (hash_ != other.hash_ || shader_ != other.shader_ || opaque_ != other.opaque_ ||
+        properties_.size() != other.properties_.size()) {
         return false;
     }
     for (std::size_t i = 0; i < properties_.size(); ++i) {
@@ -116,6 +148,9 @@ void Material::Apply(const DrawInputs& inputs) const {
         const Property* p = FindProperty(u.name);
         if (u.type == GL_SAMPLER_2D) {
             const Texture* texture = u.name == "_MainTex" ? inputs.mainTexture : nullptr;
+            if (texture == nullptr && u.name == "_PatternAtlas") {
+                texture = inputs.patternAtlas;
+            }
             if (texture == nullptr && p != nullptr) {
                 texture = p->texture.get();
             }

@@ -1,7 +1,7 @@
 #pragma once
 // A shader and its named properties (textures, floats, ints, vectors). A material is a
 // plain value: each renderer keeps its own copy, so changing one cat's pattern leaves the
-// others alone. Two materials batch together when they compare equal.
+// others alone. Two materials batch together when they draw alike (DrawsLike).
 
 #include "engine/render/RenderMath.h"
 #include "engine/render/Shader.h"
@@ -23,6 +23,7 @@ public:
         const Texture* mainTexture = nullptr;  ///< the sprite sheet, always `_MainTex`
         const Texture* spriteMask = nullptr;   ///< the sheet's fur mask, `_MaskTex` unless set here
         const Texture* fallback = nullptr;     ///< white, for any sampler left unset
+        const Texture* patternAtlas = nullptr; ///< the batch's pattern page, `_PatternAtlas`
     };
 
     explicit Material(std::shared_ptr<const Shader> shader);
@@ -43,8 +44,16 @@ public:
 
     const Shader& GetShader() const { return *shader_; }
 
+    /// Drawn without blending, replacing what lies below: for a picture with no see-through
+    /// texel that covers the screen, where blending would read every pixel below for nothing.
+    bool opaque() const { return opaque_; }
+    void SetOpaque(bool opaque);
+
     /// Same shader and same properties. Cheap when they differ: a hash is compared first.
     bool operator==(const Material& other) const;
+    /// Same shader and same values for every uniform it declares: the two draw alike, and
+    /// may share a draw call, whatever else they carry (the batcher's per-quad settings).
+    bool DrawsLike(const Material& other) const;
 
     /// Makes the shader current and sets every uniform it declares: from this material, from
     /// `inputs`, or zero / the fallback texture for anything unset (GL keeps uniforms per
@@ -66,7 +75,9 @@ private:
 
     std::shared_ptr<const Shader> shader_;
     std::vector<Property> properties_;  ///< sorted by name
+    bool opaque_ = false;
     std::size_t hash_ = 0;
+    std::size_t drawHash_ = 0;  ///< over the properties the shader reads as uniforms
 };
 
 }  // namespace wd

@@ -10,11 +10,14 @@
 namespace wd {
 
 RenderTexture::RenderTexture(int width, int height) : texture_(Texture::Blank(width, height)) {
+    // Made while something else is being drawn (a pattern page mid-frame): leave its target bound.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Handle(), 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glDeleteFramebuffers(1, &framebuffer_);
         throw std::runtime_error("render texture " + std::to_string(width) + "x" + std::to_string(height) +

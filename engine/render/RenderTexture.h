@@ -13,7 +13,8 @@ namespace wd {
 
 class RenderTexture {
 public:
-    /// Needs a current GL context. Throws std::runtime_error if the driver rejects the target.
+    /// Needs a current GL context; leaves the bound framebuffer bound. Throws
+    /// std::runtime_error if the driver rejects the target.
     RenderTexture(int width, int height);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;

@@ -73,6 +73,7 @@ Shader::Shader(std::string name, const std::string& vertexSource, const std::str
     glBindAttribLocation(program_, Uv, "a_uv");
     glBindAttribLocation(program_, VertexColor, "a_color");
     glBindAttribLocation(program_, Local, "a_local");
+    glBindAttribLocation(program_, PatternPlace, "a_patternPlace");
     glLinkProgram(program_);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -84,6 +85,7 @@ Shader::Shader(std::string name, const std::string& vertexSource, const std::str
         throw std::runtime_error("shader '" + name_ + "' does not link:\n" + log);
     }
     uniforms_ = ActiveUniforms(program_);
+    readsPatternPlace_ = glGetAttribLocation(program_, "a_patternPlace") >= 0;
 }
 
 Shader::~Shader() { glDeleteProgram(program_); }

@@ -9,8 +9,9 @@ namespace wd {
 
 class Shader {
 public:
-    /// Attribute locations every vertex shader gets (names a_position, a_uv, a_color, a_local).
-    enum Attribute : unsigned int { Position = 0, Uv = 1, VertexColor = 2, Local = 3, AttributeMax = 4 };
+    /// Attribute locations every vertex shader gets (names a_position, a_uv, a_color, a_local,
+    /// a_patternPlace).
+    enum Attribute : unsigned int { Position = 0, Uv = 1, VertexColor = 2, Local = 3, PatternPlace = 4, AttributeMax = 5 };
 
     struct Uniform {
         std::string name;
@@ -32,11 +33,15 @@ public:
     const std::vector<Uniform>& Uniforms() const { return uniforms_; }
     /// Location of a uniform, -1 when the shader has none of that name.
     int Location(const std::string& uniformName) const;
+    /// Whether it reads each quad's pattern from the pattern atlas (a_patternPlace): the
+    /// batcher then supplies the pattern, its turn and its scale per quad, not per material.
+    bool ReadsPatternPlace() const { return readsPatternPlace_; }
 
 private:
     std::string name_;
     unsigned int program_ = 0;
     std::vector<Uniform> uniforms_;
+    bool readsPatternPlace_ = false;
 };
 
 }  // namespace wd

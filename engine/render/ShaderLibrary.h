@@ -7,7 +7,9 @@
 //   _PatternTex  a tiling pattern (repeat wrap) multiplied into the fur; unset = plain white
 //   _Dir         radians the pattern is turned by
 //   _PatternScale  pattern tiles per world unit (1 in CreatureMaterial)
-// The pattern is laid in the sprite's own local space, so it walks with the cat.
+// The pattern is laid in the sprite's own local space, so it walks with the cat. The batcher
+// reads the last three per quad and draws the pattern from its PatternAtlas, so creatures
+// that differ only in them share a draw call.
 
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"

@@ -23,7 +23,7 @@ Sheet LoadSheet(const std::filesystem::path& path) {
     Sheet sheet{Texture::Load(path.string()), nullptr};
     const std::string maskPath = MaskPathFor(path);
     if (std::filesystem::exists(maskPath)) {
-        sheet.mask = Texture::Load(maskPath);
+        sheet.mask = Texture::LoadAlpha(maskPath);
         if (sheet.mask->Width() != sheet.texture->Width() || sheet.mask->Height() != sheet.texture->Height()) {
             throw std::runtime_error("fur mask " + maskPath + " is not the size of its sheet");
         }

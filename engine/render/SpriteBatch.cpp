@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 
 namespace wd {
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t kQuadsPerChunk = 16384;
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+std::uint16_t ToUnit16(float v) { return static_cast<std::uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); }
 
 }  // namespace
 
@@ -46,14 +49,36 @@ void SpriteBatch::Begin(const Mat4& viewProjection) {
 
 void SpriteBatch::Submit(const Quad& quad) {
     assert(quad.texture != nullptr);
-    entries_.push_back({quad.key, quad.texture, quad.mask, quad.material});
     const float a = std::clamp(quad.color.a, 0.0f, 1.0f);
     const std::uint8_t rgba[4] = {ToByte(quad.color.r * a), ToByte(quad.color.g * a), ToByte(quad.color.b * a),
                                   ToByte(a)};
+    const std::size_t first = vertices_.size();
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({quad.position[i].x, quad.position[i].y, quad.uv[i].x, quad.uv[i].y,
-                             {rgba[0], rgba[1], rgba[2], rgba[3]}, quad.local[i].x, quad.local[i].y});
+                             {rgba[0], rgba[1], rgba[2], rgba[3]}, quad.local[i].x, quad.local[i].y, {}});
     }
+    const Texture* page = nullptr;
+    if (quad.material != nullptr && quad.material->GetShader().ReadsPatternPlace()) {
+        page = PlacePattern(*quad.material, &vertices_[first]);
+    }
+    entries_.push_back({quad.key, quad.texture, quad.mask, quad.material, page});
+}
+
+const Texture* SpriteBatch::PlacePattern(const Material& material, Vertex* corners) {
+    const Texture* pattern = material.GetTexture("_PatternTex");
+    const PatternAtlas::Place place = patterns_.PlaceOf(pattern != nullptr ? *pattern : *white_);
+    const float turn = material.GetFloat("_Dir");
+    const float scale = material.GetFloat("_PatternScale");
+    const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
+    const std::uint16_t at[4] = {ToUnit16(place.u), ToUnit16(place.v), ToUnit16(place.width), ToUnit16(place.height)};
+    for (int i = 0; i < 4; ++i) {
+        Vertex& v = corners[i];
+        const float x = v.localX, y = v.localY;
+        v.localX = c * x - s * y;
+        v.localY = s * x + c * y;
+        std::copy(at, at + 4, v.patternPlace);
+    }
+    return place.page;
 }
 
 void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX, bool flipY,
@@ -81,12 +106,12 @@ void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Colo
 }
 
 bool SpriteBatch::SameBatch(const Entry& a, const Entry& b) const {
-    if (a.texture != b.texture || a.mask != b.mask) {
+    if (a.texture != b.texture || a.mask != b.mask || a.patternPage != b.patternPage) {
         return false;
     }
     const Material& ma = a.material != nullptr ? *a.material : spriteMaterial_;
     const Material& mb = b.material != nullptr ? *b.material : spriteMaterial_;
-    return ma == mb;
+    return ma.DrawsLike(mb);
 }
 
 void SpriteBatch::SortEntries() {
@@ -118,6 +143,7 @@ void SpriteBatch::End() {
         return;
     }
     SortEntries();
+    patterns_.Flush();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // flipped sprites turn their winding around
     glEnable(GL_BLEND);
@@ -130,6 +156,7 @@ void SpriteBatch::End() {
     for (std::size_t first = 0; first < order_.size(); first += kQuadsPerChunk) {
         DrawChunk(first, std::min(kQuadsPerChunk, order_.size() - first));
     }
+    glEnable(GL_BLEND);  // as an opaque run may have left it
     stats_.quads = static_cast<int>(entries_.size());
 }
 
@@ -144,6 +171,8 @@ void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
                           reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
     glVertexAttribPointer(Shader::Local, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, localX)));
+    glVertexAttribPointer(Shader::PatternPlace, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, patternPlace)));
     std::size_t runStart = 0;
     while (runStart < count) {
         const Entry& head = entries_[order_[first + runStart]];
@@ -152,7 +181,12 @@ void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
             ++runEnd;
         }
         const Material& material = head.material != nullptr ? *head.material : spriteMaterial_;
-        material.Apply({&viewProjection_, head.texture, head.mask, white_.get()});
+        if (material.opaque()) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
+        material.Apply({&viewProjection_, head.texture, head.mask, white_.get(), head.patternPage});
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6), GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint16_t)));
         ++stats_.drawCalls;

@@ -1,10 +1,13 @@
 #pragma once
 // The one batcher every sprite, image and glyph goes through. Between Begin and End callers
 // submit quads; End sorts them (sorting layer, order in layer, farther z first, then
-// submission order) and draws runs that share texture, mask and material with one draw call
-// each. Vertices go into one streamed buffer per frame; no GL calls happen per quad.
+// submission order) and draws runs that share texture, mask and a material that draws alike
+// with one draw call each. A creature's pattern, its turn and scale travel with its vertices
+// (the pattern's tile in a PatternAtlas), so cats in different coats batch together.
+// Vertices go into one streamed buffer per frame; no GL calls happen per quad.
 
 #include "engine/render/Material.h"
+#include "engine/render/PatternAtlas.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Sprite.h"
@@ -67,20 +70,28 @@ private:
     struct Vertex {
         float x, y, u, v;
         std::uint8_t rgba[4];
+        /// Sprite-local; for a shader that reads a pattern place, already turned and scaled
+        /// into the pattern's coordinate.
         float localX, localY;
+        std::uint16_t patternPlace[4];  ///< the tile's origin and size in its page, 0..1
     };
     struct Entry {
         SortKey key;
         const Texture* texture;
         const Texture* mask;
         const Material* material;
+        const Texture* patternPage;  ///< null unless the material's shader reads a pattern place
     };
+
+    /// The pattern's page for the quad's vertices, and its place and coordinates written into them.
+    const Texture* PlacePattern(const Material& material, Vertex* corners);
 
     bool SameBatch(const Entry& a, const Entry& b) const;
     void SortEntries();
     void DrawChunk(std::size_t first, std::size_t count);
 
     Material spriteMaterial_;
+    PatternAtlas patterns_;
     std::shared_ptr<Texture> white_;
     unsigned int vertexBuffer_ = 0;
     unsigned int indexBuffer_ = 0;

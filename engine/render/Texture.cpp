@@ -3,8 +3,13 @@
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "engine/render/PngCheck.h"
@@ -14,12 +19,43 @@ namespace {
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+void Premultiply(std::uint8_t* rgba, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels * 4; i += 4) {
+        const unsigned a = rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
+        }
+    }
+}
+
 std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
-    for (std::size_t i = 0; i < out.size(); i += 4) {
-        const unsigned a = out[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            out[i + c] = static_cast<std::uint8_t>((out[i + c] * a + 127) / 255);
+    Premultiply(out.data(), out.size() / 4);
+    return out;
+}
+
+/// Each texel of the `toW` x `toH` result is the mean of the texels of `rgba` it covers.
+std::vector<std::uint8_t> Shrunk(const std::uint8_t* rgba, int fromW, int fromH, int toW, int toH) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(toW) * toH * 4);
+    for (int y = 0; y < toH; ++y) {
+        const int y0 = y * fromH / toH, y1 = std::max(y0 + 1, (y + 1) * fromH / toH);
+        for (int x = 0; x < toW; ++x) {
+            const int x0 = x * fromW / toW, x1 = std::max(x0 + 1, (x + 1) * fromW / toW);
+            unsigned sum[4] = {};
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint8_t* p = rgba + (static_cast<std::size_t>(sy) * fromW + x0) * 4;
+                for (int sx = x0; sx < x1; ++sx, p += 4) {
+                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
+                }
+            }
+            const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+            std::uint8_t* q = &out[(static_cast<std::size_t>(y) * toW + x) * 4];
+            for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
         }
     }
     return out;
@@ -27,7 +63,8 @@ std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_
 
 }  // namespace
 
-Texture::Texture(int width, int height, Wrap wrap) : width_(width), height_(height), wrap_(wrap) {
+Texture::Texture(int width, int height, Wrap wrap)
+    : width_(width), height_(height), wrap_(wrap), serial_(NextSerial()) {
     if (width <= 0 || height <= 0) {
         throw std::runtime_error("texture size must be positive, got " + std::to_string(width) + "x" +
                                  std::to_string(height));
@@ -50,24 +87,66 @@ void Texture::Create() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLenum format = alphaOnly_ ? GL_ALPHA : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void Texture::Upload() const {
-    std::string path;
-    path.swap(pendingPath_);
+std::vector<std::uint8_t> Texture::Decoding::Run() const {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
     if (pixels == nullptr) throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
-    if (width != width_ || height != height_) {
+    if (width != fileWidth || height != fileHeight) {
         stbi_image_free(pixels);
         throw std::runtime_error("image " + path + " changed size while the game ran");
     }
-    const std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, pixels);
-    stbi_image_free(pixels);
+    // Worked on in the decoder's own buffer: a sheet is never held twice.
+    const std::unique_ptr<stbi_uc, void (*)(void*)> owned(pixels, stbi_image_free);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    if (alphaOnly) {
+        std::vector<std::uint8_t> alpha(count);
+        for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4 + 3];
+        return alpha;
+    }
+    Premultiply(pixels, count);
+    // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
+    if (width != this->width || height != this->height) return Shrunk(pixels, width, height, this->width, this->height);
+    return std::vector<std::uint8_t>(pixels, pixels + count * 4);
+}
+
+std::optional<Texture::Decoding> Texture::PendingDecoding() const {
+    if (pendingPath_.empty()) return std::nullopt;
+    return Decoding{pendingPath_, fileWidth_, fileHeight_, width_, height_, alphaOnly_};
+}
+
+void Texture::FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const {
+    if (pendingPath_.empty()) return;  // drawn, and so uploaded, while it was decoded
+    pendingPath_.clear();
+    Put(premultiplied);
+}
+
+void Texture::DecodeAhead() const {
+    if (ahead_.valid()) return;
+    const std::optional<Decoding> decoding = PendingDecoding();
+    if (!decoding) return;
+    try {
+        ahead_ = std::async(std::launch::async, [d = *decoding] { return d.Run(); });
+    } catch (const std::system_error&) {
+        ahead_ = std::async(std::launch::deferred, [d = *decoding] { return d.Run(); });
+    }
+}
+
+void Texture::Upload() const {
+    const Decoding decoding = *PendingDecoding();
+    pendingPath_.clear();  // a file that does not decode is reported once, not every frame
+    Put(ahead_.valid() ? ahead_.get() : decoding.Run());
+}
+
+void Texture::Put(const std::vector<std::uint8_t>& premultiplied) const {
+    if (handle_ == 0) Create();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
 }
 
 void Texture::Preload() const {
@@ -97,10 +176,31 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
     try {
         std::shared_ptr<Texture> texture = Blank(width, height, wrap);
         texture->pendingPath_ = path;
+        texture->fileWidth_ = width;
+        texture->fileHeight_ = height;
         return texture;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot use image " + path + ": " + error.what());
     }
+}
+
+std::shared_ptr<Texture> Texture::LoadAlpha(const std::string& path) {
+    std::shared_ptr<Texture> texture = Load(path);
+    texture->alphaOnly_ = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadShrunk(const std::string& path, int maxWidth, int maxHeight) {
+    std::shared_ptr<Texture> file = Load(path);
+    const double scale = std::min({1.0, static_cast<double>(maxWidth) / file->width_,
+                                   static_cast<double>(maxHeight) / file->height_});
+    if (scale >= 1.0) return file;
+    const auto shrink = [scale](int size) { return std::max(1, static_cast<int>(size * scale + 0.5)); };
+    std::shared_ptr<Texture> texture = Blank(shrink(file->width_), shrink(file->height_));
+    texture->pendingPath_ = path;
+    texture->fileWidth_ = file->width_;
+    texture->fileHeight_ = file->height_;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, Wrap wrap) {
@@ -115,6 +215,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, Wrap wrap) {
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
+    assert(!alphaOnly_ && "an alpha-only texture is filled from its file");
     glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);

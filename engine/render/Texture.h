@@ -1,10 +1,14 @@
 #pragma once
-// A GL texture holding premultiplied-alpha RGBA with linear filtering. Everything the engine
-// draws is premultiplied, so blending is always (ONE, ONE_MINUS_SRC_ALPHA).
+// A GL texture holding premultiplied-alpha RGBA (or, for a fur mask, its alpha alone) with
+// linear filtering. Everything the engine draws is premultiplied, so blending is always
+// (ONE, ONE_MINUS_SRC_ALPHA).
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace wd {
 
@@ -20,6 +24,16 @@ public:
     /// std::runtime_error naming the file when it is missing, not an image, or a damaged PNG.
     static std::shared_ptr<Texture> Load(const std::string& path, Wrap wrap = Wrap::Clamp);
 
+    /// Only the alpha of an image file, a quarter of the memory: for a fur mask, which
+    /// shaders read by its alpha (their colour channels read 0). Otherwise as Load.
+    static std::shared_ptr<Texture> LoadAlpha(const std::string& path);
+
+    /// An image file drawn no larger than `maxWidth` x `maxHeight` pixels (a picture that
+    /// fills the screen): a larger image keeps its proportions and is shrunk, averaging the
+    /// texels each new one covers, when it is decoded. Width() and Height() give the size it
+    /// will have. Otherwise as Load.
+    static std::shared_ptr<Texture> LoadShrunk(const std::string& path, int maxWidth, int maxHeight);
+
     /// From straight-alpha RGBA pixels, rows top-down (as in a PNG); premultiplied on upload.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba,
                                                Wrap wrap = Wrap::Clamp);
@@ -34,6 +48,27 @@ public:
     /// Replaces a region with already premultiplied RGBA rows (top-down).
     void Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
 
+    /// The work of decoding a loaded file, apart from the texture so that another thread may
+    /// do it: Run needs no GL and touches nothing shared.
+    struct Decoding {
+        std::string path;
+        int fileWidth = 0, fileHeight = 0;  ///< the file's size
+        int width = 0, height = 0;          ///< the texture's (smaller when shrunk)
+        bool alphaOnly = false;
+        /// Premultiplied RGBA rows at the texture's size (one alpha byte a texel when
+        /// alphaOnly). Throws std::runtime_error naming the file when it does not decode.
+        std::vector<std::uint8_t> Run() const;
+    };
+    /// The decoding a loaded file still waits for; none once it is uploaded.
+    std::optional<Decoding> PendingDecoding() const;
+    /// Uploads what a Decoding produced (GL needed), unless the file was uploaded meanwhile.
+    void FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const;
+
+    /// Starts decoding a loaded file on another thread (inline where threads cannot start);
+    /// its first use then waits for that instead of decoding on its own. For the files the
+    /// next frame is known to draw: they decode side by side instead of one after another.
+    void DecodeAhead() const;
+
     /// Decodes and uploads a loaded file now (GL needed): start-up code calls it so that a
     /// file that does not decode is an error with its name before the first frame.
     void Preload() const;
@@ -44,17 +79,27 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Wrap WrapMode() const { return wrap_; }
+    /// Never shared by two textures of one run, unlike an address once the first is gone:
+    /// what caches a copy of a texture's pixels keys on this.
+    std::uint64_t Serial() const { return serial_; }
 
 private:
     Texture(int width, int height, Wrap wrap);
     void Create() const;
     void Upload() const;
+    /// The whole texture's pixels, premultiplied, at its size.
+    void Put(const std::vector<std::uint8_t>& premultiplied) const;
 
     mutable unsigned int handle_ = 0;
     mutable std::string pendingPath_;  ///< a loaded file not yet uploaded
+    mutable std::future<std::vector<std::uint8_t>> ahead_;  ///< its decoding, when started ahead
     int width_ = 0;
     int height_ = 0;
+    int fileWidth_ = 0;  ///< the loaded file's own size, which a shrunk texture differs from
+    int fileHeight_ = 0;
+    bool alphaOnly_ = false;
     Wrap wrap_ = Wrap::Clamp;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace wd

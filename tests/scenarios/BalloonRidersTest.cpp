@@ -21,8 +21,8 @@ namespace {
 using Mark = game::BalloonAction::OptionObjType;
 
 TEST(BalloonRiders, EveryRiderDrawsInFrontOfItsBalloonAndEveryMarkIsInSight) {
-    // Seed 19 brings a video balloon along the top edge and, later, an item balloon.
-    PlaySceneWorld game(19);
+    // Seed 20 brings a video balloon along the top edge and, later, an item balloon.
+    PlaySceneWorld game(20);
     for (int i = 0; i < 3; ++i) game.Frame();
     for (const char* button : {"StartButton", "OkButton"}) {
         ASSERT_TRUE(game.PressDown(button)) << button;

@@ -25,10 +25,10 @@ std::string BurstItemBalloon(const std::string& item) {
            " 45\nwait 3\ntap-object Balloon/*/" + item + "\nwait 0.2\nprint-scene\nwait 3\nprint-scene\nprint-prefs\n";
 }
 
-// Seed 6 brings a Key in the first item balloon.
+// Seed 4 brings a Key in the first item balloon.
 TEST(Item, AKeyFromABalloonAddsOneKey) {
     GameRun game;
-    GameResult run = game.RunScript(BurstItemBalloon("Key"), {"--skip-boot", "--seed", "6"});
+    GameResult run = game.RunScript(BurstItemBalloon("Key"), {"--skip-boot", "--seed", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a key balloon first?)";
     EXPECT_EQ(run.prefs["ItemKeyNumber"], "1");
     EXPECT_EQ(run.prefs["GetCountitem_key"], "1");
@@ -57,11 +57,11 @@ TEST(Item, ASavedKeyLetGoAddsOneKeyAndDoesNotComeBack) {
     EXPECT_TRUE(next.scenes.at(0).ChildrenOf("Folders/Item").empty());
 }
 
-// Seed 7 brings a PaintCan in the first item balloon, whose reference kind is not the
+// Seed 3 brings a PaintCan in the first item balloon, whose reference kind is not the
 // default cat's.
 TEST(Item, PaintTurnsEveryCatIntoTheItemsReferenceKind) {
     GameRun game;
-    GameResult run = game.RunScript(BurstItemBalloon("PaintCan"), {"--skip-boot", "--seed", "7"});
+    GameResult run = game.RunScript(BurstItemBalloon("PaintCan"), {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a paint balloon first?)";
     EXPECT_EQ(run.prefs["GetCountitem_paint_can"], "1");
 

@@ -107,8 +107,8 @@ TEST(RenderShot, SceneOfSpritesCreaturesAndText) {
     SubmitText(batch, *font, ja, textAt(1.6f), Color{0.15f, 0.15f, 0.3f, 1}, {3, 0, 0});
     SubmitText(batch, *font, en, textAt(-0.4f), Color{0.5f, 0.1f, 0.2f, 1}, {3, 0, 0});
     batch.End();
-    // sky + balloons, three cat materials, one glyph page.
-    EXPECT_EQ(batch.LastFrame().drawCalls, 6);
+    // sky + balloons, the three cats (their patterns and turns ride on their vertices), one glyph page.
+    EXPECT_EQ(batch.LastFrame().drawCalls, 4);
 
     const std::vector<std::uint8_t> rgba = target.ReadPixels();
     const std::string path = "/tmp/wd-render-test.png";

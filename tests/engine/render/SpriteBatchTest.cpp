@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace wd {
 namespace {
@@ -114,6 +115,15 @@ TEST_F(SpriteBatchTest, BreaksBatchesOnlyOnTextureOrMaterialChange) {
     const Material creatureCopy = creature;
     Material turned = creature;
     turned.SetFloat("_Dir", 1.0f);
+    Material otherMask = creature;
+    otherMask.SetTexture("_MaskTex", test::Solid(test::kBlue));
+    std::vector<Material> coats;  // every creature its own pattern, turn and scale
+    for (int i = 0; i < 100; ++i) {
+        coats.push_back(creature);
+        coats.back().SetTexture("_PatternTex", test::Solid(i % 3 ? test::kGreen : test::kBlue, 4 << (i % 3), Texture::Wrap::Repeat));
+        coats.back().SetFloat("_Dir", static_cast<float>(i));
+        coats.back().SetFloat("_PatternScale", 1.0f + static_cast<float>(i % 4));
+    }
     struct Case {
         const char* what;
         std::function<void(SpriteBatch&)> submit;
@@ -132,7 +142,8 @@ TEST_F(SpriteBatchTest, BreaksBatchesOnlyOnTextureOrMaterialChange) {
         {"alternating textures", many([&](SpriteBatch& b, int i) { b.SubmitSprite(i % 2 ? red : green, at(i), Color::White(), false, false, nullptr, {}); }), 100},
         {"textures sorted apart by layer", many([&](SpriteBatch& b, int i) { b.SubmitSprite(i % 2 ? red : green, at(i), Color::White(), false, false, nullptr, {i % 2, 0, 0}); }), 2},
         {"equal material copies", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), false, false, i % 2 ? &creature : &creatureCopy, {}); }), 1},
-        {"materials that differ", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), false, false, i < 50 ? &creature : &turned, {}); }), 2},
+        {"materials that differ in a uniform", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), false, false, i < 50 ? &creature : &otherMask, {}); }), 2},
+        {"creatures that differ in pattern, turn and scale", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), i % 2 == 0, false, &coats[static_cast<std::size_t>(i)], {}); }), 1},
         {"colours never break", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color{1, 1, 1, i / 100.0f}, false, false, nullptr, {}); }), 1},
     };
     for (const Case& c : cases) {

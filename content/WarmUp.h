@@ -1,0 +1,22 @@
+#pragma once
+// Getting the play field's pictures ready before play needs them: while the boot logo shows,
+// and, when the play field starts without it, in its first seconds for what its first frame
+// did not draw. Without that, the first balloon or the first painted cat would stall its frame
+// decoding a sheet.
+namespace wd {
+class Engine;
+class Scene;
+}  // namespace wd
+
+namespace wd::content {
+
+/// Starts decoding, side by side on other threads, the files the play field's first frame
+/// draws: the background, the shadows, the cats and the props. Nothing without a renderer.
+void DecodeFirstFrameAhead(Engine& engine);
+
+/// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
+/// size, every sheet of the manifest (creatures with their fur mask and shader) and every
+/// pattern, starting after `startAfterFrames` frames. Adds nothing without a renderer (no GL).
+void AddPlayFieldWarmer(Scene& scene, int startAfterFrames = 0);
+
+}  // namespace wd::content

@@ -1,0 +1,93 @@
+#include "engine/render/TextureWarmer.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/Renderer.h"
+
+namespace wd {
+namespace {
+
+std::future<std::vector<std::uint8_t>> DecodeAside(const Texture::Decoding& decoding) {
+    try {
+        return std::async(std::launch::async, [decoding] { return decoding.Run(); });
+    } catch (const std::system_error&) {
+        // No threads (a browser build without them): decode now, on this frame.
+        return std::async(std::launch::deferred, [decoding] { return decoding.Run(); });
+    }
+}
+
+bool Waiting(const Texture* texture) {
+    return texture != nullptr && texture->PendingDecoding().has_value();
+}
+
+}  // namespace
+
+TextureWarmer::~TextureWarmer() {
+    if (inFlight_ && inFlight_->pixels.valid()) inFlight_->pixels.wait();
+}
+
+void TextureWarmer::Add(const Sprite& sprite, const Material* material) {
+    queue_.push_back({sprite, material ? std::optional<Material>(*material) : std::nullopt});
+}
+
+void TextureWarmer::Tick() {
+    Renderer* renderer = engine().services().Find<Renderer>();
+    if (renderer == nullptr || done()) return;
+    if (startAfterFrames > 0) {
+        --startAfterFrames;
+        return;
+    }
+    if (inFlight_) {
+        if (inFlight_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return;
+        try {
+            inFlight_->texture->FinishDecoding(inFlight_->pixels.get());
+        } catch (const std::runtime_error&) {
+            // Left pending and passed over: its first draw reports it, as it would unwarmed.
+            queue_.pop_front();
+        }
+        inFlight_.reset();
+        return;  // one upload a frame
+    }
+    if (StartDecode()) return;
+    DrawOnce(queue_.front());
+    queue_.pop_front();
+}
+
+bool TextureWarmer::StartDecode() {
+    const Item& item = queue_.front();
+    const Texture* patternTexture =
+        item.material ? item.material->GetTexture("_PatternTex") : nullptr;
+    for (const Texture* texture : {&item.sprite.GetTexture(), item.sprite.Mask(), patternTexture}) {
+        if (!Waiting(texture)) continue;
+        inFlight_ = Decode{texture, DecodeAside(*texture->PendingDecoding())};
+        return true;
+    }
+    return false;
+}
+
+void TextureWarmer::DrawOnce(const Item& item) {
+    Renderer& renderer = *engine().services().Find<Renderer>();
+    if (!target_) target_ = std::make_unique<RenderTexture>(4, 4);
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    target_->Bind();
+    Camera2D view;
+    view.SetScreenSize(4, 4);
+    SpriteBatch& batch = renderer.batch();
+    batch.Begin(view.ViewProjection());
+    batch.SubmitSprite(item.sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false,
+                       false, item.material ? &*item.material : nullptr, {});
+    batch.End();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+}  // namespace wd

@@ -1,0 +1,86 @@
+// Warming gets sheets decoded (off the main thread), uploaded and drawn once before play.
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "SceneRenderFixture.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TextureWarmer.h"
+
+namespace wd {
+namespace {
+
+class TextureWarmerTest : public test::SceneRenderFixture {
+protected:
+    TextureWarmer& Warmer() {
+        Scene& s = Start();
+        return s.CreateObject("Warm").AddComponent<TextureWarmer>();
+    }
+    /// Frames until the warmer is done, a millisecond apart (decoding runs beside them);
+    /// false if it is not done within some seconds.
+    bool RunUntilDone(TextureWarmer& warmer) {
+        for (int i = 0; i < 10000 && !warmer.done(); ++i) {
+            engine.RunFixedFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return warmer.done();
+    }
+    const std::string art = std::string(WD_SOURCE_DIR) + "/assets/art/";
+};
+
+TEST_F(TextureWarmerTest, SheetMaskAndPatternAreReadyAndDrawAsLoadedOnDemand) {
+    const auto sheet = Texture::Load(art + "neko.png");
+    const auto mask = Texture::Load(art + "neko.mask.png");
+    const auto pattern = Texture::Load(art + "patterns/calico.png", Texture::Wrap::Repeat);
+    const Sprite cat(sheet, {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f, mask);
+    Material coat = renderer->shaders().CreatureMaterial();
+    coat.SetTexture("_PatternTex", pattern);
+
+    TextureWarmer& warmer = Warmer();
+    warmer.Add(cat, &coat);
+    ASSERT_TRUE(RunUntilDone(warmer));
+    EXPECT_FALSE(sheet->PendingDecoding());
+    EXPECT_FALSE(mask->PendingDecoding());
+    EXPECT_FALSE(pattern->PendingDecoding());
+
+    // The warmed sheet draws exactly as the same file decoded at its first draw.
+    const Sprite cold(Texture::Load(art + "neko.png"), {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f);
+    const Sprite warm(sheet, {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f);
+    const auto picture = [&](const Sprite& sprite) {
+        RenderTexture target(64, 64);
+        target.Clear(Color::Clear());
+        renderer->batch().Begin(Mat4::Ortho(-0.5f, 0.5f, -0.5f, 0.5f));
+        renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(),
+                                       false, false, nullptr, {});
+        renderer->batch().End();
+        return target.ReadPixels();
+    };
+    EXPECT_EQ(picture(warm), picture(cold));
+}
+
+TEST_F(TextureWarmerTest, AFileThatDoesNotDecodeIsPassedOverAndReportedAtItsDraw) {
+    // A PNG whole when it was loaded (a damaged one stops the start), its pixels cut off on
+    // the disk before they are decoded.
+    const std::string whole = ::testing::TempDir() + "wd-whole.png";
+    const std::string cut = ::testing::TempDir() + "wd-cut.png";
+    const std::vector<std::uint8_t> pixels(64 * 64 * 4, 200);
+    ASSERT_TRUE(Screenshot::WritePng(whole, 64, 64, pixels));
+    ASSERT_TRUE(Screenshot::WritePng(cut, 64, 64, pixels));
+    const auto broken = Texture::Load(cut);
+    const auto fine = Texture::Load(whole);
+    std::ifstream in(whole, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, 60);
+
+    TextureWarmer& warmer = Warmer();
+    warmer.Add(Sprite(broken, {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f));
+    warmer.Add(Sprite(fine, {0, 0, 64, 64}, {0.5f, 0.5f}, 64.0f));
+    ASSERT_TRUE(RunUntilDone(warmer));
+    EXPECT_FALSE(fine->PendingDecoding());
+    EXPECT_NE(broken->Handle(), 0u) << "a broken file draws as an empty texture";
+}
+
+}  // namespace
+}  // namespace wd
