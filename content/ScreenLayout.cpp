@@ -1,5 +1,7 @@
 #include "content/ScreenLayout.h"
 
+#include <algorithm>
+
 #include "content/GameAssets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
@@ -32,7 +34,12 @@ TemplateRef WallTemplate() {
 std::shared_ptr<const Sprite> BackgroundPicture(Engine& engine) {
     GameAssets& assets = AssetsOf(engine);
     const Sprite& authored = assets.SpriteNamed("background");
-    auto picture = assets.PictureAtHeight("background.png", ScreenOf(engine).height);
+    // Decoded as tall as it shows when it covers the screen: the screen's height, or more where
+    // the screen is wider than the picture (a tablet, a landscape window).
+    const Screen screen = ScreenOf(engine);
+    const PixelRect art = authored.Rect();
+    const int shown = std::max(screen.height, (screen.width * art.height + art.width - 1) / art.width);
+    auto picture = assets.PictureAtHeight("background.png", shown);
     const float shrink = static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
     return std::make_shared<const Sprite>(picture, PixelRect{0, 0, picture->Width(), picture->Height()},
                                           authored.Pivot(), authored.PixelsPerUnit() * shrink);
