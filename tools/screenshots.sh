@@ -11,6 +11,8 @@ SCRIPTS="$ROOT/tools/screenshots"
 OUT="$ROOT/docs/screenshots"
 SIZE=540x960
 SEED=3
+# The seed whose second balloon asks for a video.
+VIDEO_SEED=13
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target whiskerdrift >/dev/null
@@ -65,7 +67,7 @@ PY
 for lang in ja en; do
   run screens "$lang" screens.script --skip-boot
   run boot "$lang" boot.script
-  run video "$lang" video.script --skip-boot
+  run video "$lang" video.script --skip-boot --seed "$VIDEO_SEED"
   for pair in MovieError:video-error; do
     WD_ASSETS="$(with_message "${pair%%:*}")"
     export WD_ASSETS
