@@ -22,6 +22,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 
 bool Count(double v) { return v >= 0 && v <= std::numeric_limits<int>::max() && v == std::floor(v); }
 bool Coordinate(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
+/// A side of a screen the runner can make: a whole number of pixels a buffer can hold.
+bool ScreenSide(double v) { return v >= 1 && v <= 16384 && v == std::floor(v); }
 bool Duration(double v) {
     return v >= 0 && v / kFrameSeconds < static_cast<double>(std::numeric_limits<long long>::max());
 }
@@ -44,7 +46,11 @@ bool Takeable(const ScriptCommand& c) {
     case K::Screenshot: return n.empty() && !c.text.empty();
     case K::PrintPrefs:
     case K::PrintScene:
-    case K::PrintState: return n.empty();
+    case K::PrintState:
+    case K::PrintText: return n.empty();
+    case K::Resize: return n.size() == 2 && ScreenSide(n[0]) && ScreenSide(n[1]);
+    case K::Modifier: return n.empty() && (c.text == "down" || c.text == "up");
+    case K::AdNetwork: return n.empty() && (c.text == "fill" || c.text == "no-fill" || c.text == "fail-next");
     case K::Max: return false;
     }
     return false;

@@ -124,15 +124,22 @@ void Texture::FinishDecoding(const std::vector<std::uint8_t>& premultiplied) con
     Put(premultiplied);
 }
 
+std::future<std::vector<std::uint8_t>> Texture::Decoding::RunAside() const {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A thread would never start: the browser build has none.
+    return std::async(std::launch::deferred, [d = *this] { return d.Run(); });
+#else
+    try {
+        return std::async(std::launch::async, [d = *this] { return d.Run(); });
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, [d = *this] { return d.Run(); });
+    }
+#endif
+}
+
 void Texture::DecodeAhead() const {
     if (ahead_.valid()) return;
-    const std::optional<Decoding> decoding = PendingDecoding();
-    if (!decoding) return;
-    try {
-        ahead_ = std::async(std::launch::async, [d = *decoding] { return d.Run(); });
-    } catch (const std::system_error&) {
-        ahead_ = std::async(std::launch::deferred, [d = *decoding] { return d.Run(); });
-    }
+    if (const std::optional<Decoding> decoding = PendingDecoding()) ahead_ = decoding->RunAside();
 }
 
 void Texture::Upload() const {

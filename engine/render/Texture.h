@@ -58,6 +58,9 @@ public:
         /// Premultiplied RGBA rows at the texture's size (one alpha byte a texel when
         /// alphaOnly). Throws std::runtime_error naming the file when it does not decode.
         std::vector<std::uint8_t> Run() const;
+        /// Run on another thread; where threads cannot start (a browser build without
+        /// them), run when the result is first asked for.
+        std::future<std::vector<std::uint8_t>> RunAside() const;
     };
     /// The decoding a loaded file still waits for; none once it is uploaded.
     std::optional<Decoding> PendingDecoding() const;

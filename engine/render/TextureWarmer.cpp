@@ -12,15 +12,6 @@
 namespace wd {
 namespace {
 
-std::future<std::vector<std::uint8_t>> DecodeAside(const Texture::Decoding& decoding) {
-    try {
-        return std::async(std::launch::async, [decoding] { return decoding.Run(); });
-    } catch (const std::system_error&) {
-        // No threads (a browser build without them): decode now, on this frame.
-        return std::async(std::launch::deferred, [decoding] { return decoding.Run(); });
-    }
-}
-
 bool Waiting(const Texture* texture) {
     return texture != nullptr && texture->PendingDecoding().has_value();
 }
@@ -65,7 +56,7 @@ bool TextureWarmer::StartDecode() {
         item.material ? item.material->GetTexture("_PatternTex") : nullptr;
     for (const Texture* texture : {&item.sprite.GetTexture(), item.sprite.Mask(), patternTexture}) {
         if (!Waiting(texture)) continue;
-        inFlight_ = Decode{texture, DecodeAside(*texture->PendingDecoding())};
+        inFlight_ = Decode{texture, texture->PendingDecoding()->RunAside()};
         return true;
     }
     return false;
