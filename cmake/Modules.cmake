@@ -34,20 +34,28 @@ function(wd_module target dir)
 endfunction()
 
 # wd_tests(TARGET DIR [DEPS ...]): one GoogleTest program of DIR/*.cpp, registered with CTest.
+# wd_tests(target dir libraries... [SERIAL]): SERIAL runs each test alone, for tests that time
+# a real window and must not share the machine with the rest.
 function(wd_tests target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 WD_TESTS "SERIAL" "" "")
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
   target_compile_options(${target} PRIVATE ${WD_WARNINGS})
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${WD_TESTS_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     WD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" WD_ASSET_DIR="${CMAKE_BINARY_DIR}/assets")
   if(TARGET assets)
     add_dependencies(${target} assets)
   endif()
+  set(serial FALSE)
+  if(WD_TESTS_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${target}."
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;WD_ASSETS=${CMAKE_BINARY_DIR}/assets")
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen\\;SDL_AUDIODRIVER=dummy\\;WD_ASSETS=${CMAKE_BINARY_DIR}/assets"
+               RUN_SERIAL ${serial})
 endfunction()
 include(GoogleTest)
