@@ -12,7 +12,7 @@ OUT="$ROOT/docs/screenshots"
 SIZE=540x960
 SEED=3
 # The seed whose second balloon asks for a video.
-VIDEO_SEED=13
+VIDEO_SEED=8
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target whiskerdrift >/dev/null
