@@ -123,13 +123,16 @@ void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, C
     auto& localize = title.AddComponent<game::LocalizeText>();
     localize.messageData = hub.messageData;
     localize.keyType = game::MessageCell::KeyType::CollectionTitle;
-    SceneObject& keys = UI::Child(header, "KeyCount", {0, 0}, {0.5f, 0.45f}, {220, 20}, {-20, 0});
+    // The keys held, behind a key: the count reads as keys at a glance.
+    UI::Picture(UI::Box(header, "KeyIcon", {0, 0.225f}, {84, 84}, {262, 10}), assets, "icon_key")
+        .SetRaycastTarget(false);
+    SceneObject& keys = UI::Child(header, "KeyCount", {0, 0}, {0.5f, 0.45f}, {310, 20}, {-20, 0});
     screen.keyCount = &UI::Label(keys, 56, kInk, HAlign::Left);
     SceneObject& total = UI::Child(header, "TotalCount", {0.5f, 0}, {1, 0.45f}, {20, 20}, {-80, 0});
     screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Right);
     SceneObject& back = UI::Box(header, "BackButton", {0, 0.5f}, {170, 150}, {120, 0});
     DialogTemplates::Pill(back, assets, kBackColour);
-    DialogTemplates::PillLabel(back, 64, kBackColour).SetText("<");
+    UI::Picture(UI::Box(back, "Arrow", {0.5f, 0.5f}, {104, 104}), assets, "icon_back").SetRaycastTarget(false);
     Ref<game::ControlSequence> flowOwner = &hub;
     back.AddComponent<Button>().AddListener([flowOwner] {
         Animator* flow = flowOwner ? flowOwner->object().GetComponent<Animator>() : nullptr;

@@ -80,6 +80,12 @@ SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& ass
     });
     SceneObject& card = UI::Box(root, "Card", {0.5f, 0.5f}, cardSize);
     UI::Picture(card, assets, "ui_panel", kPanelBorder);
+    // A visible way out, as the shade around the card is.
+    SceneObject& close = UI::Box(card, "CloseButton", {1, 1}, {110, 110}, {-70, -70});
+    UI::Picture(close, assets, "icon_close");
+    close.AddComponent<Button>().AddListener([self] {
+        if (self && self->parentTable) self->parentTable->BackgroundButtonClickCheck();
+    });
     return card;
 }
 

@@ -114,5 +114,16 @@ TEST(Collection, DetailAndLockPanelsInJapaneseAndEnglish) {
     EXPECT_GT(ja.list.DifferingShare(en.list, 60, 5, 210, 45), 0.01);
 }
 
+TEST(Collection, ItsPanelsHaveAVisibleWayOut) {
+    GameRun game;
+    const GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
+                                              "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n"
+                                              "print-state\npress CloseButton\nwait 0.5\nprint-state\npress BackButton\n"
+                                              "wait 0.5\nprint-state\n",
+                                          {"--skip-boot", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states, (std::vector<std::string>{"Detail", "Collection", "Game"}));
+}
+
 }  // namespace
 }  // namespace wd::scenarios
