@@ -175,16 +175,20 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
 
     for (int i = 0; i < 150 && CatsSaved() == 0; ++i) std::this_thread::sleep_for(100ms);
     const int before = CatsSaved();
-    // Play, the how-to dialog's OK, then balloons: they drift across at three heights and the
-    // middle one crosses the line swept here. The two buttons are pressed again each round in
-    // case the title was not up yet; on the field those points are open meadow.
+    // Play, the how-to dialog's OK, then balloons: they drift across at three heights, which
+    // of them first depends on how fast the frames come, so each round sweeps all three lines
+    // (the top one between the corner buttons). The buttons, and the video question's "no" in
+    // case a video balloon was the one let go, are pressed again each round; on the field those
+    // points are open meadow.
     const auto deadline = std::chrono::steady_clock::now() + 90s;
     while (CatsSaved() <= 3 && std::chrono::steady_clock::now() < deadline) {
         Press(window, g, 270, 766);
         std::this_thread::sleep_for(1500ms);
         Press(window, g, 270, 600);
+        Press(window, g, 166, 377);
         std::this_thread::sleep_for(500ms);
-        for (int x = 90; x <= 450 && CatsSaved() <= 3; x += 60) Press(window, g, x, 480);
+        for (const int y : {480, 110, 850})
+            for (int x = 150; x <= 390 && CatsSaved() <= 3; x += 60) Press(window, g, x, y);
     }
     EXPECT_EQ(before, 3) << "a first launch brings three cats";
     EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within 90 s\n"
