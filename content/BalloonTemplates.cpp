@@ -6,6 +6,7 @@
 
 #include "content/BalloonAnimator.h"
 #include "content/GameAssets.h"
+#include "content/NewKindMomentTemplate.h"
 #include "content/Roster.h"
 #include "content/TemplateParts.h"
 #include "engine/anim/Animator.h"
@@ -60,7 +61,7 @@ constexpr float kMarkScale = 0.8f;
 constexpr const char* kMarkSprites[] = {"mark_new", "mark_video"};
 constexpr const char* kMarkNames[] = {"MarkNew", "MarkVideo"};
 
-TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& look) {
+TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& look, TemplateRef newKindMoment) {
     GameAssets& assets = AssetsOf(engine);
     const std::string art = std::string("balloon_") + look.art;
     const Sprite& body = assets.SpriteNamed(art);
@@ -68,7 +69,7 @@ TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& 
     for (int i = 0; i < 4; ++i) burst.push_back(&assets.SpriteNamed(art + "_burst_" + std::to_string(i)));
     auto removal = MakeBalloonRemoval();
     auto controller = MakeBalloonController(name, body, burst, removal);
-    return MakeTemplate(name, [&engine, &body, look, removal, controller](SceneObject& root) {
+    return MakeTemplate(name, [&engine, &body, look, removal, controller, newKindMoment](SceneObject& root) {
         Rigidbody2D& rigid = root.AddComponent<Rigidbody2D>();
         rigid.SetBodyType(Rigidbody2D::BodyType::Kinematic);
         rigid.SetGravityScale(0);
@@ -86,6 +87,7 @@ TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& 
         balloon.endAnimation = removal;
         balloon.carryNumber = CarryNumber(look.normalSeats);
         balloon.breakSound = &pop;
+        balloon.newKindMoment = newKindMoment;
     });
 }
 
@@ -106,8 +108,9 @@ TemplateRef Mark(Engine& engine, size_t type) {
 
 BalloonTemplateSet BalloonTemplates(Engine& engine) {
     BalloonTemplateSet set;
+    const TemplateRef newKindMoment = MakeNewKindMoment(engine);
     for (size_t i = 0; i < kLooks.size(); ++i) {
-        TemplateRef balloon = Balloon(engine, std::string(roster::kBalloonTemplates[i]), kLooks[i]);
+        TemplateRef balloon = Balloon(engine, std::string(roster::kBalloonTemplates[i]), kLooks[i], newKindMoment);
         set.template1Array.push_back(balloon);
         switch (kLooks[i].kind) {
             case Kind::Normal: set.normalArray.push_back(balloon); break;

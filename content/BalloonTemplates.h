@@ -2,8 +2,9 @@
 // The balloons' templates, in the order of assets/ROSTER.md (one catalogue row each), and the
 // marks a balloon can wear. A balloon drifts on a kinematic body without gravity, has a
 // circle collider around its round body, a pop sound, a screen-edge rule (starting on the
-// right it is removed beyond the left edge; the start on the left switches that) and its
-// animator graph (content/BalloonAnimator.h).
+// right it is removed beyond the left edge; the start on the left switches that), its
+// animator graph (content/BalloonAnimator.h) and the "NEW" moment it shows over a kind met for
+// the first time (content/NewKindMomentTemplate.h).
 #include <vector>
 
 #include "engine/core/Template.h"

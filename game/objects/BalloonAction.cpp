@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/control/GlobalParam.h"
+#include "game/data/CSVCell.h"
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
 #include "game/field/ExtensionSceneObject.h"
@@ -19,6 +20,7 @@
 #include "game/field/RemoveAnimation.h"
 #include "game/field/ScreenOutside.h"
 #include "game/objects/CharaAction.h"
+#include "game/objects/NewKindMoment.h"
 
 namespace wd::game {
 namespace {
@@ -141,7 +143,10 @@ void BalloonAction::Burst() {
     MySaveData* save = controlSequence ? controlSequence->saveData.Get() : nullptr;
     if (save && balloonParam) save->AddCollectionCount(*balloonParam);
     for (CharaAction* passenger : GetNekoArray()) {
-        if (save && passenger->param) save->AddCollectionCount(*passenger->param);
+        if (save && passenger->param) {
+            GreetIfNewKind(*passenger, *save);
+            save->AddCollectionCount(*passenger->param);
+        }
         SavePassenger(*passenger);
         passenger->StartMoving();
         if (!passenger->restoreColliFlag) continue;
@@ -151,6 +156,14 @@ void BalloonAction::Burst() {
     if (catAppearSound) catAppearSound->Play();
     RemoveOptionObj(OptionObjType::CollectionNew);
     anim->SetBool("Bomb", true);
+}
+
+void BalloonAction::GreetIfNewKind(CharaAction& passenger, const MySaveData& save) {
+    const ParamString& record = *passenger.param;
+    // Kinds outside the collection are never "new" to it; two of one new kind in one
+    // balloon greet once, as the first one's count is already stored.
+    if (!newKindMoment || !controlSequence || !record.csvCell || !record.csvCell->isCollection()) return;
+    if (save.GetCollectionCount(record) == 0) NewKindMoment::Show(*newKindMoment, passenger.object(), *controlSequence);
 }
 
 void BalloonAction::SavePassenger(CharaAction& passenger) {

@@ -4,13 +4,15 @@
 // bursts: the passengers are counted in the collection, saved in a slot of their kind (taking
 // over the oldest creature's slot in a full folder), set free and thrown, and the balloon
 // plays its sounds and its burst animation and goes. A balloon wearing the rewarded-video
-// mark waits instead, where it was let go, for the video's outcome.
+// mark waits instead, where it was let go, for the video's outcome. A passenger of a listed
+// kind the player has never met gets the "NEW" moment as it is set free.
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationEventReceiver.h"
+#include "engine/core/Template.h"
 #include "game/control/ControlSequence.h"
 #include "game/objects/HoldAction.h"
 
@@ -22,6 +24,7 @@ class Collider2D;
 namespace wd::game {
 
 class CharaAction;
+class MySaveData;
 class ParamString;
 
 class BalloonAction : public HoldAction, public ControlSequence::RewardBalloon, public AnimationEventReceiver {
@@ -50,6 +53,8 @@ public:
     Ref<AudioSource> catAppearSound;
     /// The record of the balloon's own catalogue row, counted when it bursts.
     std::shared_ptr<ParamString> balloonParam;
+    /// Shown over a passenger whose kind is met for the first time (NewKindMoment); none: not shown.
+    TemplateRef newKindMoment;
 
     bool collectionNewFlag() const { return optionFlag[static_cast<int>(OptionObjType::CollectionNew)]; }
     void SetCollectionNewFlag(bool value) { optionFlag[static_cast<int>(OptionObjType::CollectionNew)] = value; }
@@ -98,6 +103,8 @@ private:
     void KeepMarksOnScreen();
     /// Counts, saves, frees and throws every passenger; plays the sounds; "Bomb".
     void Burst();
+    /// The "NEW" moment over a passenger of a listed kind not met before; before it is counted.
+    void GreetIfNewKind(CharaAction& passenger, const MySaveData& save);
     /// Gives the passenger a save slot: the one a full folder frees, or the next new one.
     void SavePassenger(CharaAction& passenger);
 

@@ -11,6 +11,7 @@
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/field/ScreenOutside.h"
+#include "game/objects/NewKindMoment.h"
 
 namespace wd::game {
 namespace {
@@ -208,6 +209,43 @@ TEST_F(BalloonTest, ABurstCountsReusesTheOldestSlotsThrowsThePassengersAndGoesWh
     EXPECT_FALSE(gone);
     EXPECT_TRUE(first.object().GetComponent<Collider2D>()->enabled());
     EXPECT_TRUE(second.object().GetComponent<Collider2D>()->enabled());
+}
+
+TEST_F(BalloonTest, ANewKindIsGreetedOnceAtItsFirstBurstInsideTheScreenAndAKindMetOrUnlistedNever) {
+    FolderControl& parking = *field.hub->removeTemporaryFolder();
+    const auto moments = [&parking] {
+        std::vector<SceneObject*> found;
+        for (Transform* child : parking.transform().children())
+            if (child->object().GetComponent<NewKindMoment>()) found.push_back(&child->object());
+        return found;
+    };
+    // Two riders of a kind never met, at the very top of the screen.
+    BalloonAction& first = field.AddBalloon(0, 2);
+    first.transform().SetPosition({0, GlobalParam::limits().limit2.y, 0});
+    CharaAction& rider = test::ObjectsWorld::Rider(first, 0);
+    first.TouchObjectEnded();
+    ASSERT_EQ(moments().size(), 1u) << "one greeting per kind, not per creature";
+    SceneObject& moment = *moments()[0];
+    for (int frame = 0; frame < 20; ++frame) {
+        field.Frame();
+        const Bounds banner = moment.GetComponentInChildren<SpriteRenderer>()->bounds();
+        EXPECT_NEAR(moment.transform().position().x, rider.transform().position().x, 1e-4f);
+        EXPECT_LE(banner.max().y, GlobalParam::limits().limit2.y + 1e-4f);
+    }
+    EXPECT_EQ(field.Folder(FolderType::Neko).transform().childCount(), 2) << "the moment is no resident";
+    Ref<SceneObject> greeting = &moment;
+    field.Frame(static_cast<int>(NewKindMoment::kLifeSeconds * 60));
+    EXPECT_FALSE(greeting);
+
+    // The same kind again, and a kind the collection does not list: no greeting.
+    BalloonAction& second = field.AddBalloon(0, 1);
+    field.AddChara("?", second.transform().position(), CharaAction::StartMode::InBalloon)
+        .transform()
+        .SetParent(&second.transform(), true);
+    second.TouchObjectEnded();
+    EXPECT_EQ(field.prefs().GetInt("GetCountN1"), 3);
+    EXPECT_EQ(field.prefs().GetInt("GetCount?"), 1);
+    EXPECT_TRUE(moments().empty());
 }
 
 TEST_F(BalloonTest, AVideoBalloonWaitsInPlaceUntilTheVideoDecides) {
