@@ -24,7 +24,6 @@
 #include "game/collection/CollectionTableArrow.h"
 #include "game/control/ControlSequence.h"
 #include "game/field/FolderControl.h"
-#include "game/data/LocalizeText.h"
 
 namespace wd::content {
 namespace {
@@ -37,6 +36,8 @@ constexpr float kHeaderHeight = 300;
 constexpr float kFooterHeight = 190;
 constexpr float kArrowSize = 150;
 constexpr float kArrowGap = 60;
+// Room for the widest count the catalogue can have, "999/999".
+constexpr float kTotalWidth = 220;
 constexpr const char* kBackColour = "peach";
 // The header's and footer's bands reach this far past their edge, beyond the safe area to
 // the screen's edge, so that the creatures of scrolled-off cells never show under a notch.
@@ -120,16 +121,19 @@ void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, C
     Band(header, assets, true);
     SceneObject& title = UI::Child(header, "Title", {0, 0.45f}, {1, 1}, {220, 0}, {-220, -20});
     UI::Label(title, 72, kInk, HAlign::Center);
-    auto& localize = title.AddComponent<game::LocalizeText>();
-    localize.messageData = hub.messageData;
-    localize.keyType = game::MessageCell::KeyType::CollectionTitle;
+    UI::Localize(title, hub, game::MessageCell::KeyType::CollectionTitle);
     // The keys held, behind a key: the count reads as keys at a glance.
     UI::Picture(UI::Box(header, "KeyIcon", {0, 0.225f}, {84, 84}, {262, 10}), assets, "icon_key")
         .SetRaycastTarget(false);
     SceneObject& keys = UI::Child(header, "KeyCount", {0, 0}, {0.5f, 0.45f}, {310, 20}, {-20, 0});
     screen.keyCount = &UI::Label(keys, 56, kInk, HAlign::Left);
-    SceneObject& total = UI::Child(header, "TotalCount", {0.5f, 0}, {1, 0.45f}, {20, 20}, {-80, 0});
-    screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Right);
+    // The kinds met out of all, behind its label: the count keeps a width of its own on the
+    // right, and the label ends where the count begins, so the two read as one.
+    SceneObject& total = UI::Child(header, "TotalCount", {1, 0}, {1, 0.45f}, {-60 - kTotalWidth, 20}, {-60, 0});
+    screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Left);
+    SceneObject& label = UI::Child(header, "TotalLabel", {0.5f, 0}, {1, 0.45f}, {20, 24}, {-76 - kTotalWidth, 0});
+    UI::Label(label, 44, kInk, HAlign::Right);
+    UI::Localize(label, hub, game::MessageCell::KeyType::CollectionMet);
     SceneObject& back = UI::Box(header, "BackButton", {0, 0.5f}, {170, 150}, {120, 0});
     DialogTemplates::Pill(back, assets, kBackColour);
     UI::Picture(UI::Box(back, "Arrow", {0.5f, 0.5f}, {104, 104}), assets, "icon_back").SetRaycastTarget(false);

@@ -1,10 +1,11 @@
 #pragma once
 // The collection screen: a canvas on its own sorting layer with the title, the key count and
-// the unlocked/total counter, the scrolling list of cells with its up and down arrows (in a
-// band under the list; they glide the list to the top or the bottom), the background that
-// closes panels and the button back to the play field. All but the background keep inside
-// the screen's safe area. The collection's folder (the creatures and marks the cells place)
-// sits beside the canvas under the screen's root, so it shows and hides with the screen.
+// the met/total counter behind its label, the scrolling list of cells with its up and down
+// arrows (in a band under the list; they glide the list to the top or the bottom), the
+// background that closes panels and the button back to the play field. All but the
+// background keep inside the screen's safe area. The collection's folder (the creatures and
+// marks the cells place) sits beside the canvas under the screen's root, so it shows and
+// hides with the screen.
 // Built inactive: the flow shows the root with the collection screen. The play scene switches
 // it on as it is built, so that the list is made at the scene's first Setups; the flow's
 // start-up state switches it off again before anything is drawn.

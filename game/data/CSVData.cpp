@@ -55,16 +55,19 @@ std::shared_ptr<const CSVCell> CSVData::GetRandomUnlockedData(FolderType folderT
 std::string CSVData::GetTotalUnlockString() const {
     const PreferenceStore& prefs = GameServices::Prefs(engine());
     int total = 0;
-    int unlocked = 0;
+    int met = 0;
     for (const auto& [kind, ids] : dataForFolder) {
         for (const std::string& id : ids) {
             const CSVCell& row = **dataForDic.Find(id);
             if (!row.isCollection()) continue;
             ++total;
-            if (row.isUnlock(prefs)) ++unlocked;
+            // A kind free from the start is the player's only once a balloon has brought it;
+            // one bought with keys is theirs as soon as it is unlocked.
+            const bool unlockedWithKeys = row.required_key > 0 && row.isUnlock(prefs);
+            if (prefs.GetInt(row.countKey()) > 0 || unlockedWithKeys) ++met;
         }
     }
-    return std::to_string(unlocked) + "/" + std::to_string(total);
+    return std::to_string(met) + "/" + std::to_string(total);
 }
 
 std::shared_ptr<const CSVCell> CSVData::FirstOf(FolderType kind) const {

@@ -52,7 +52,8 @@ public:
     void UpdateUnlockArray();
     /// A random unlocked row of the kind, by weight; null when there is none.
     std::shared_ptr<const CSVCell> GetRandomUnlockedData(FolderType folderType);
-    /// "unlocked/total" over the rows listed in the collection.
+    /// "met/total" over the rows listed in the collection: met is a kind burst from a balloon
+    /// at least once (its stored count) or unlocked with keys.
     std::string GetTotalUnlockString() const;
 
 private:

@@ -17,13 +17,13 @@ public:
         MovieYesNo, MovieCancel, MovieError, MovieNotReady, ResetWhite, TitleButton1, TitleButton2,
         UnlockKeyNum, UseKeyButton, DialogYes, DialogNo, DialogOK, DialogHowToStart, CollectionTitle,
         HowToStart, HowToBalloon, HowToCollection, SaveFailed, SettingsTitle, SettingsMusic, SettingsEffects,
-        SettingsOn, SettingsOff, SettingsCredits, SettingsReset, Max
+        SettingsOn, SettingsOff, SettingsCredits, SettingsReset, CollectionMet, Max
     };
-    static constexpr EnumNames<KeyType, 25> kKeyTypeNames{
+    static constexpr EnumNames<KeyType, 26> kKeyTypeNames{
         {"MovieYesNo", "MovieCancel", "MovieError", "MovieNotReady", "ResetWhite", "TitleButton1", "TitleButton2",
          "UnlockKeyNum", "UseKeyButton", "DialogYes", "DialogNo", "DialogOK", "DialogHowToStart", "CollectionTitle",
          "HowToStart", "HowToBalloon", "HowToCollection", "SaveFailed", "SettingsTitle", "SettingsMusic",
-         "SettingsEffects", "SettingsOn", "SettingsOff", "SettingsCredits", "SettingsReset"}};
+         "SettingsEffects", "SettingsOn", "SettingsOff", "SettingsCredits", "SettingsReset", "CollectionMet"}};
 
     /// Which dialog template shows the message: template `button` - 1.
     enum class ButtonType { None, Ok, YesNo, HowTo, Max };

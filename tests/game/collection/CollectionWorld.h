@@ -48,7 +48,8 @@ inline std::string CollectionMessages() {
     return "id,key,button,ja1,ja2,ja3,en1,en2,en3\n"
            "unlock,UnlockKeyNum,None,カギあと,こ,,Keys needed: ,Last key: ,\n"
            "use,UseKeyButton,None,カギをつかう,,,Use a key,,\n"
-           "title,CollectionTitle,None,ずかん,,,Collection,,\n";
+           "title,CollectionTitle,None,ずかん,,,Collection,,\n"
+           "met,CollectionMet,None,出会った,,,Met,,\n";
 }
 
 /// A catalogue row with its own texts: name, hint and three description lines per language.

@@ -58,8 +58,8 @@ TEST_F(CatalogueTest, UnlockListsFollowTheWeightsAndTheKeysSpent) {
         ++drawn[row->id == "Paid"];
     }
     EXPECT_NEAR(drawn[1] / 5000.0, 0.4, 0.03);
-    // Never drawn, but listed and counted.
-    EXPECT_EQ(csv.GetTotalUnlockString(), "3/3");
+    // All three listed; of them only the kind bought with keys is met before any balloon.
+    EXPECT_EQ(csv.GetTotalUnlockString(), "1/3");
 }
 
 TEST_F(CatalogueTest, NoDrawForAKindWithoutRowsOrWithEveryRowLocked) {
@@ -68,12 +68,19 @@ TEST_F(CatalogueTest, NoDrawForAKindWithoutRowsOrWithEveryRowLocked) {
     EXPECT_EQ(csv.GetRandomUnlockedData(FolderType::Accessory), nullptr);
 }
 
-TEST_F(CatalogueTest, TotalUnlockCountsOnlyListedRows) {
+TEST_F(CatalogueTest, TotalCountsTheListedKindsMetOrUnlockedWithKeys) {
     std::vector<std::string> rows;
     for (int i = 0; i < 40; ++i) rows.push_back(Row("L" + std::to_string(i), "x", "Neko", 1, 0, 0, i < 12 ? 0 : 1));
     rows.push_back(Row("Hidden", "", "Neko"));
     rows.push_back(Row("HiddenLocked", "", "Neko", 1, 0, 0, 3));
-    EXPECT_EQ(Start(Catalogue(rows)).GetTotalUnlockString(), "12/40");
+    CSVData& csv = Start(Catalogue(rows));
+    // Free from the start is not yet met.
+    EXPECT_EQ(csv.GetTotalUnlockString(), "0/40");
+    for (const char* met : {"L0", "L1", "L2", "Hidden"}) world.prefs().SetInt(std::string("GetCount") + met, 1);
+    for (const char* bought : {"L20", "L21", "HiddenLocked"}) world.prefs().SetInt(std::string("UnlockKey") + bought, 3);
+    // A kind bought and then met counts once.
+    world.prefs().SetInt("GetCountL20", 4);
+    EXPECT_EQ(csv.GetTotalUnlockString(), "5/40");
 }
 
 TEST_F(CatalogueTest, AMalformedTableStopsTheStartWithItsPlace) {
