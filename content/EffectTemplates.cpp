@@ -154,20 +154,26 @@ TemplateRef MakeCollectionStarTemplate(Engine& engine) {
     GameAssets& assets = AssetsOf(engine);
     std::vector<const Sprite*> burst = Sprites(assets, {"star_0", "star_1", "star_2", "star_3"});
     const Sprite* star = &assets.SpriteNamed("collection_star");
-    AnimatorControllerRef ring = Flipbook("CollectionBurst", burst, {0.0f, 0.1f, 0.24f, 0.45f}, 0.8f, 0.5f, 2.0f);
+    AnimatorControllerRef ring = Flipbook("CollectionBurst", burst, {0.0f, 0.12f, 0.3f, 0.6f}, 1.2f, 0.8f, 2.2f);
     return MakeTemplate("CollectionStarParticle", [=](SceneObject& root) {
         AddFlipbookRenderer(root, burst[0], ring, kCollectionEffectLayer);
-        // Bigger stars that rise gently over the cell.
+        // Big stars burst out and rise over the cell, and more keep coming, so the unlock
+        // sparkles for the effect's whole life (game::MyParticle::kStarSeconds).
         ParticleSystem& stars = AddSpray(root, {star}, kCollectionEffectLayer);
-        stars.burstCount = 8;
+        stars.burstCount = 12;
+        stars.rateOverTime = 7;
+        stars.duration = 1.6f;
+        stars.spawnRadius = 0.2f;
         stars.startSpeed = Range{0.8f, 2.2f};
-        stars.startLifetime = Range{0.8f, 1.4f};
-        stars.startSize = Range{0.35f, 0.7f};
-        stars.endSizeFactor = 0.3f;
+        stars.startLifetime = Range{1.0f, 1.4f};
+        stars.startSize = Range{0.4f, 0.8f};
+        stars.endSizeFactor = 0.25f;
         stars.angularVelocity = Range{-120, 120};
-        stars.gravity = -0.6f;  // rises
-        stars.drag = 1.5f;
-        stars.endColor = Color::Bytes(255, 240, 160, 0);
+        stars.gravity = -1.6f;  // rises
+        stars.drag = 1.2f;
+        // Deep gold that stands out on the cream list, still half there as each one shrinks away.
+        stars.startColor = Color::Bytes(255, 205, 70);
+        stars.endColor = Color::Bytes(255, 150, 60, 110);
         stars.fadeIn = 0.1f;
     });
 }

@@ -7,6 +7,8 @@
 #include "CollectionWorld.h"
 #include "game/collection/CollectionDetail.h"
 #include "game/collection/CollectionLock.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/DrawOrder.h"
 #include "game/data/MySaveData.h"
 
 namespace wd::game {
@@ -191,11 +193,15 @@ TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowR
     ASSERT_TRUE(w.Press("CellL"));
     ASSERT_EQ(w.flow().currentStateName(), "Detail");
     const Vec3 lockMark = w.Cell("L")->obj(ObjType::Lock)->transform().position();
+    const SortingLayers& layers = SortingLayers::Of(w.world.engine);
+    CollectionCell& cell = *w.Cell("L");
+    const float cellWidth = cell.rectTransform->WorldRect().width;
 
     ASSERT_TRUE(w.Press("KeyButton"));
     EXPECT_EQ(w.flow().currentStateName(), "Collection");
     // Pressed and released: a frame of the stars' life has gone by already.
     const int lifeFrames = static_cast<int>(MyParticle::kStarSeconds * 60);
+    float largest = 0;
     for (int frame = 1; frame < lifeFrames; ++frame) {
         SCOPED_TRACE(frame);
         SceneObject* stars = w.scene().Find("CollectionStarParticle");
@@ -203,8 +209,18 @@ TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowR
         EXPECT_TRUE(CollectionWorld::Shows(stars));
         EXPECT_NEAR(stars->transform().position().x, lockMark.x, 1e-4f);
         EXPECT_NEAR(stars->transform().position().y, lockMark.y, 1e-4f);
+        // Drawn over the cell's creature and over the panels' layers, and sparkling still
+        // until the last tenth of a second of the effect's life.
+        EXPECT_GT(DrawOrderOf(*stars), DrawOrderOf(*cell.obj(ObjType::Neko)));
+        const ParticleSystem& sparkles = *stars->GetComponent<ParticleSystem>();
+        EXPECT_GT(layers.IndexOf(sparkles.sortingLayerName()), layers.IndexOf(content::kCollectionPanelObjLayer));
+        if (frame < lifeFrames - 6) {
+            EXPECT_FALSE(sparkles.particles().empty());
+        }
+        for (const auto& p : sparkles.particles()) largest = std::max(largest, sparkles.SizeOf(p));
         w.Frame();
     }
+    EXPECT_GT(largest, cellWidth * 0.3f) << "stars too small to be seen on a cell";
     w.Frame(2);
     EXPECT_EQ(w.scene().Find("CollectionStarParticle"), nullptr);
     // The list came back as it was: the unlocked kind shows with its new mark.

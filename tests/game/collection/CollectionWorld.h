@@ -16,6 +16,7 @@
 #include "content/EffectTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
+#include "content/Scenes.h"
 #include "content/FolderTextures.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -77,9 +78,7 @@ public:
 
     explicit CollectionWorld(const std::string& lang = "en") : world(dir.Path(), lang) {
         Engine& e = world.engine;
-        SortingLayers::Of(e).SetLayers({"Default", "Field", "Balloon", content::kCollectionLayer,
-                                        content::kCollectionObjLayer, content::kCollectionEffectLayer,
-                                        content::kCollectionPanelLayer, content::kCollectionPanelObjLayer});
+        content::RegisterScenes(e);  // the game's sorting layers
         InstallPhysics(e);
         InstallAnimation(e);
         InstallUi(e);
