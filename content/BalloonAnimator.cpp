@@ -66,17 +66,4 @@ AnimatorControllerRef MakeBalloonController(const std::string& name, const Sprit
     return c;
 }
 
-AnimatorControllerRef MakeMarkController() {
-    auto c = std::make_shared<AnimatorController>("Mark");
-    c->AddTrigger("Remove");
-    auto shown = std::make_shared<AnimationClip>("Shown", 1.0f, true);
-    shown->AddCurve("", SetSpriteAlpha, Hold(1));
-    c->AddState("Shown").Clip(shown);
-    auto fade = std::make_shared<AnimationClip>("Remove", kBalloonRemoveSeconds, false);
-    fade->AddCurve("", SetSpriteAlpha, AnimationCurve::Linear(0, 1, kBalloonRemoveSeconds, 0));
-    c->AddState("Remove").Clip(fade);
-    c->AddTransition("Shown", "Remove").WhenTrigger("Remove");
-    return c;
-}
-
 }  // namespace wd::content

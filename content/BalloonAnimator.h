@@ -1,8 +1,7 @@
 #pragma once
 // The balloon's animator graph: it drifts as it is, squishes while "Hold" holds, bursts
 // through its burst frames once "Bomb" is set (the burst ends with the event that sets
-// isBombEnd) and fades away on "Remove". The marks above a balloon have a graph of their own
-// that only fades them on "Remove".
+// isBombEnd) and fades away on "Remove".
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ class Sprite;
 
 namespace wd::content {
 
-/// Seconds of the balloon's and the marks' removal clips.
+/// Seconds of the balloon's removal clip.
 inline constexpr float kBalloonRemoveSeconds = 0.4f;
 
 /// The graph of a balloon whose body shows `body` and bursts through `burstFrames`.
@@ -22,7 +21,5 @@ AnimatorControllerRef MakeBalloonController(const std::string& name, const Sprit
                                             const std::vector<const Sprite*>& burstFrames, AnimationClipRef removal);
 /// The clip a balloon's "Remove" plays (its endAnimation): the body fades and shrinks.
 AnimationClipRef MakeBalloonRemoval();
-/// The graph of a mark: it shows until "Remove" fades it.
-AnimatorControllerRef MakeMarkController();
 
 }  // namespace wd::content

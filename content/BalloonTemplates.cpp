@@ -16,7 +16,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/field/RemoveAnimation.h"
 #include "game/field/ScreenOutside.h"
 #include "game/objects/BalloonAction.h"
 
@@ -56,10 +55,6 @@ std::vector<int> CarryNumber(int normalSeats) { return {normalSeats, 1, 1, 2, 1}
 /// The circle around the round body: the body's picture is a little wider than the balloon.
 constexpr float kBodyRadius = 0.45f;
 constexpr int kBodyOrder = 0;
-constexpr int kMarkOrder = 4;
-constexpr float kMarkScale = 0.8f;
-constexpr const char* kMarkSprites[] = {"mark_new", "mark_video"};
-constexpr const char* kMarkNames[] = {"MarkNew", "MarkVideo"};
 
 TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& look, TemplateRef newKindMoment) {
     GameAssets& assets = AssetsOf(engine);
@@ -91,19 +86,6 @@ TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& 
     });
 }
 
-TemplateRef Mark(Engine& engine, size_t type) {
-    const Sprite& sprite = AssetsOf(engine).SpriteNamed(kMarkSprites[type]);
-    auto controller = MakeMarkController();
-    return MakeTemplate(kMarkNames[type], [&sprite, controller](SceneObject& root) {
-        SpriteRenderer& renderer = root.AddComponent<SpriteRenderer>();
-        renderer.SetSprite(&sprite);
-        renderer.SetSortingLayerName(kBalloonLayer);
-        renderer.SetSortingOrder(kMarkOrder);
-        root.AddComponent<Animator>(controller);
-        root.AddComponent<game::RemoveAnimation>();
-    });
-}
-
 }  // namespace
 
 BalloonTemplateSet BalloonTemplates(Engine& engine) {
@@ -123,9 +105,5 @@ BalloonTemplateSet BalloonTemplates(Engine& engine) {
     }
     return set;
 }
-
-std::vector<TemplateRef> BalloonMarkTemplates(Engine& engine) { return {Mark(engine, 0), Mark(engine, 1)}; }
-
-std::vector<float> BalloonMarkScales() { return {kMarkScale, kMarkScale}; }
 
 }  // namespace wd::content

@@ -1,10 +1,11 @@
 #pragma once
-// The balloons' templates, in the order of assets/ROSTER.md (one catalogue row each), and the
-// marks a balloon can wear. A balloon drifts on a kinematic body without gravity, has a
-// circle collider around its round body, a pop sound, a screen-edge rule (starting on the
-// right it is removed beyond the left edge; the start on the left switches that), its
-// animator graph (content/BalloonAnimator.h) and the "NEW" moment it shows over a kind met for
-// the first time (content/NewKindMomentTemplate.h).
+// The balloons' templates, in the order of assets/ROSTER.md (one catalogue row each). A
+// balloon drifts on a kinematic body without gravity, has a circle collider around its round
+// body, a pop sound, a screen-edge rule (starting on the right it is removed beyond the left
+// edge; the start on the left switches that), its animator graph (content/BalloonAnimator.h)
+// and the "NEW" moment it shows over a kind met for the first time
+// (content/NewKindMomentTemplate.h). The marks a balloon can wear come with the spawner's
+// tuning (content/SpawnerContent.h).
 #include <vector>
 
 #include "engine/core/Template.h"
@@ -27,10 +28,5 @@ struct BalloonTemplateSet {
 };
 
 BalloonTemplateSet BalloonTemplates(Engine& engine);
-
-/// The marks `MarkNew` and `MarkVideo`, in BalloonAction::OptionObjType order.
-std::vector<TemplateRef> BalloonMarkTemplates(Engine& engine);
-/// The marks' scales, same order.
-std::vector<float> BalloonMarkScales();
 
 }  // namespace wd::content

@@ -28,10 +28,11 @@ constexpr size_t kToraFirst = 3, kBigFirst = 5, kAccessoryFirst = 7, kItemFirst 
                  kBalloonCount = 11;
 /// The most balloons in flight at once; one more pushes the oldest out.
 constexpr int kMaxBalloons = 10;
-/// Marks draw over their balloon, scaled down to sit on its shoulder.
+/// Marks draw over their balloon and its riders, big enough to read at a glance on its
+/// shoulder.
 constexpr const char* kMarkLayer = "Balloon";
 constexpr int kMarkOrder = 50;
-constexpr float kMarkScale = 0.55f;
+constexpr float kMarkScale = 0.8f;
 
 std::vector<TemplateRef> Slice(const std::vector<TemplateRef>& all, size_t first, size_t end) {
     if (all.size() < end) return {};
@@ -39,11 +40,16 @@ std::vector<TemplateRef> Slice(const std::vector<TemplateRef>& all, size_t first
             all.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
-/// A mark gently throbs while it rides and fades over its two-second hop when it goes.
+/// A mark bounces and sways while it rides, so that it reads as something to look at even
+/// at the edge of the eye, and fades over its two-second hop when it goes.
 AnimatorControllerRef MarkController() {
     auto throb = std::make_shared<AnimationClip>("MarkThrob", 1.2f, true);
-    throb->AddCurve("Icon", SetLocalScaleUniform,
-                    AnimationCurve({{0, 1}, {0.6f, 1.12f}, {1.2f, 1}}));
+    throb->AddCurve(
+        "Icon", SetLocalScaleUniform,
+        AnimationCurve(
+            {{0, 1}, {0.15f, 1.22f}, {0.35f, 0.95f}, {0.55f, 1.08f}, {0.8f, 1}, {1.2f, 1}}));
+    throb->AddCurve("Icon", SetLocalRotation,
+                    AnimationCurve({{0, 0}, {0.3f, 10}, {0.6f, 0}, {0.9f, -10}, {1.2f, 0}}));
     auto fade = std::make_shared<AnimationClip>("MarkRemove", game::RemoveAnimation::kLifeSeconds);
     fade->AddCurve("Icon", SetSpriteAlpha,
                    AnimationCurve::Linear(0.5f, 1, game::RemoveAnimation::kLifeSeconds, 0));
@@ -84,19 +90,11 @@ AnimatorControllerRef SpawnTimerController() {
     return graph;
 }
 
-TemplateRef MakeCollectionNewMark(Engine& engine) {
-    return MakeMark(engine, "MarkNew", "mark_new");
-}
-
-TemplateRef MakeMovieRewardMark(Engine& engine) {
-    return MakeMark(engine, "MarkVideo", "mark_video");
-}
-
 game::MyBalloonParam& BuildBalloonParam(Scene& scene, SceneObject* parent) {
     auto& param = scene.CreateObject("MyBalloonParam", parent).AddComponent<game::MyBalloonParam>();
     param.optionObjScale = {kMarkScale, kMarkScale};
-    param.optionObjArray = {MakeCollectionNewMark(scene.engine()),
-                            MakeMovieRewardMark(scene.engine())};
+    param.optionObjArray = {MakeMark(scene.engine(), "MarkNew", "mark_new"),
+                            MakeMark(scene.engine(), "MarkVideo", "mark_video")};
     return param;
 }
 

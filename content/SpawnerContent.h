@@ -8,7 +8,6 @@
 #include "engine/core/Template.h"
 
 namespace wd {
-class Engine;
 class Scene;
 class SceneObject;
 }  // namespace wd
@@ -31,12 +30,10 @@ struct SpawnerFolders {
 /// starts over every time its one-second clip (stretched to the later wait) has played.
 AnimatorControllerRef SpawnTimerController();
 
-/// The marks, in BalloonAction::OptionObjType order: the new-kind mark and the video mark.
-/// Each hops off with RemoveAnimation and fades out on "Remove".
-TemplateRef MakeCollectionNewMark(Engine& engine);
-TemplateRef MakeMovieRewardMark(Engine& engine);
-
-/// "MyBalloonParam" under `parent` (null: a root) with the default tuning and the marks.
+/// "MyBalloonParam" under `parent` (null: a root) with the default tuning and the marks a
+/// balloon can wear, in BalloonAction::OptionObjType order: `MarkNew` (a new kind rides in
+/// it) and `MarkVideo` (a rewarded video). A mark bobs and sways on its balloon's shoulder so
+/// that it catches the eye, hops off with RemoveAnimation and fades out on "Remove".
 game::MyBalloonParam& BuildBalloonParam(Scene& scene, SceneObject* parent = nullptr);
 
 /// "Balloon" and "NextBalloon" as the last children of `container`. `balloonTemplates` are

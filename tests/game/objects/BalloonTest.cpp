@@ -10,6 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/field/ExtensionSceneObject.h"
 #include "game/field/ScreenOutside.h"
 #include "game/objects/NewKindMoment.h"
 
@@ -103,8 +104,10 @@ TEST_F(BalloonTest, MarksSitAboveTowardsTheDriftSide) {
             SceneObject* mark = balloon.optionObj(type);
             ASSERT_NE(mark, nullptr);
             EXPECT_EQ(mark->transform().parent(), &balloon.transform());
-            const Vec3 size = mark->GetComponent<SpriteRenderer>()->bounds().size;
+            // The picture as made, before its own bounce and sway.
+            const Sprite& picture = *ExtensionSceneObject::GetFirstSpriteRenderer(*mark)->sprite();
             const float s = field.hub->balloonParam->optionObjScale[static_cast<size_t>(type)];
+            const Vec3 size = (picture.LocalMax() - picture.LocalMin()) * s;
             EXPECT_FLOAT_EQ(mark->transform().localScale().x, s);
             const Vec3 at = mark->transform().localPosition();
             EXPECT_NEAR(at.x, (flip ? 0.5f : -0.5f) * 1.2f * size.x, 1e-4);
@@ -129,7 +132,9 @@ TEST_F(BalloonTest, MarksStayOnScreenWhateverTheStartHeight) {
             while (balloon.SetStartPosition(-1) != pattern) {}
             field.Frame();
             for (Mark type : {Mark::CollectionNew, Mark::MovieReward}) {
-                const Bounds mark = balloon.optionObj(type)->GetComponent<SpriteRenderer>()->bounds();
+                const Bounds mark =
+                    ExtensionSceneObject::GetFirstSpriteRenderer(*balloon.optionObj(type))
+                        ->bounds();
                 EXPECT_LE(mark.max().y, limits.limit2.y + 1e-4f);
                 EXPECT_GE(mark.min().y, limits.limit1.y - 1e-4f);
             }
@@ -137,6 +142,36 @@ TEST_F(BalloonTest, MarksStayOnScreenWhateverTheStartHeight) {
             EXPECT_EQ(obj.transform().position().x > 0, pattern < 3);
             field.hub->scene().DestroyNow(obj);
         }
+}
+
+TEST_F(BalloonTest, TheNewKindMarkIsBigInFrontOfTheRidersAndNeverStill) {
+    content::RegisterScenes(field.world.engine);  // the game's sorting layers
+    SceneObject& obj =
+        field.hub->scene().Instantiate(*field.Folder(FolderType::Balloon).template1Array[0]);
+    auto& balloon = *obj.GetComponent<BalloonAction>();
+    balloon.controlSequence = field.hub;
+    balloon.SetCollectionNewFlag(true);
+    for (int i = 0; i < 3; ++i)
+        field.AddChara("N1", obj.transform().position(), CharaAction::StartMode::InBalloon)
+            .transform()
+            .SetParent(&obj.transform(), true);
+    field.Frame(2);
+    SpriteRenderer& mark =
+        *ExtensionSceneObject::GetFirstSpriteRenderer(*balloon.optionObj(Mark::CollectionNew));
+    const Vec3 body = balloon.spriteRenderer->bounds().size;
+    EXPECT_GT(mark.bounds().size.x, body.x / 3) << "too small to see on its balloon";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(DrawOrderOf(mark.object()),
+                  DrawOrderOf(*test::ObjectsWorld::Rider(balloon, i).bodyObj));
+    // It bounces and sways: over a second its picture takes many sizes and turns.
+    std::set<int> sizes, turns;
+    for (int frame = 0; frame < 60; ++frame) {
+        field.Frame();
+        sizes.insert(static_cast<int>(mark.object().transform().localScale().x * 100));
+        turns.insert(static_cast<int>(mark.object().transform().localRotation()));
+    }
+    EXPECT_GE(sizes.size(), 10u);
+    EXPECT_GE(turns.size(), 10u);
 }
 
 TEST_F(BalloonTest, RidersOfEveryKindDrawInFrontOfTheirBalloonAndBehindItOnceOff) {

@@ -1,8 +1,8 @@
 #pragma once
 // A real play field for the holdables: the data world of the game tests (SQLite store in a
 // temp folder, catalogue, save store, hub) with physics, animators, the shipped art, a
-// recording mixer with the shipped sounds, the touch input, the balloon tuning with the
-// marks, and folders filled with the real creature and balloon templates.
+// recording mixer with the shipped sounds, the touch input, the game's balloon tuning with
+// its marks, and folders filled with the real creature and balloon templates.
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +11,7 @@
 #include "content/BalloonTemplates.h"
 #include "content/CreatureTemplates.h"
 #include "content/GameAssets.h"
+#include "content/SpawnerContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/InstallAnimation.h"
 #include "engine/audio/AudioLibrary.h"
@@ -67,13 +68,10 @@ public:
                              fill([](Engine& en) { return content::ItemTemplates(en); })},
                             balloons,
                             {FolderType::RemoveTemporary, 0, SaveType::None, 0, 0, false, {}}},
-                           true, 1, [this, &e](Scene& scene, ControlSequence& h) {
+                           true, 1, [this](Scene& scene, ControlSequence& h) {
                                input = &scene.CreateObject("MyInput").AddComponent<MyInput>();
                                h.input = input;
-                               auto& tuning = scene.CreateObject("BalloonParam").AddComponent<MyBalloonParam>();
-                               tuning.optionObjArray = content::BalloonMarkTemplates(e);
-                               tuning.optionObjScale = content::BalloonMarkScales();
-                               h.balloonParam = &tuning;
+                               h.balloonParam = &content::BuildBalloonParam(scene);
                            });
         return *hub;
     }
