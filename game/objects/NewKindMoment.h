@@ -29,7 +29,7 @@ public:
     static SceneObject& Show(const Template& moment, SceneObject& creature, ControlSequence& hub);
 
     int ExecutionOrder() const override { return kExecutionOrder; }
-    /// Follow() every frame.
+    /// Keeps over its creature, every frame.
     void Tick() override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,12 +32,11 @@ std::set<std::string> ListedKinds() {
     return ids;
 }
 
-/// Bursts the first balloon of the launch once it is in view, then dumps the scene twice:
-/// just after the burst and after the moments' life, and the prefs.
-const std::string kBurstFirstBalloon =
-    "wait-for Balloon/* 10\nwait 2.5\ntap-object Balloon/*\nframes 10\nprint-scene\nwait "
-    "2\nprint-scene\n"
-    "print-prefs\n";
+/// Bursts the oldest balloon once it is in view, then dumps the scene and the prefs just after
+/// the burst, and the scene again after the moments' life.
+const std::string kBurstOldestBalloon =
+    "wait-for Balloon/* 15\nwait 2.5\ntap-object Balloon/*\n"
+    "frames 10\nprint-scene\nprint-prefs\nwait 2\nprint-scene\n";
 
 std::vector<const SceneNode*> Moments(const SceneDump& scene) {
     std::vector<const SceneNode*> moments;
@@ -45,30 +45,28 @@ std::vector<const SceneNode*> Moments(const SceneDump& scene) {
     return moments;
 }
 
-/// The kinds the prefs have counted that the collection lists.
-std::set<std::string> MetKinds(const GameResult& run) {
+/// The listed kinds a prefs dump has counted.
+std::set<std::string> MetKinds(const std::map<std::string, std::string>& prefs) {
     std::set<std::string> met;
     for (const std::string& id : ListedKinds())
-        if (run.prefs.count("GetCount" + id)) met.insert(id);
+        if (prefs.count("GetCount" + id)) met.insert(id);
     return met;
 }
 
-TEST(NewKindMoment, TheFirstBurstOfEachKindIsGreetedOnceOverItsCreature) {
-    GameRun game;
-    GameResult run = game.RunScript(std::string(kFirstLaunchToField) + kBurstFirstBalloon,
-                                    {"--skip-boot", "--seed", "3"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.scenes.size(), 2u);
-    const std::vector<const SceneNode*> moments = Moments(run.scenes[0]);
-    // A first launch has met nothing: every kind the balloon brought is new, greeted once.
-    EXPECT_FALSE(moments.empty());
-    EXPECT_EQ(moments.size(), MetKinds(run).size());
-    for (const SceneNode* moment : moments) {
-        // Right over a creature set free on the field, not among the residents.
+/// Every catch counted so far, of every row.
+int Catches(const std::map<std::string, std::string>& prefs) {
+    int sum = 0;
+    for (const auto& [key, value] : prefs)
+        if (key.rfind("GetCount", 0) == 0) sum += std::stoi(value);
+    return sum;
+}
+
+/// Each moment sits right over a creature set free on the field, and none is a resident.
+void ExpectOverCreatures(const SceneDump& scene) {
+    for (const SceneNode* moment : Moments(scene)) {
         bool over = false;
         for (const char* folder : {"Neko", "OtherAnimal", "Accessory", "Item"})
-            for (const SceneNode* creature :
-                 run.scenes[0].ChildrenOf("Folders/" + std::string(folder))) {
+            for (const SceneNode* creature : scene.ChildrenOf("Folders/" + std::string(folder))) {
                 over = over || (std::abs(creature->x - moment->x) < 0.01f &&
                                 moment->y > creature->y + 0.3f);
                 EXPECT_NE(creature->name, "NewKindMoment");
@@ -76,7 +74,31 @@ TEST(NewKindMoment, TheFirstBurstOfEachKindIsGreetedOnceOverItsCreature) {
         EXPECT_TRUE(over) << "a moment at (" << moment->x << ", " << moment->y
                           << ") over no creature";
     }
-    EXPECT_TRUE(Moments(run.scenes[1]).empty()) << "the moments outlived their life";
+}
+
+TEST(NewKindMoment, EachKindIsGreetedOverItsCreatureAtItsFirstBurstOnly) {
+    GameRun game;
+    GameResult run =
+        game.RunScript(std::string(kFirstLaunchToField) + kBurstOldestBalloon + kBurstOldestBalloon,
+                       {"--skip-boot", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.scenes.size(), 4u);
+    ASSERT_EQ(run.prefDumps.size(), 2u);
+    const std::set<std::string> metFirst = MetKinds(run.prefDumps[0]);
+    const std::set<std::string> metAfter = MetKinds(run.prefDumps[1]);
+    ASSERT_GT(Catches(run.prefDumps[1]), Catches(run.prefDumps[0]))
+        << "the second balloon never burst";
+    // A first launch has met nothing: every kind the first balloon brought is new, greeted
+    // once however many of it rode.
+    EXPECT_FALSE(metFirst.empty());
+    EXPECT_EQ(Moments(run.scenes[0]).size(), metFirst.size());
+    // The second balloon greets only the kinds it brings for the first time.
+    size_t newlyMet = 0;
+    for (const std::string& id : metAfter) newlyMet += metFirst.count(id) == 0;
+    EXPECT_EQ(Moments(run.scenes[2]).size(), newlyMet);
+    for (size_t dump : {0u, 2u}) ExpectOverCreatures(run.scenes[dump]);
+    for (size_t dump : {1u, 3u})
+        EXPECT_TRUE(Moments(run.scenes[dump]).empty()) << "outlived its life";
     for (const auto& [key, value] : run.prefs)
         EXPECT_EQ(value.find("NewKindMoment"), std::string::npos) << key;
 }
@@ -84,21 +106,18 @@ TEST(NewKindMoment, TheFirstBurstOfEachKindIsGreetedOnceOverItsCreature) {
 TEST(NewKindMoment, KindsMetBeforeAreNotGreetedAgainAfterARelaunch) {
     GameRun game;
     game.CreateStore();
-    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
-    // Every listed kind met once already, as a player's save that has seen them all.
-    for (const std::string& id : ListedKinds())
-        game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('GetCount" + id + "', 1)");
+    // Every listed kind met once already, as the save of a player who has seen them all.
+    std::string seed = "INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)";
+    for (const std::string& id : ListedKinds()) seed += ", ('GetCount" + id + "', 1)";
+    game.Sqlite(seed);
     GameResult run =
-        game.RunScript("wait-for StartButton 2\npress StartButton\n" + kBurstFirstBalloon,
+        game.RunScript("wait-for StartButton 2\npress StartButton\n" + kBurstOldestBalloon,
                        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.scenes.size(), 2u);
+    ASSERT_GT(Catches(run.prefs), static_cast<int>(ListedKinds().size()))
+        << "the balloon never burst";
     EXPECT_TRUE(Moments(run.scenes[0]).empty());
-    // The balloon did burst: some kind's count went on from 1.
-    bool counted = false;
-    for (const std::string& id : ListedKinds())
-        counted = counted || run.prefs["GetCount" + id] == "2";
-    EXPECT_TRUE(counted);
 }
 
 }  // namespace
