@@ -61,13 +61,18 @@ std::string CSVData::GetTotalUnlockString() const {
             const CSVCell& row = **dataForDic.Find(id);
             if (!row.isCollection()) continue;
             ++total;
-            // A kind free from the start is the player's only once a balloon has brought it;
-            // one bought with keys is theirs as soon as it is unlocked.
+            // A kind free from the start is the player's only once a balloon has brought it
+            // (or the save started with it); one bought with keys is theirs once unlocked.
             const bool unlockedWithKeys = row.required_key > 0 && row.isUnlock(prefs);
-            if (prefs.GetInt(row.countKey()) > 0 || unlockedWithKeys) ++met;
+            if (prefs.GetInt(row.countKey()) > 0 || unlockedWithKeys || isStartingKind(row)) ++met;
         }
     }
     return std::to_string(met) + "/" + std::to_string(total);
+}
+
+bool CSVData::isStartingKind(const CSVCell& row) const {
+    const std::shared_ptr<const CSVCell> cat = defaultNeko(), item = defaultItem();
+    return (cat && cat.get() == &row) || (item && item.get() == &row);
 }
 
 std::shared_ptr<const CSVCell> CSVData::FirstOf(FolderType kind) const {

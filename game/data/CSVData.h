@@ -47,13 +47,15 @@ public:
     /// The first cat row, and the first item row; null when the table has none.
     std::shared_ptr<const CSVCell> defaultNeko() const { return FirstOf(FolderType::Neko); }
     std::shared_ptr<const CSVCell> defaultItem() const { return FirstOf(FolderType::Item); }
+    /// A kind every save starts with (the default cats and item): met before any balloon.
+    bool isStartingKind(const CSVCell& row) const;
 
     /// Rebuilds the weighted unlock lists from the progress in the store.
     void UpdateUnlockArray();
     /// A random unlocked row of the kind, by weight; null when there is none.
     std::shared_ptr<const CSVCell> GetRandomUnlockedData(FolderType folderType);
     /// "met/total" over the rows listed in the collection: met is a kind burst from a balloon
-    /// at least once (its stored count) or unlocked with keys.
+    /// at least once (its stored count), unlocked with keys, or one the save started with.
     std::string GetTotalUnlockString() const;
 
 private:

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVCell.h"
+#include "game/data/CSVData.h"
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
 #include "game/field/ExtensionSceneObject.h"
@@ -160,9 +161,10 @@ void BalloonAction::Burst() {
 
 void BalloonAction::GreetIfNewKind(CharaAction& passenger, const MySaveData& save) {
     const ParamString& record = *passenger.param;
-    // Kinds outside the collection are never "new" to it; two of one new kind in one
-    // balloon greet once, as the first one's count is already stored.
+    // Kinds outside the collection are never "new" to it, nor those the player started with;
+    // two of one new kind in one balloon greet once, as the first one's count is already stored.
     if (!newKindMoment || !controlSequence || !record.csvCell || !record.csvCell->isCollection()) return;
+    if (controlSequence->csvData && controlSequence->csvData->isStartingKind(*record.csvCell)) return;
     if (save.GetCollectionCount(record) == 0) NewKindMoment::Show(*newKindMoment, passenger.object(), *controlSequence);
 }
 

@@ -15,21 +15,30 @@
 namespace wd::scenarios {
 namespace {
 
-/// The ids of the shipped catalogue's rows that the collection lists (a display number).
-std::set<std::string> ListedKinds() {
+/// The rows of the shipped catalogue: the ids the collection lists (a display number), and
+/// the kinds every save starts with (the first cat row and the first item row).
+struct ShippedKinds {
+    std::set<std::string> listed;
+    std::set<std::string> starting;
+};
+ShippedKinds ReadShippedKinds() {
     std::ifstream in(std::string(WD_SOURCE_DIR) + "/assets/tables/catalogue.csv");
-    std::set<std::string> ids;
+    ShippedKinds kinds;
+    std::set<std::string> typesSeen;
     std::string line;
     for (int skip = 0; skip < 2; ++skip) std::getline(in, line);
     while (std::getline(in, line)) {
         std::istringstream row(line);
-        std::string id, version, disp;
+        std::string id, version, disp, type;
         std::getline(row, id, ',');
         std::getline(row, version, ',');
         std::getline(row, disp, ',');
-        if (!disp.empty()) ids.insert(id);
+        std::getline(row, type, ',');
+        if (!disp.empty()) kinds.listed.insert(id);
+        if ((type == "Neko" || type == "Item") && typesSeen.insert(type).second)
+            kinds.starting.insert(id);
     }
-    return ids;
+    return kinds;
 }
 
 /// Bursts the oldest balloon once it is in view, then dumps the scene and the prefs just after
@@ -45,11 +54,13 @@ std::vector<const SceneNode*> Moments(const SceneDump& scene) {
     return moments;
 }
 
-/// The listed kinds a prefs dump has counted.
+/// The listed kinds a prefs dump has counted, but for those the save started with: the kinds
+/// a burst could greet.
 std::set<std::string> MetKinds(const std::map<std::string, std::string>& prefs) {
+    const ShippedKinds kinds = ReadShippedKinds();
     std::set<std::string> met;
-    for (const std::string& id : ListedKinds())
-        if (prefs.count("GetCount" + id)) met.insert(id);
+    for (const std::string& id : kinds.listed)
+        if (prefs.count("GetCount" + id) && !kinds.starting.count(id)) met.insert(id);
     return met;
 }
 
@@ -88,8 +99,8 @@ TEST(NewKindMoment, EachKindIsGreetedOverItsCreatureAtItsFirstBurstOnly) {
     const std::set<std::string> metAfter = MetKinds(run.prefDumps[1]);
     ASSERT_GT(Catches(run.prefDumps[1]), Catches(run.prefDumps[0]))
         << "the second balloon never burst";
-    // A first launch has met nothing: every kind the first balloon brought is new, greeted
-    // once however many of it rode.
+    // A first launch has met only the kinds it starts with: every other kind the first balloon
+    // brought is new, greeted once however many of it rode.
     EXPECT_FALSE(metFirst.empty());
     EXPECT_EQ(Moments(run.scenes[0]).size(), metFirst.size());
     // The second balloon greets only the kinds it brings for the first time.
@@ -108,14 +119,14 @@ TEST(NewKindMoment, KindsMetBeforeAreNotGreetedAgainAfterARelaunch) {
     game.CreateStore();
     // Every listed kind met once already, as the save of a player who has seen them all.
     std::string seed = "INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)";
-    for (const std::string& id : ListedKinds()) seed += ", ('GetCount" + id + "', 1)";
+    for (const std::string& id : ReadShippedKinds().listed) seed += ", ('GetCount" + id + "', 1)";
     game.Sqlite(seed);
     GameResult run =
         game.RunScript("wait-for StartButton 2\npress StartButton\n" + kBurstOldestBalloon,
                        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.scenes.size(), 2u);
-    ASSERT_GT(Catches(run.prefs), static_cast<int>(ListedKinds().size()))
+    ASSERT_GT(Catches(run.prefs), static_cast<int>(ReadShippedKinds().listed.size()))
         << "the balloon never burst";
     EXPECT_TRUE(Moments(run.scenes[0]).empty());
 }

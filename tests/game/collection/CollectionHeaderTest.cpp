@@ -1,5 +1,5 @@
-// The collection's header on a real save: the kinds met (burst from a balloon at least once)
-// or unlocked with keys, out of every listed kind, behind its label in the system language;
+// The collection's header on a real save: the kinds met (burst from a balloon at least once,
+// or started with) or unlocked with keys, out of every listed kind, behind its label in the system language;
 // the count follows an unlock at once and reads the counts a save already holds.
 #include <gtest/gtest.h>
 
@@ -26,10 +26,12 @@ TEST(CollectionHeader, CountsTheKindsMetOrUnlockedWithKeysBehindItsLabelInBothLa
     for (const Case c : {Case{"en", "Met"}, Case{"ja", "出会った"}}) {
         SCOPED_TRACE(c.lang);
         CollectionWorld w(c.lang);
-        w.Start({{"FreeUnmet", "001"},
-                 {"FreeMet", "002"},
-                 {"Bought", "003", "Neko", 2},
-                 {"Locked", "004", "Neko", 2},
+        // The first cat row is the kind every save starts with: met before any balloon.
+        w.Start({{"Starting", "001"},
+                 {"FreeUnmet", "002"},
+                 {"FreeMet", "003"},
+                 {"Bought", "004", "Neko", 2},
+                 {"Locked", "005", "Neko", 2},
                  {"Unlisted", ""}});
         // What a save of a few sessions holds.
         w.prefs().SetInt("GetCountFreeMet", 3);
@@ -39,13 +41,13 @@ TEST(CollectionHeader, CountsTheKindsMetOrUnlockedWithKeysBehindItsLabelInBothLa
         w.prefs().SetInt("ItemKeyNumber", 1);
         w.Open();
         EXPECT_EQ(LabelText(w), c.label);
-        EXPECT_EQ(w.hub->TotalCount->text(), "2/4");
+        EXPECT_EQ(w.hub->TotalCount->text(), "3/5");
 
         // The last key for the locked kind: it is the player's at once, met or not.
         w.Cell("Locked")->ButtonClickCheck();
         w.Frame();
         dynamic_cast<CollectionLock&>(*w.table().dispPanel()).UseKeyButton();
-        EXPECT_EQ(w.hub->TotalCount->text(), "3/4");
+        EXPECT_EQ(w.hub->TotalCount->text(), "4/5");
         // The stored keys stay what they were.
         EXPECT_EQ(w.prefs().GetInt("UnlockKeyLocked"), 2);
         EXPECT_EQ(w.prefs().GetInt("GetCountFreeMet"), 3);

@@ -158,8 +158,9 @@ TEST_F(CollectionKeys, TheLastKeyUnlocksClosesThePanelWithStarsAndQueuesTheKind)
     EXPECT_EQ(w.table().dispPanel(), nullptr);
     EXPECT_TRUE(w.flow().GetTrigger("Collection"));
     EXPECT_EQ(w.hub->keyCount->text(), "x0");
-    // The kind bought with keys is the player's at once; the free one is still to be met.
-    EXPECT_EQ(w.hub->TotalCount->text(), "1/2");
+    // The kind bought with keys is the player's at once, and so is the free one the save
+    // started with.
+    EXPECT_EQ(w.hub->TotalCount->text(), "2/2");
     // The list cell shows the creature and the new mark instead of the question mark and lock.
     EXPECT_TRUE(CollectionWorld::Shows(cell.obj(ObjType::Neko)));
     EXPECT_TRUE(CollectionWorld::Shows(cell.obj(ObjType::New)));

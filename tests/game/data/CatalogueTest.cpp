@@ -58,8 +58,9 @@ TEST_F(CatalogueTest, UnlockListsFollowTheWeightsAndTheKeysSpent) {
         ++drawn[row->id == "Paid"];
     }
     EXPECT_NEAR(drawn[1] / 5000.0, 0.4, 0.03);
-    // All three listed; of them only the kind bought with keys is met before any balloon.
-    EXPECT_EQ(csv.GetTotalUnlockString(), "1/3");
+    // All three listed; before any balloon the met are the kind bought with keys and the
+    // first cat row, the kind every save starts with.
+    EXPECT_EQ(csv.GetTotalUnlockString(), "2/3");
 }
 
 TEST_F(CatalogueTest, NoDrawForAKindWithoutRowsOrWithEveryRowLocked) {
@@ -74,8 +75,8 @@ TEST_F(CatalogueTest, TotalCountsTheListedKindsMetOrUnlockedWithKeys) {
     rows.push_back(Row("Hidden", "", "Neko"));
     rows.push_back(Row("HiddenLocked", "", "Neko", 1, 0, 0, 3));
     CSVData& csv = Start(Catalogue(rows));
-    // Free from the start is not yet met.
-    EXPECT_EQ(csv.GetTotalUnlockString(), "0/40");
+    // Free from the start is not yet met, but for the first cat row, which every save starts with.
+    EXPECT_EQ(csv.GetTotalUnlockString(), "1/40");
     for (const char* met : {"L0", "L1", "L2", "Hidden"}) world.prefs().SetInt(std::string("GetCount") + met, 1);
     for (const char* bought : {"L20", "L21", "HiddenLocked"}) world.prefs().SetInt(std::string("UnlockKey") + bought, 3);
     // A kind bought and then met counts once.

@@ -255,7 +255,7 @@ TEST_F(BalloonTest, ANewKindIsGreetedOnceAtItsFirstBurstInsideTheScreenAndAKindM
         return found;
     };
     // Two riders of a kind never met, at the very top of the screen.
-    BalloonAction& first = field.AddBalloon(0, 2);
+    BalloonAction& first = field.AddBalloon(0, 2, false, "D1");
     first.transform().SetPosition({0, GlobalParam::limits().limit2.y, 0});
     CharaAction& rider = test::ObjectsWorld::Rider(first, 0);
     first.TouchObjectEnded();
@@ -267,19 +267,23 @@ TEST_F(BalloonTest, ANewKindIsGreetedOnceAtItsFirstBurstInsideTheScreenAndAKindM
         EXPECT_NEAR(moment.transform().position().x, rider.transform().position().x, 1e-4f);
         EXPECT_LE(banner.max().y, GlobalParam::limits().limit2.y + 1e-4f);
     }
-    EXPECT_EQ(field.Folder(FolderType::Neko).transform().childCount(), 2) << "the moment is no resident";
+    EXPECT_EQ(field.Folder(FolderType::OtherAnimal).transform().childCount(), 2) << "the moment is no resident";
     Ref<SceneObject> greeting = &moment;
     field.Frame(static_cast<int>(NewKindMoment::kLifeSeconds * 60));
     EXPECT_FALSE(greeting);
 
-    // The same kind again, and a kind the collection does not list: no greeting.
-    BalloonAction& second = field.AddBalloon(0, 1);
-    field.AddChara("?", second.transform().position(), CharaAction::StartMode::InBalloon)
-        .transform()
-        .SetParent(&second.transform(), true);
+    // The same kind again, a kind the collection does not list, and the first cat row, the
+    // kind every save starts with, burst for the first time: no greeting.
+    BalloonAction& second = field.AddBalloon(0, 1, false, "D1");
+    for (const char* kind : {"?", "N1"})
+        field.AddChara(kind, second.transform().position(), CharaAction::StartMode::InBalloon)
+            .transform()
+            .SetParent(&second.transform(), true);
+    EXPECT_EQ(field.prefs().GetInt("GetCountN1"), 0);
     second.TouchObjectEnded();
-    EXPECT_EQ(field.prefs().GetInt("GetCountN1"), 3);
+    EXPECT_EQ(field.prefs().GetInt("GetCountD1"), 3);
     EXPECT_EQ(field.prefs().GetInt("GetCount?"), 1);
+    EXPECT_EQ(field.prefs().GetInt("GetCountN1"), 1);
     EXPECT_TRUE(moments().empty());
 }
 

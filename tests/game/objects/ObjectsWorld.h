@@ -94,9 +94,10 @@ public:
         return *chara;
     }
 
-    /// The balloon of template `index` in flight, with `passengers` cats of row N1 riding
-    /// at its seats; set up by one frame.
-    BalloonAction& AddBalloon(int index = 0, int passengers = 0, bool movieReward = false) {
+    /// The balloon of template `index` in flight, with `passengers` creatures of row `rider`
+    /// riding at its seats; set up by one frame.
+    BalloonAction& AddBalloon(int index = 0, int passengers = 0, bool movieReward = false,
+                              const std::string& rider = "N1") {
         FolderControl& folder = Folder(FolderType::Balloon);
         SceneObject& obj = hub->scene().Instantiate(*folder.template1Array[static_cast<size_t>(index)]);
         auto& balloon = *obj.GetComponent<BalloonAction>();
@@ -104,7 +105,7 @@ public:
         balloon.balloonParam = Record("B1");
         balloon.carryNumber[0] = passengers;
         for (Vec3 seat : balloon.GetNekoPosition(BalloonAction::BalloonType::Normal))
-            AddChara("N1", seat, CharaAction::StartMode::InBalloon).transform().SetParent(&obj.transform(), true);
+            AddChara(rider, seat, CharaAction::StartMode::InBalloon).transform().SetParent(&obj.transform(), true);
         balloon.SetMovieRewardFlag(movieReward);
         obj.transform().SetParent(&folder.transform(), true);
         Frame();
