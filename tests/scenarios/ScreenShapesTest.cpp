@@ -1,6 +1,7 @@
 // The screenshots of tools/screenshots.sh at every phone and tablet shape, drawn full size in
 // both languages and read back: the meadow reaches both sides (no flat bar), every text fits
-// its box, and under a notch lies nothing but backgrounds: no cat, balloon, button or text.
+// its box, every button lies wholly on the screen, and under a notch lies nothing but
+// backgrounds: no cat, balloon, button or text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -154,9 +155,19 @@ void PrintTo(const Shape& shape, std::ostream* out) {
     *out << shape.width << "x" << shape.height << " notch " << shape.notch;
 }
 
+/// A button a player cannot reach whole: beyond an edge of the screen or under the notch. The
+/// cells of a scrolled list are clipped by its viewport and scroll into reach.
+bool OutOfReach(const Drawn& d, const Shape& shape) {
+    constexpr float kRounding = 1;  // the boxes are printed in whole pixels
+    if (d.kind != "button" || d.path.find("/Viewport/") != std::string::npos || CoversTheScreen(d, shape))
+        return false;
+    return d.x0 < -kRounding || d.y0 < -kRounding || d.x1 > shape.width + kRounding ||
+           d.y1 > shape.height - shape.notch + kRounding;
+}
+
 class ScreenShapes : public ::testing::TestWithParam<std::tuple<Shape, const char*>> {};
 
-TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNothingUnderTheNotch) {
+TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNoButtonOffTheScreenNothingUnderTheNotch) {
     const auto& [shape, lang] = GetParam();
     // The meadow seeded as the screenshots seed it, and a fresh first launch for the video.
     GameRun meadow, video;
@@ -176,6 +187,9 @@ TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNothingUnderTheNotch) {
         }
         for (const std::string& text : shot.texts)
             EXPECT_EQ(text.find(" overflows "), std::string::npos) << text;
+        for (const Drawn& d : shot.drawn)
+            EXPECT_FALSE(OutOfReach(d, shape)) << d.path << " lies beyond the screen's safe area: (" << d.x0 << ", "
+                                               << d.y0 << ") to (" << d.x1 << ", " << d.y1 << ")";
         if (shape.notch == 0) continue;
         for (const Drawn& d : shot.drawn) {
             if (d.kind == "sprite" && BeforePlay(shot.name)) continue;
