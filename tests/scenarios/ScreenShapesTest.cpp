@@ -141,11 +141,6 @@ bool CoversTheScreen(const Drawn& d, const Shape& shape) {
     return d.x0 <= 0 && d.y0 <= 0 && d.x1 >= shape.width && d.y1 >= shape.height;
 }
 
-/// The screens before play: the creatures restored there stand on the restore grid, whose
-/// top row still reaches under a notch until they are on the play field (a known gap, not
-/// what the screens should show); their buttons and texts are checked all the same.
-bool BeforePlay(const std::string& shot) { return shot == "title.png" || shot == "howto.png"; }
-
 bool UnderTheNotch(const Drawn& d, const Shape& shape) {
     const float safeTop = static_cast<float>(shape.height - shape.notch);
     return d.y1 > safeTop && d.y0 < shape.height && d.x1 > 0 && d.x0 < shape.width;
@@ -192,7 +187,6 @@ TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNoButtonOffTheScreenNothingUnderTheNo
                                                << d.y0 << ") to (" << d.x1 << ", " << d.y1 << ")";
         if (shape.notch == 0) continue;
         for (const Drawn& d : shot.drawn) {
-            if (d.kind == "sprite" && BeforePlay(shot.name)) continue;
             EXPECT_FALSE(UnderTheNotch(d, shape) && !CoversTheScreen(d, shape))
                 << d.path << " (" << d.kind << ") reaches under the notch: " << d.y0 << " to " << d.y1;
         }
