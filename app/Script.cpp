@@ -26,6 +26,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"press", {K::Press, true, 0}},         {"screenshot", {K::Screenshot, true, 0}},
         {"print-prefs", {K::PrintPrefs, false, 0}}, {"print-scene", {K::PrintScene, false, 0}},
         {"print-state", {K::PrintState, false, 0}}, {"print-text", {K::PrintText, false, 0}},
+        {"print-drawn", {K::PrintDrawn, false, 0}},
         {"resize", {K::Resize, false, 2}},
         {"modifier", {K::Modifier, true, 0}},   {"ad-network", {K::AdNetwork, true, 0}},
     };

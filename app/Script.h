@@ -24,6 +24,7 @@ struct ScriptCommand {
         PrintScene,   // print-scene
         PrintState,   // print-state
         PrintText,    // print-text
+        PrintDrawn,   // print-drawn
         Resize,       // resize WIDTH HEIGHT
         Modifier,     // modifier down|up
         AdNetwork,    // ad-network fill|no-fill|fail-next

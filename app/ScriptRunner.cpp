@@ -12,6 +12,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SimulatedAdNetwork.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace wd::app {
@@ -154,6 +157,7 @@ std::string ScriptRunner::Execute(const ScriptCommand& c) {
     case K::PrintScene: PrintScene(); return {};
     case K::PrintState: host_.out << "state=" << host_.flowState() << "\n"; return {};
     case K::PrintText: PrintText(); return {};
+    case K::PrintDrawn: PrintDrawn(); return {};
     case K::Resize:
         // As a window resized or a device turned: the game fits itself at the next frame.
         if (Screen* screen = host_.engine.services().Find<Screen>())
@@ -197,27 +201,60 @@ void ScriptRunner::PrintScene() {
     host_.out << "scene-end\n";
 }
 
-void ScriptRunner::PrintText() {
-    host_.out << "text-begin\n";
-    auto print = [&](Scene& scene) {
+void ScriptRunner::VisitShown(const std::function<void(SceneObject&, const std::string& path)>& visit) {
+    auto walkScene = [&](Scene& scene) {
         std::function<void(SceneObject&, const std::string&)> walk = [&](SceneObject& o, const std::string& parent) {
             if (!o.activeSelf()) return;
             const std::string path = parent.empty() ? o.name() : parent + "/" + o.name();
-            const Text* text = o.GetComponent<Text>();
-            if (text && text->laidOut()) {
-                std::string shown = text->text();
-                for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 2))
-                    shown.replace(at, 1, "\\n");
-                const char* fit = text->overflowed() ? "overflows" : text->shownScale() < 1 ? "shrunk" : "fits";
-                host_.out << path << " " << fit << " \"" << shown << "\"\n";
-            }
+            visit(o, path);
             for (Transform* child : o.transform().children()) walk(child->object(), path);
         };
         for (Transform* root : scene.roots()) walk(root->object(), "");
     };
-    if (Scene* active = host_.engine.activeScene()) print(*active);
-    print(host_.engine.keptScene());
+    if (Scene* active = host_.engine.activeScene()) walkScene(*active);
+    walkScene(host_.engine.keptScene());
+}
+
+void ScriptRunner::PrintText() {
+    host_.out << "text-begin\n";
+    VisitShown([&](SceneObject& o, const std::string& path) {
+        const Text* text = o.GetComponent<Text>();
+        if (!text || !text->laidOut()) return;
+        std::string shown = text->text();
+        for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 2))
+            shown.replace(at, 1, "\\n");
+        const char* fit = text->overflowed() ? "overflows" : text->shownScale() < 1 ? "shrunk" : "fits";
+        host_.out << path << " " << fit << " \"" << shown << "\"\n";
+    });
     host_.out << "text-end\n";
+}
+
+void ScriptRunner::PrintDrawn() {
+    host_.out << "drawn-begin\n";
+    auto print = [&](const std::string& path, const char* kind, Vec2 lo, Vec2 hi) {
+        std::ostringstream line;
+        line << path << " " << kind << std::fixed << std::setprecision(0) << " " << lo.x << " " << lo.y << " "
+             << hi.x << " " << hi.y;
+        host_.out << line.str() << "\n";
+    };
+    auto printRect = [&](const std::string& path, const char* kind, const RectTransform& rect) {
+        const Rect r = rect.ScreenRect();
+        print(path, kind, r.Min(), r.Max());
+    };
+    VisitShown([&](SceneObject& o, const std::string& path) {
+        if (const SpriteRenderer* sprite = o.GetComponent<SpriteRenderer>();
+            sprite && sprite->IsActiveAndEnabled() && sprite->sprite() && sprite->color().a > 0) {
+            const Bounds b = sprite->bounds();
+            print(path, "sprite", host_.worldToScreen(b.min()), host_.worldToScreen(b.max()));
+        }
+        const RectTransform* rect = o.GetComponent<RectTransform>();
+        if (!rect) return;
+        if (const Text* text = o.GetComponent<Text>(); text && text->IsActiveAndEnabled() && !text->text().empty())
+            printRect(path, "text", *rect);
+        if (const Button* button = o.GetComponent<Button>(); button && button->IsActiveAndEnabled())
+            printRect(path, "button", *rect);
+    });
+    host_.out << "drawn-end\n";
 }
 
 }  // namespace wd::app

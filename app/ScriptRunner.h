@@ -68,6 +68,12 @@ private:
     /// Every text laid out at the last drawing, on a line each between "text-begin" and
     /// "text-end": its object path, "fits", "shrunk" or "overflows", and the text.
     void PrintText();
+    /// What is on screen, on a line each between "drawn-begin" and "drawn-end": its object
+    /// path, "sprite", "text" or "button", and its box in screen pixels (x0 y0 x1 y1, origin
+    /// bottom-left), so that a test can tell what lies under a notch.
+    void PrintDrawn();
+    /// Every active object of the active and the kept scene, parents first, with its path.
+    void VisitShown(const std::function<void(SceneObject&, const std::string& path)>& visit);
 
     ScriptHost host_;
     std::vector<ScriptCommand> commands_;

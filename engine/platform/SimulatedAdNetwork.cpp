@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,7 @@ void SimulatedAdNetwork::PlayVideo() {
     playback_ = Playback::Playing;
     playedFor_ = 0;
     RefreshOverlay();
+    FitSafeArea();
     if (overlay_) overlay_->SetActive(true);
     PostPlayingStarted(appId, networkKey);
 }
@@ -81,6 +83,16 @@ void SimulatedAdNetwork::Advance() {
     const float dt = engine().time().unscaledDeltaTime();
     AdvancePreparation(dt);
     AdvancePlayback(dt);
+    FitSafeArea();
+}
+
+void SimulatedAdNetwork::FitSafeArea() {
+    const Screen* screen = engine().services().Find<Screen>();
+    if (!safeArea_ || !screen || screen->width <= 0 || screen->height <= 0) return;
+    const Rect area = screen->safeArea;
+    const float w = static_cast<float>(screen->width), h = static_cast<float>(screen->height);
+    safeArea_->SetAnchorMin({area.x / w, area.y / h});
+    safeArea_->SetAnchorMax({(area.x + area.width) / w, (area.y + area.height) / h});
 }
 
 void SimulatedAdNetwork::AdvancePreparation(float dt) {
@@ -120,7 +132,10 @@ void SimulatedAdNetwork::BuildOverlay() {
     Label(UiObject(screen, "AdTitle", {0, 0.55f}, {1, 0.95f}), 72, Color::Bytes(90, 60, 40)).SetText("Whisker Drift");
     countdown_ = &Label(UiObject(screen, "AdCountdown", {0, 0.05f}, {1, 0.5f}), 160, Color::Bytes(90, 60, 40));
 
-    SceneObject& button = UiObject(root, kCloseButtonName, {1, 1}, {1, 1}, {-380, -220}, {-60, -80});
+    // The button keeps to the safe area, so a notch never hides it; the backdrop covers all.
+    SceneObject& safe = UiObject(root, "AdSafeArea", {0, 0}, {1, 1});
+    safeArea_ = safe.GetComponent<RectTransform>();
+    SceneObject& button = UiObject(safe, kCloseButtonName, {1, 1}, {1, 1}, {-380, -220}, {-60, -80});
     button.AddComponent<Image>().SetColor({1, 1, 1, 0.9f});
     closeButton_ = &button.AddComponent<Button>();
     closeButton_->AddListener([this] { PressClose(); });

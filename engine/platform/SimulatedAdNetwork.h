@@ -16,6 +16,7 @@
 namespace wd {
 
 class Button;
+class RectTransform;
 class SceneObject;
 class Text;
 
@@ -75,6 +76,8 @@ private:
     void BuildOverlay();
     /// Puts the countdown and the button's label on the overlay.
     void RefreshOverlay();
+    /// Keeps the close button's panel on the screen's safe area as it is now.
+    void FitSafeArea();
     bool Japanese() const;
 
     Preparation preparation_ = Preparation::None;
@@ -85,6 +88,7 @@ private:
     Ref<Text> countdown_;
     Ref<Text> buttonLabel_;
     Ref<Button> closeButton_;
+    Ref<RectTransform> safeArea_;
 };
 
 }  // namespace wd

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wd {
@@ -7,7 +8,7 @@ namespace wd {
 float CanvasScaleFactor(Vec2 screen, Vec2 reference, float match) {
     const float logWidth = std::log2(screen.x / reference.x);
     const float logHeight = std::log2(screen.y / reference.y);
-    return std::exp2(Lerp(logWidth, logHeight, match));
+    return std::min(std::exp2(Lerp(logWidth, logHeight, match)), screen.y / reference.y);
 }
 
 }  // namespace wd

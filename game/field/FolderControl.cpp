@@ -1,10 +1,17 @@
 #include "game/field/FolderControl.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenOf.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/control/ControlSequence.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVData.h"
@@ -16,6 +23,14 @@
 
 namespace wd::game {
 namespace {
+
+/// The top of the screen's safe area in world units: below a notch, else the screen's top.
+std::optional<float> SafeTop(Engine& engine) {
+    const Camera* camera = Camera::Main(engine);
+    if (!camera) return std::nullopt;
+    const Screen screen = ScreenOf(engine);
+    return camera->ScreenToWorldPoint({0, screen.safeArea.y + screen.safeArea.height, 0}).y;
+}
 
 /// The resident of a child that counts against the capacity; null for an effect, and for a
 /// character that gave up its save slot (an item at work on its way out).
@@ -103,6 +118,28 @@ void FolderControl::LoadAndSetObject() {
             const float y = area.height * (2.0f * (maxY - r) - 1 + jy) / (2.0f * maxY) + area.y;
             RestoreCell(text, slot, {x, y, 0});
         }
+    }
+    // The grid's top row stands creatures by their feet near the top edge, their heads above
+    // the screen or under a notch until they walk in. Once their animators have posed them
+    // (two frames on) they come down as far as their pictures need. The hub runs it: a folder
+    // of a screen not shown is disabled, and its routines wait with it.
+    Ref<FolderControl> self = this;
+    scene().routines().Start(*controlSequence, Routine().WaitFrame().WaitFrame().Do([self] {
+        if (self) self->KeepCharactersBelowTheSafeTop();
+    }));
+}
+
+void FolderControl::KeepCharactersBelowTheSafeTop() {
+    const std::optional<float> top = SafeTop(engine());
+    if (!top) return;
+    for (Transform* child : transform().children()) {
+        const auto* resident = child->object().GetComponent<Resident>();
+        if (!resident || !resident->isCharacter()) continue;
+        // The highest of its pictures: the body stands above the shadow at its feet.
+        float highest = *top;
+        for (const SpriteRenderer* picture : child->object().GetComponentsInChildren<SpriteRenderer>())
+            highest = std::max(highest, picture->bounds().max().y);
+        if (highest > *top) child->Translate({0, *top - highest, 0});
     }
 }
 

@@ -123,6 +123,8 @@ public:
 private:
     /// Puts the saved character of one grid cell back; a damaged text is logged and dropped.
     void RestoreCell(const std::string& text, int slot, Vec3 position);
+    /// Moves each character down until its picture is below the safe area's top.
+    void KeepCharactersBelowTheSafeTop();
     /// The first child that is a resident; null when there is none.
     SceneObject* OldestResident() const;
     /// Takes the oldest resident out of the folder by its removal (at once if that leaves it).

@@ -9,7 +9,7 @@ namespace {
 
 using LayoutTest = test::UiFixture;
 
-TEST(CanvasScale, MatchesWidthAndHeightHalfway) {
+TEST(CanvasScale, MatchesWidthAndHeightHalfwayKeepingTheReferenceHeightInView) {
     struct Case {
         Vec2 screen;
         float scale;
@@ -19,7 +19,11 @@ TEST(CanvasScale, MatchesWidthAndHeightHalfway) {
         {{540, 960}, 0.5f},
         {{1440, 2560}, 1440.0f / 1080.0f},
         {{1080, 2340}, std::sqrt(2340.0f / 1920.0f)},  // a taller phone: between both ratios
-        {{1920, 1080}, std::sqrt((1920.0f / 1080.0f) * (1080.0f / 1920.0f))},
+        // Wider than the reference's shape the halfway blend would cut off the top and bottom
+        // of a panel authored for the full height: the height decides.
+        {{1920, 1080}, 1080.0f / 1920.0f},
+        {{768, 1024}, 1024.0f / 1920.0f},
+        {{1080, 1920.0f * 1.01f}, std::sqrt(1.01f)},  // just taller than the reference: halfway
     };
     for (const Case& c : cases) EXPECT_NEAR(CanvasScaleFactor(c.screen, {1080, 1920}, 0.5f), c.scale, 1e-5f) << c.screen.x;
     EXPECT_NEAR(CanvasScaleFactor({1080, 2340}, {1080, 1920}, 0.0f), 1.0f, 1e-6f) << "0 follows the width";
