@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 #include "game/data/MessageCell.h"
 #include "game/data/OrderedMap.h"
 #include "game/field/FolderControl.h"
@@ -91,8 +92,8 @@ public:
     /// Balloons waiting for a rewarded video, oldest first (their BalloonAction components).
     std::vector<Ref<Component>> calledReward;
 
-    /// The hub runs first in every step.
-    static constexpr int kExecutionOrder = -1000;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Hub);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Target frame rate 60, then the screen limits.

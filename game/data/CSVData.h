@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/control/GameOrder.h"
 #include "game/data/CSVCell.h"
 #include "game/data/OrderedMap.h"
 #include "game/field/FolderControl.h"
@@ -33,8 +34,8 @@ public:
     /// For each kind, every unlocked id repeated `appearance_rate` times, in file order.
     OrderedMap<FolderType, std::vector<std::string>> dataForUnlock;
 
-    /// Set up after the hub and before every reader of the catalogue.
-    static constexpr int kExecutionOrder = -900;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Catalogue);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Reads the table; a malformed table throws TableError (a start-up error).

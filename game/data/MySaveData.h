@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 #include "game/data/EnumNames.h"
 #include "game/field/FolderControl.h"
 
@@ -39,8 +40,8 @@ public:
     /// Default items stored on a fresh save.
     int defaultItemNum = 1;
 
-    /// Set up after the hub's registry and the catalogue.
-    static constexpr int kExecutionOrder = -800;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::SaveStore);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Version check, first-launch time, start-up log line, launch report.

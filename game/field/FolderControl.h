@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "game/control/GameOrder.h"
 #include "game/data/EnumNames.h"
 
 namespace wd {
@@ -88,9 +89,8 @@ public:
     /// The hub; set when it registers the folder.
     Ref<ControlSequence> controlSequence;
 
-    /// Folders tick after touch input and the holdables and before the screen edges, and
-    /// set up after the catalogue (the spawner reads it).
-    static constexpr int kExecutionOrder = 200;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Folders);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Hides the folder (hideWithStart) and takes the shared textures.
