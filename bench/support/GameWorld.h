@@ -1,8 +1,7 @@
 #pragma once
-// The game's engine as the app sets it up headless, on a fresh save folder: every service of
-// app/Services.cpp (the SQLite store, the logs, input, screen, language, the silent mixer,
-// the shipped assets), physics, animation and the game's scenes. Drawing is added only when
-// a benchmark asks for it (that needs a current GL context).
+// The game's engine as the app sets it up headless (app::SetUpEngine), on a fresh save
+// folder and the build's assets. Drawing is added only when a benchmark asks for it (that
+// needs a current GL context).
 #include <filesystem>
 
 #include "bench/support/TempFolder.h"
