@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "game/control/GameOrder.h"
 #include "game/data/CSVCell.h"
+#include "game/data/FolderType.h"
 #include "game/data/OrderedMap.h"
-#include "game/field/FolderControl.h"
 
 namespace wd {
 class TextAsset;
@@ -20,7 +20,7 @@ namespace wd::game {
 
 class CSVData : public Component {
 public:
-    using FolderType = FolderControl::FolderType;
+    using FolderType = game::FolderType;
 
     /// The table file; set in the scene.
     std::shared_ptr<const TextAsset> fileData;

@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "game/control/GameOrder.h"
 #include "game/data/EnumNames.h"
-#include "game/field/FolderControl.h"
+#include "game/data/FolderType.h"
 
 namespace wd {
 class PreferenceStore;
@@ -24,11 +24,11 @@ class ParamString;
 
 class MySaveData : public Component {
 public:
-    using FolderType = FolderControl::FolderType;
+    using FolderType = game::FolderType;
 
     /// The single values; the names are their preference keys.
     enum class KeyType { DataVersion, FirstLaunchDate, ItemKeyNumber, MovieSuccessCount, MovieFailedCount, HowToState, Max };
-    static constexpr EnumNames<KeyType, 6> kKeyTypeNames{
+    static constexpr EnumNames<KeyType> kKeyTypeNames{
         {"DataVersion", "FirstLaunchDate", "ItemKeyNumber", "MovieSuccessCount", "MovieFailedCount", "HowToState"}};
 
     /// The hub: its folder registry, its catalogue and the services.

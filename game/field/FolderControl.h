@@ -17,6 +17,7 @@
 #include "engine/core/Template.h"
 #include "game/control/GameOrder.h"
 #include "game/data/EnumNames.h"
+#include "game/data/FolderType.h"
 
 namespace wd {
 class Random;
@@ -30,23 +31,14 @@ class ParamString;
 
 class FolderControl : public Component {
 public:
-    /// The kind of a folder, of a catalogue row and of a creature record.
-    enum class FolderType {
-        TemplateDummy, Balloon, NextBalloon, Neko, OtherAnimal, Accessory, Item, Collection, RemoveTemporary, Max
-    };
-    static constexpr EnumNames<FolderType, 9> kFolderTypeNames{
-        {"TemplateDummy", "Balloon", "NextBalloon", "Neko", "OtherAnimal", "Accessory", "Item", "Collection",
-         "RemoveTemporary"}};
-    /// The kind's name as save keys and reports write it.
-    static std::string_view FolderTypeName(FolderType type) { return kFolderTypeNames.Name(type); }
-    /// A kind by exact name or by number (the catalogue accepts both).
-    static std::optional<FolderType> ParseFolderType(std::string_view text) {
-        return kFolderTypeNames.FromNameOrNumber(text);
-    }
+    /// The kind of a folder, of a catalogue row and of a creature record (game/data/FolderType.h).
+    using FolderType = game::FolderType;
+    static std::string_view FolderTypeName(FolderType type) { return game::FolderTypeName(type); }
+    static std::optional<FolderType> ParseFolderType(std::string_view text) { return game::ParseFolderType(text); }
 
     /// How a folder's objects are saved.
     enum class SaveType { None, OverWriteOnly, EnableDelete, NotPutOn, Max };
-    static constexpr EnumNames<SaveType, 4> kSaveTypeNames{{"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
+    static constexpr EnumNames<SaveType> kSaveTypeNames{{"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
 
     /// What a folder and the hub ask of the play-field objects they hold. The holdable
     /// objects (HoldAction and its subclasses, game/objects) implement it on their component.
