@@ -4,9 +4,9 @@
 // needs a current GL context).
 #include <filesystem>
 
-#include "bench/support/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SaveFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 class Renderer;
@@ -35,7 +35,7 @@ public:
     void Frames(int n);
 
 private:
-    TempFolder dir_;
+    test::TempFolder dir_;
     SaveFolder saveFolder_;
     Engine engine_;
 };
