@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/BalloonTemplates.h"
 #include "content/CollectionLayers.h"
 #include "content/CollectionScreen.h"

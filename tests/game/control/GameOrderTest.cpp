@@ -18,7 +18,7 @@
 #include "game/input/MyInput.h"
 #include "game/input/MySound.h"
 #include "game/objects/HoldAction.h"
-#include "tests/scenarios/PlaySceneWorld.h"
+#include "tests/support/PlaySceneWorld.h"
 
 namespace wd::game {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/EffectTemplates.h"
 #include "content/GameAssets.h"
 #include "engine/anim/InstallAnimation.h"
