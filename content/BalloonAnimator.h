@@ -1,8 +1,9 @@
 #pragma once
 // The balloon's animator graph: it drifts as it is, squishes while "Hold" holds, bursts
 // through its burst frames once "Bomb" is set (the burst ends with the event that sets
-// isBombEnd) and fades away on "Remove". The marks above a balloon have a graph of their own
-// that only fades them on "Remove".
+// isBombEnd) and fades away on "Remove". MakeMarkController is the graph of the marks of
+// BalloonMarkTemplates (content/BalloonTemplates.h); the marks the game shows above its
+// balloons throb and fade with the graph of content/SpawnerContent.cpp.
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// A folder: the scene object whose children are every play-field object of one kind. It knows
+// A play-field folder, not one on disk: the scene object whose children are every play-field
+// object of one kind (docs/glossary.md lists the other folders). It knows
 // the kind, how many objects it keeps, how they are saved, the templates and patterns its
 // characters are made from, and the grid on which saved characters come back.
 // The first child is the oldest; new objects are appended at the end. Only residents
