@@ -44,24 +44,34 @@ enum class Step {
 struct Place {
     Step step;
     int order;
-    /// The component that takes this place, and why it stands here.
+    /// The component that takes this place.
     const char* component;
-    const char* why;
 };
 
 inline constexpr std::array<Place, static_cast<std::size_t>(Step::Max)> kSetupAndTick{{
-    {Step::Hub, -1000, "ControlSequence", "every other component finds the services through it"},
-    {Step::Catalogue, -900, "CSVData", "before every reader of the catalogue"},
-    {Step::Messages, -890, "MessageData", "before any localised label"},
-    {Step::MessageDialog, -850, "MessageDialog", "before the labels it lists, which read the table it hands them"},
-    {Step::SaveStore, -800, "MySaveData", "after the hub's registry and the catalogue"},
-    {Step::TouchInput, 50, "MyInput", "moves held objects before the holdables record their positions"},
-    {Step::Holdables, 100, "HoldAction", "record positions, cats walk, balloons drift, before the folders trim"},
-    {Step::Folders, 200, "FolderControl", "trim after the holdables moved; set up after the catalogue"},
-    {Step::ScreenEdges, 300, "ScreenOutside", "act after the folders have trimmed themselves"},
-    {Step::AmbientSound, 400, "MySound", "the ambient timer, after the screen edges"},
-    {Step::ScreenFit, 500, "ScreenFit", "after every other layout Tick, so its rects see where panels moved"},
-    {Step::SaveFailureNotice, 900, "SaveFailureNotice", "after everything that saves during a frame"},
+    // Every other component finds the services through the hub.
+    {Step::Hub, -1000, "ControlSequence"},
+    // The catalogue before every reader of it, the message table before any localised label.
+    {Step::Catalogue, -900, "CSVData"},
+    {Step::Messages, -890, "MessageData"},
+    // Before the labels it lists, which read the table it hands them.
+    {Step::MessageDialog, -850, "MessageDialog"},
+    // After the hub's registry and the catalogue.
+    {Step::SaveStore, -800, "MySaveData"},
+    // Moves held objects before the holdables record their positions.
+    {Step::TouchInput, 50, "MyInput"},
+    // Record positions, cats walk, balloons drift; then the folders trim (and set up after
+    // the catalogue, which the spawner reads), then the screen edges act.
+    {Step::Holdables, 100, "HoldAction"},
+    {Step::Folders, 200, "FolderControl"},
+    {Step::ScreenEdges, 300, "ScreenOutside"},
+    // The ambient-sound timer.
+    {Step::AmbientSound, 400, "MySound"},
+    // After every other Tick, the safe-area panels' included, so that its rects see where
+    // those panels moved this frame.
+    {Step::ScreenFit, 500, "ScreenFit"},
+    // After everything that saves during a frame.
+    {Step::SaveFailureNotice, 900, "SaveFailureNotice"},
 }};
 
 constexpr bool InStepOrderWithoutTies() {
