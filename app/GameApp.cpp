@@ -17,14 +17,10 @@
 #include "app/Services.h"
 #include "app/StopSignal.h"
 #include "content/Scenes.h"
-#include "engine/anim/InstallAnimation.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/InstallPhysics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/render/GlContext.h"
-#include "engine/render/InstallRendering.h"
-#include "engine/render/Renderer.h"
 
 namespace wd::app {
 
@@ -88,16 +84,8 @@ int RunGame(const Options& options) {
     int exitCode = 0;
     {
         Engine engine;
-        if (options.seedGiven) engine.random().Seed(options.seed);
-        RegisterServices(engine, options, saveFolder);
-        InstallPhysics(engine);
-        InstallAnimation(engine);
-        if (drawing) {
-            Renderer& renderer = InstallRendering(engine, std::make_unique<Renderer>(),
-                                                  window ? &window->context() : nullptr);
-            content::LoadFonts(engine, renderer);
-        }
-        content::RegisterScenes(engine);
+        SetUpEngine(engine, options, saveFolder, FindAssetFolder());
+        if (drawing) InstallDrawing(engine, window ? &window->context() : nullptr);
         engine.StartScene(options.skipBoot ? content::kPlaySceneName : content::kBootSceneName);
 
         if (!script.empty()) {

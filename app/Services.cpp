@@ -1,12 +1,14 @@
 #include "app/Services.h"
 
-#include "app/AssetFolder.h"
+#include <memory>
 
 #include "content/GameAssets.h"
+#include "content/Scenes.h"
+#include "engine/anim/InstallAnimation.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SilentMixer.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
+#include "engine/physics/InstallPhysics.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
@@ -14,21 +16,23 @@
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemLanguage.h"
-#include "engine/ui/InstallUi.h"
+#include "engine/render/InstallRendering.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/InstallInput.h"
 
 namespace wd::app {
 
-void RegisterServices(Engine& engine, const Options& options, const SaveFolder& saveFolder) {
+namespace {
+
+void RegisterServices(Engine& engine, const Options& options, const SaveFolder& saveFolder,
+                      const std::string& assetFolder) {
     Services& services = engine.services();
     DebugLog& log = services.Set(std::make_unique<DebugLog>(saveFolder.File("debug.log")));
     services.Set(std::make_unique<PreferenceStore>(PreferenceStore::Open(saveFolder.Path(), log)));
     services.Set<AnalyticsSink>(
         std::make_unique<JsonlAnalyticsSink>(saveFolder.File("analytics.jsonl"), log));
 
-    Input& input = services.Set(std::make_unique<Input>());
-    input.SetTouchSupported(!options.mouse && (options.headless || device::HasTouchScreen()));
-    engine.AddFrameHook(Engine::Phase::Input, [&input] { input.BeginFrame(); });
-    InstallUi(engine);
+    InstallInput(engine, !options.mouse && (options.headless || device::HasTouchScreen()));
 
     Screen& screen = services.Set(std::make_unique<Screen>());
     screen.Resize(options.screenWidth, options.screenHeight);
@@ -38,7 +42,7 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
 
     services.Set(std::make_unique<SystemLanguage>(SystemLanguage::Detect(options.lang)));
 
-    auto assets = content::GameAssets::Load(FindAssetFolder());
+    auto assets = content::GameAssets::Load(assetFolder);
     std::string soundDir = assets->PathOf("sounds");
     services.Set(std::move(assets));
 
@@ -46,6 +50,23 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
                        ? services.Set<Mixer>(std::make_unique<SilentMixer>())
                        : services.Set<Mixer>(device::OpenSoundOutput([&log](const std::string& line) { log.Write(line); }));
     services.Set(std::make_unique<AudioLibrary>(mixer, soundDir));
+}
+
+}  // namespace
+
+void SetUpEngine(Engine& engine, const Options& options, const SaveFolder& saveFolder,
+                 const std::string& assetFolder) {
+    if (options.seedGiven) engine.random().Seed(options.seed);
+    RegisterServices(engine, options, saveFolder, assetFolder);
+    InstallPhysics(engine);
+    InstallAnimation(engine);
+    content::RegisterScenes(engine);
+}
+
+Renderer& InstallDrawing(Engine& engine, GlContext* window) {
+    Renderer& renderer = InstallRendering(engine, std::make_unique<Renderer>(), window);
+    content::LoadFonts(engine, renderer);
+    return renderer;
 }
 
 }  // namespace wd::app

@@ -1,19 +1,29 @@
 #pragma once
-// The program-wide services the game runs on, registered with the engine at start-up: the
-// save folder's store, log and analytics, input, screen, language, sound and the assets.
-#include <memory>
+// The one way the game's engine is put together, for the window, the browser, the headless
+// runner, the benchmarks and the tests that play the whole game: the program-wide services
+// (the save folder's store, log and analytics, input, screen, language, sound, the assets),
+// physics, animation and the game's scenes; drawing once a GL context is current.
+#include <string>
 
 #include "app/Options.h"
 
 namespace wd {
 class Engine;
+class GlContext;
+class Renderer;
 class SaveFolder;
 }
 
 namespace wd::app {
 
-/// Registers every service; `saveFolder` must outlive the engine. Throws start-up errors
-/// (an unwritable save folder, unreadable assets) with the path.
-void RegisterServices(Engine& engine, const Options& options, const SaveFolder& saveFolder);
+/// Seeds the generator when the options ask, registers every service, installs input,
+/// physics and animation and registers the game's scenes; starts none. `saveFolder` must
+/// outlive the engine. Throws start-up errors (an unwritable save folder, unreadable assets
+/// in `assetFolder`) with the path.
+void SetUpEngine(Engine& engine, const Options& options, const SaveFolder& saveFolder,
+                 const std::string& assetFolder);
+
+/// Drawing and the game's fonts, into `window`'s context or, with none, the current one.
+Renderer& InstallDrawing(Engine& engine, GlContext* window);
 
 }  // namespace wd::app

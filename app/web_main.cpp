@@ -14,18 +14,17 @@
 #include <sstream>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/AutomationHost.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Services.h"
 #include "content/Scenes.h"
-#include "engine/anim/InstallAnimation.h"
 #include "engine/audio/web/WebAudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/InstallPhysics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/Screen.h"
@@ -33,8 +32,6 @@
 #include "engine/platform/web/WebEvents.h"
 #include "engine/platform/web/WebSave.h"
 #include "engine/render/GlContext.h"
-#include "engine/render/InstallRendering.h"
-#include "engine/render/Renderer.h"
 
 // clang-format off
 // What the page hears from the game: "frame" at the first frame drawn, "title" when the
@@ -78,15 +75,10 @@ WebGame* game = nullptr;
 
 void Start(WebGame& g) {
     Engine& engine = g.engine;
-    if (g.options.seedGiven) engine.random().Seed(g.options.seed);
-    RegisterServices(engine, g.options, g.saveFolder);
+    SetUpEngine(engine, g.options, g.saveFolder, FindAssetFolder());
     if (std::string problem = WebSave::RestoreProblem(); !problem.empty())
         engine.services().Find<DebugLog>()->Write("save: " + problem);
-    InstallPhysics(engine);
-    InstallAnimation(engine);
-    Renderer& renderer = InstallRendering(engine, std::make_unique<Renderer>(), g.gl.get());
-    content::LoadFonts(engine, renderer);
-    content::RegisterScenes(engine);
+    InstallDrawing(engine, g.gl.get());
     g.events = std::make_unique<WebEvents>(*engine.services().Find<Input>(),
                                            *engine.services().Find<Screen>(), [](bool visible) {
                                                WebAudioMixer::SetPageVisible(visible);

@@ -22,10 +22,10 @@
 
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/GameWorld.h"
-#include "bench/support/TempFolder.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
@@ -62,7 +62,7 @@ void FirstLaunch(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto dir = std::make_unique<TempFolder>();
+        auto dir = std::make_unique<test::TempFolder>();
         state.ResumeTiming();
         peak = RunGame(dir->Path().string());
         if (peak < 0) state.SkipWithError("whiskerdrift failed");
@@ -74,7 +74,7 @@ void FirstLaunch(benchmark::State& state) {
 }
 
 void LaterLaunch(benchmark::State& state) {
-    TempFolder dir;
+    test::TempFolder dir;
     double peak = RunGame(dir.Path().string());
     for (auto _ : state) {
         peak = RunGame(dir.Path().string());

@@ -15,11 +15,11 @@
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/PlayField.h"
 #include "bench/support/StoreObserver.h"
-#include "bench/support/TempFolder.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/control/ControlSequence.h"
 #include "game/objects/BalloonAction.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd::bench {
 namespace {
@@ -94,7 +94,7 @@ void Burst(benchmark::State& state) {
 }
 
 void SetInt(benchmark::State& state) {
-    TempFolder dir;
+    test::TempFolder dir;
     DebugLog log;
     PreferenceStore prefs = PreferenceStore::Open(dir.Path(), log);
     int i = 0;
@@ -103,7 +103,7 @@ void SetInt(benchmark::State& state) {
 }
 
 void SetString(benchmark::State& state) {
-    TempFolder dir;
+    test::TempFolder dir;
     DebugLog log;
     PreferenceStore prefs = PreferenceStore::Open(dir.Path(), log);
     int i = 0;

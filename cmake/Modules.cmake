@@ -1,15 +1,6 @@
 # One static library per folder: every .cpp in the folder is part of it. Folders are
 # libraries of their own so that each subsystem builds and tests on its own.
-set(WD_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # g++ 12 at -O3 reports a false -Wrestrict inside std::string's operator+ (GCC bug 105329).
-  list(APPEND WD_WARNINGS -Wshadow=local -Wno-restrict)
-else()
-  list(APPEND WD_WARNINGS -Wshadow)
-endif()
-if(WD_WERROR)
-  list(APPEND WD_WARNINGS -Werror)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake)
 if(WD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

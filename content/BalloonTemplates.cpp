@@ -22,31 +22,28 @@
 namespace wd::content {
 namespace {
 
-using Kind = game::BalloonAction::BalloonType;
-
-/// One balloon of the roster: its art, the kind it serves, how many cats a normal one seats
-/// and the sound it bursts with.
+/// How one balloon of the roster looks and sounds: its art, how many cats it seats as a normal
+/// balloon and the sound it bursts with.
 struct BalloonLook {
     const char* art;
-    Kind kind;
     int normalSeats;
     const char* sound;
 };
 
 constexpr std::array<BalloonLook, 11> kLooks{{
-    {"pink", Kind::Normal, 3, "pop"},
-    {"sky", Kind::Normal, 2, "pop"},
-    {"lemon", Kind::Normal, 4, "pop"},
-    {"tora_orange", Kind::Tora, 3, "pop"},
-    {"tora_mint", Kind::Tora, 3, "pop"},
-    {"big_lilac", Kind::Big, 3, "pop2"},
-    {"big_peach", Kind::Big, 3, "pop2"},
-    {"accessory_heart", Kind::Accessory, 3, "pop2"},
-    {"accessory_star", Kind::Accessory, 3, "pop2"},
-    {"item_gift", Kind::Item, 3, "pop"},
-    {"item_cloud", Kind::Item, 3, "pop"},
+    {"pink", 3, "pop"},
+    {"sky", 2, "pop"},
+    {"lemon", 4, "pop"},
+    {"tora_orange", 3, "pop"},
+    {"tora_mint", 3, "pop"},
+    {"big_lilac", 3, "pop2"},
+    {"big_peach", 3, "pop2"},
+    {"accessory_heart", 3, "pop2"},
+    {"accessory_star", 3, "pop2"},
+    {"item_gift", 3, "pop"},
+    {"item_cloud", 3, "pop"},
 }};
-static_assert(kLooks.size() == roster::kBalloonTemplates.size(), "one look per roster balloon");
+static_assert(kLooks.size() == roster::kBalloons.size(), "one look per roster balloon");
 
 /// Passengers by kind (Normal, Tora, Big, Accessory, Item): a normal balloon seats its own
 /// number of cats; one animal, one big cat, two accessories or one item ride the others.
@@ -91,18 +88,9 @@ TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& 
 BalloonTemplateSet BalloonTemplates(Engine& engine) {
     BalloonTemplateSet set;
     const TemplateRef newKindMoment = MakeNewKindMoment(engine);
-    for (size_t i = 0; i < kLooks.size(); ++i) {
-        TemplateRef balloon = Balloon(engine, std::string(roster::kBalloonTemplates[i]), kLooks[i], newKindMoment);
-        set.template1Array.push_back(balloon);
-        switch (kLooks[i].kind) {
-            case Kind::Normal: set.normalArray.push_back(balloon); break;
-            case Kind::Tora: set.toraArray.push_back(balloon); break;
-            case Kind::Big: set.bigArray.push_back(balloon); break;
-            case Kind::Accessory: set.accessoryArray.push_back(balloon); break;
-            case Kind::Item: set.rewardArray.push_back(balloon); break;
-            case Kind::Max: break;
-        }
-    }
+    for (size_t i = 0; i < kLooks.size(); ++i)
+        set.template1Array.push_back(
+            Balloon(engine, std::string(roster::kBalloons[i].name), kLooks[i], newKindMoment));
     return set;
 }
 

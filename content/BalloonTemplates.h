@@ -16,15 +16,10 @@ class Engine;
 
 namespace wd::content {
 
-/// Every balloon template, and the same templates sorted by balloon kind.
+/// Every balloon template; the spawner sorts them by kind (content/SpawnerContent.h).
 struct BalloonTemplateSet {
-    /// `BalloonPink` ... `BalloonItemCloud`: the balloon folder's template1Array.
+    /// `BalloonPink` ... `BalloonItemCloud` in roster order: the balloon folder's template1Array.
     std::vector<TemplateRef> template1Array;
-    std::vector<TemplateRef> normalArray;
-    std::vector<TemplateRef> toraArray;
-    std::vector<TemplateRef> bigArray;
-    std::vector<TemplateRef> accessoryArray;
-    std::vector<TemplateRef> rewardArray;
 };
 
 BalloonTemplateSet BalloonTemplates(Engine& engine);

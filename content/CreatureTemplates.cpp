@@ -1,5 +1,6 @@
 #include "content/CreatureTemplates.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,6 +101,21 @@ TemplateRef Prop(Engine& engine, std::string_view name, const std::string& sprit
     return MakeTemplate(look.name, [&engine, look](SceneObject& root) { BuildCharacter<Action>(root, engine, look); });
 }
 
+/// An animal of the roster (same order): the prefix of its art and its walking speed. The
+/// animals only wander: they are what the cats keep away from.
+struct AnimalLook {
+    const char* art;
+    float speed;
+};
+constexpr std::array<AnimalLook, 4> kAnimalLooks{{{"dog", 0.7f}, {"rabbit", 0.8f}, {"penguin", 0.4f}, {"fox", 0.6f}}};
+static_assert(kAnimalLooks.size() == roster::kOtherAnimalTemplates.size(), "one look per roster animal");
+
+/// The pictures of the roster's accessories and items, in its order.
+constexpr std::array<const char*, 5> kAccessorySprites{"ribbon", "yarn_ball", "box", "cushion", "fish_toy"};
+static_assert(kAccessorySprites.size() == roster::kAccessoryTemplates.size(), "one picture per roster accessory");
+constexpr std::array<const char*, 5> kItemSprites{"paint_can", "star_candy", "key", "letter", "bubble"};
+static_assert(kItemSprites.size() == roster::kItemTemplates.size(), "one picture per roster item");
+
 }  // namespace
 
 std::vector<TemplateRef> NekoTemplates(Engine& engine) {
@@ -111,29 +127,25 @@ std::vector<TemplateRef> BigNekoTemplates(Engine& engine) {
 }
 
 std::vector<TemplateRef> OtherAnimalTemplates(Engine& engine) {
-    // The animals only wander: they are what the cats keep away from.
-    const char* prefixes[] = {"dog", "rabbit", "penguin", "fox"};
-    const float speeds[] = {0.7f, 0.8f, 0.4f, 0.6f};
     std::vector<TemplateRef> templates;
     for (size_t i = 0; i < roster::kOtherAnimalTemplates.size(); ++i)
-        templates.push_back(Creature(engine, std::string(roster::kOtherAnimalTemplates[i]), prefixes[i], false, speeds[i]));
+        templates.push_back(Creature(engine, std::string(roster::kOtherAnimalTemplates[i]), kAnimalLooks[i].art, false,
+                                     kAnimalLooks[i].speed));
     return templates;
 }
 
 std::vector<TemplateRef> AccessoryTemplates(Engine& engine) {
-    const char* sprites[] = {"ribbon", "yarn_ball", "box", "cushion", "fish_toy"};
     std::vector<TemplateRef> templates;
     for (size_t i = 0; i < roster::kAccessoryTemplates.size(); ++i)
-        templates.push_back(Prop<game::AccessoryAction>(engine, roster::kAccessoryTemplates[i], sprites[i], nullptr));
+        templates.push_back(Prop<game::AccessoryAction>(engine, roster::kAccessoryTemplates[i], kAccessorySprites[i], nullptr));
     return templates;
 }
 
 std::vector<TemplateRef> ItemTemplates(Engine& engine, const std::vector<AnimatorControllerRef>& controllers) {
-    const char* sprites[] = {"paint_can", "star_candy", "key", "letter", "bubble"};
     std::vector<TemplateRef> templates;
     for (size_t i = 0; i < roster::kItemTemplates.size(); ++i) {
         AnimatorControllerRef controller = i < controllers.size() ? controllers[i] : nullptr;
-        templates.push_back(Prop<game::ItemAction>(engine, roster::kItemTemplates[i], sprites[i], controller));
+        templates.push_back(Prop<game::ItemAction>(engine, roster::kItemTemplates[i], kItemSprites[i], controller));
     }
     return templates;
 }

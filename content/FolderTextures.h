@@ -1,5 +1,5 @@
 #pragma once
-// The pattern textures of each folder, in the order assets/ROSTER.md fixes (the catalogue's
+// The pattern textures of each play-field folder (FolderControl), in the order assets/ROSTER.md fixes (the catalogue's
 // `pattern` is a position in these lists).
 #include <memory>
 #include <vector>

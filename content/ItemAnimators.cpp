@@ -1,10 +1,12 @@
 #include "content/ItemAnimators.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "content/CreatureAnimator.h"
+#include "content/Roster.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/TransformSetters.h"
 #include "engine/render/SpriteAnimationBinding.h"
@@ -144,25 +146,17 @@ AnimatorControllerRef Bubble() {
         0.4f);
 }
 
+/// One graph per item template, in the roster's order.
+constexpr std::array<AnimatorControllerRef (*)(), 5> kItemGraphs{PaintCan, StarCandy, Key, Letter, Bubble};
+static_assert(kItemGraphs.size() == roster::kItemTemplates.size(), "one graph per roster item");
+
 }  // namespace
 
 AnimationClipRef ItemEndAnimation() { return FadeOut("ItemRemoved", 0.5f); }
 
 AnimatorControllerRef ItemAnimatorController(int index) {
-    switch (index) {
-        case 0:
-            return PaintCan();
-        case 1:
-            return StarCandy();
-        case 2:
-            return Key();
-        case 3:
-            return Letter();
-        case 4:
-            return Bubble();
-        default:
-            return nullptr;
-    }
+    if (index < 0 || index >= static_cast<int>(kItemGraphs.size())) return nullptr;
+    return kItemGraphs[static_cast<size_t>(index)]();
 }
 
 }  // namespace wd::content

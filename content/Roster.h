@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/data/CatalogueChecker.h"
+#include "game/objects/BalloonAction.h"
 
 namespace wd::content::roster {
 
@@ -35,12 +36,27 @@ inline constexpr std::array<std::string_view, 5> kAccessoryPatterns{"ribbon", "y
 /// `pattern` is a cat pattern number).
 inline constexpr std::array<std::string_view, 5> kItemTemplates{"PaintCan", "StarCandy", "Key", "Letter", "Bubble"};
 
-/// One catalogue row per template, in this order: Normal (0-2), Tora (3-4), Big (5-6),
-/// Accessory (7-8), Item (9-10). Balloons have no patterns.
-inline constexpr std::array<std::string_view, 11> kBalloonTemplates{
-    "BalloonPink",           "BalloonSky",           "BalloonLemon",    "BalloonToraOrange",
-    "BalloonToraMint",       "BalloonBigLilac",      "BalloonBigPeach", "BalloonAccessoryHeart",
-    "BalloonAccessoryStar",  "BalloonItemGift",      "BalloonItemCloud"};
+/// A balloon's catalogue row: its template and the kind it is, which picks the spawner's list
+/// it joins and so what rides it.
+struct Balloon {
+    std::string_view name;
+    game::BalloonAction::BalloonType kind;
+};
+
+/// One catalogue row per balloon template, in this order. Balloons have no patterns.
+inline constexpr std::array<Balloon, 11> kBalloons{{
+    {"BalloonPink", game::BalloonAction::BalloonType::Normal},
+    {"BalloonSky", game::BalloonAction::BalloonType::Normal},
+    {"BalloonLemon", game::BalloonAction::BalloonType::Normal},
+    {"BalloonToraOrange", game::BalloonAction::BalloonType::Tora},
+    {"BalloonToraMint", game::BalloonAction::BalloonType::Tora},
+    {"BalloonBigLilac", game::BalloonAction::BalloonType::Big},
+    {"BalloonBigPeach", game::BalloonAction::BalloonType::Big},
+    {"BalloonAccessoryHeart", game::BalloonAction::BalloonType::Accessory},
+    {"BalloonAccessoryStar", game::BalloonAction::BalloonType::Accessory},
+    {"BalloonItemGift", game::BalloonAction::BalloonType::Item},
+    {"BalloonItemCloud", game::BalloonAction::BalloonType::Item},
+}};
 
 /// The folders as the table checker sees them: how many templates and patterns each offers.
 inline game::CatalogueChecker::Folders CheckerFolders() {
@@ -51,7 +67,7 @@ inline game::CatalogueChecker::Folders CheckerFolders() {
         {F::OtherAnimal, {n(kOtherAnimalTemplates), 0, n(kOtherAnimalPatterns)}},
         {F::Accessory, {n(kAccessoryTemplates), 0, n(kAccessoryPatterns)}},
         {F::Item, {n(kItemTemplates), 0, n(kNekoPatterns)}},
-        {F::Balloon, {n(kBalloonTemplates), 0, 0}},
+        {F::Balloon, {n(kBalloons), 0, 0}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/GameAssets.h"
+#include "content/Roster.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/TransformSetters.h"
@@ -23,9 +24,6 @@ namespace {
 
 using game::FolderControl;
 
-/// The balloon rows of the catalogue come in this order: where each kind's templates start.
-constexpr size_t kToraFirst = 3, kBigFirst = 5, kAccessoryFirst = 7, kItemFirst = 9,
-                 kBalloonCount = 11;
 /// The most balloons in flight at once; one more pushes the oldest out.
 constexpr int kMaxBalloons = 10;
 /// Marks draw over their balloon and its riders, big enough to read at a glance on its
@@ -34,10 +32,18 @@ constexpr const char* kMarkLayer = "Balloon";
 constexpr int kMarkOrder = 50;
 constexpr float kMarkScale = 0.8f;
 
-std::vector<TemplateRef> Slice(const std::vector<TemplateRef>& all, size_t first, size_t end) {
-    if (all.size() < end) return {};
-    return {all.begin() + static_cast<std::ptrdiff_t>(first),
-            all.begin() + static_cast<std::ptrdiff_t>(end)};
+/// The folder's list of balloons of `kind`.
+std::vector<TemplateRef>& TemplatesOf(game::FolderBalloon& folder, game::BalloonAction::BalloonType kind) {
+    using Kind = game::BalloonAction::BalloonType;
+    switch (kind) {
+        case Kind::Tora: return folder.toraArray;
+        case Kind::Big: return folder.bigArray;
+        case Kind::Accessory: return folder.accessoryArray;
+        case Kind::Item: return folder.rewardArray;
+        case Kind::Normal:
+        case Kind::Max: break;
+    }
+    return folder.normalArray;
 }
 
 /// A mark bounces and sways while it rides, so that it reads as something to look at even
@@ -106,11 +112,8 @@ SpawnerFolders BuildSpawnerFolders(Scene& scene, SceneObject& container,
     balloon.max = kMaxBalloons;
     balloon.enableReset = true;
     balloon.template1Array = balloonTemplates;
-    balloon.normalArray = Slice(balloonTemplates, 0, kToraFirst);
-    balloon.toraArray = Slice(balloonTemplates, kToraFirst, kBigFirst);
-    balloon.bigArray = Slice(balloonTemplates, kBigFirst, kAccessoryFirst);
-    balloon.accessoryArray = Slice(balloonTemplates, kAccessoryFirst, kItemFirst);
-    balloon.rewardArray = Slice(balloonTemplates, kItemFirst, kBalloonCount);
+    for (size_t i = 0; i < balloonTemplates.size() && i < roster::kBalloons.size(); ++i)
+        TemplatesOf(balloon, roster::kBalloons[i].kind).push_back(balloonTemplates[i]);
     balloonObj.AddComponent<Animator>(SpawnTimerController());
 
     SceneObject& nextObj = scene.CreateObject("NextBalloon", &container);

@@ -37,8 +37,8 @@ AnimatorControllerRef SpawnTimerController();
 game::MyBalloonParam& BuildBalloonParam(Scene& scene, SceneObject* parent = nullptr);
 
 /// "Balloon" and "NextBalloon" as the last children of `container`. `balloonTemplates` are
-/// the balloon templates in the catalogue's order of balloon rows (assets/ROSTER.md); they
-/// are split into the five kinds by that order.
+/// the balloon templates in the catalogue's order of balloon rows (assets/ROSTER.md); each
+/// joins the list of its roster kind (content/Roster.h).
 SpawnerFolders BuildSpawnerFolders(Scene& scene, SceneObject& container,
                                    const std::vector<TemplateRef>& balloonTemplates);
 

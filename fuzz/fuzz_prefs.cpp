@@ -12,7 +12,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "game/data/ClockTicks.h"
-#include "tests/game/data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace {
 

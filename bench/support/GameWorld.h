@@ -1,13 +1,12 @@
 #pragma once
-// The game's engine as the app sets it up headless, on a fresh save folder: every service of
-// app/Services.cpp (the SQLite store, the logs, input, screen, language, the silent mixer,
-// the shipped assets), physics, animation and the game's scenes. Drawing is added only when
-// a benchmark asks for it (that needs a current GL context).
+// The game's engine as the app sets it up headless (app::SetUpEngine), on a fresh save
+// folder and the build's assets. Drawing is added only when a benchmark asks for it (that
+// needs a current GL context).
 #include <filesystem>
 
-#include "bench/support/TempFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/SaveFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 class Renderer;
@@ -36,7 +35,7 @@ public:
     void Frames(int n);
 
 private:
-    TempFolder dir_;
+    test::TempFolder dir_;
     SaveFolder saveFolder_;
     Engine engine_;
 };

@@ -4,7 +4,8 @@
 //
 // One frame (RunFrame), top to bottom:
 //   1. Input       platform events become the input state          (hooks of Phase::Input)
-//   2. Physics     fixed steps for the elapsed time; body poses copied to transforms
+//   2. Physics     UI touch routing first (InstallUi's frame hook: UiInput::Update), then
+//                  fixed steps for the elapsed time; body poses copied to transforms
 //                                                                  (hooks of Phase::Physics)
 //   3. Setup       every pending Setup, by execution order          (Scene::RunPendingSetups)
 //   4. Tick        every set-up, active, enabled component's Tick   (Scene::RunTicks)
@@ -17,6 +18,7 @@
 //   8. Render      the frame is drawn                              (hooks of Phase::Render)
 // Each of steps 3 to 7 runs for the active scene first, then for the kept scene. Objects
 // created during a frame are prepared and shown at once, set up in the next setup phase.
+// A game lays its own order over these steps (Whisker Drift's: game/control/GameOrder.h).
 #include <cstdint>
 #include <functional>
 #include <memory>

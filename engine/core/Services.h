@@ -1,5 +1,5 @@
 #pragma once
-// Program-wide services owned by the engine (the preference store, the input state, the
+// The engine's registry of program-wide services (the preference store, the input state, the
 // mixer, the log...). Registered once at start-up by the app; reached through the engine,
 // never through globals.
 #include <algorithm>

@@ -15,7 +15,8 @@ namespace wd {
 /// file is given, is appended to it at once behind a UTC timestamp
 /// ("2026-12-25T10:00:37.123Z line"), so a crash keeps every line written before it and a
 /// report can be lined up with the player's story. The file is capped (RotatingFile): years
-/// of play never fill a disk. The hub owns one and hands it to whoever needs to log.
+/// of play never fill a disk. The app registers the one log with the engine's services;
+/// the game's components reach it through the hub (ControlSequence::log()).
 class DebugLog {
  public:
   /// Called with each line as it is written (tests capture lines this way).

@@ -107,10 +107,10 @@ SceneObject* ControlSequence::AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps)
     return &obj;
 }
 
-void ControlSequence::AddCalledReward(Component& ba) {
-    const bool waiting = std::any_of(calledReward.begin(), calledReward.end(),
-                                     [&](const Ref<Component>& r) { return r.Get() == &ba; });
-    if (!waiting) calledReward.emplace_back(&ba);
+void ControlSequence::QueueCalledReward(WaitingReward waiting) {
+    const bool queued = std::any_of(calledReward.begin(), calledReward.end(),
+                                    [&](const WaitingReward& w) { return w.Get() == waiting.Get(); });
+    if (!queued) calledReward.push_back(waiting);
 }
 
 void ControlSequence::CheckCalledReward() {
@@ -121,10 +121,10 @@ void ControlSequence::CheckCalledReward() {
 
 void ControlSequence::RemoveCalledReward(bool successFlag) {
     if (!calledReward.empty()) {
-        Ref<Component> first = calledReward.front();
+        RewardBalloon* balloon = calledReward.front().Get();
         calledReward.erase(calledReward.begin());
         // A balloon destroyed while it waited has nothing left to settle, but the video counts.
-        if (auto* balloon = dynamic_cast<RewardBalloon*>(first.Get())) {
+        if (balloon) {
             if (successFlag)
                 balloon->DoneReward();
             else
@@ -143,9 +143,9 @@ bool ControlSequence::TakeRewardVideoAccepted() {
 
 void ControlSequence::DeclineCalledReward() {
     if (calledReward.empty()) return;
-    Ref<Component> first = calledReward.front();
+    RewardBalloon* balloon = calledReward.front().Get();
     calledReward.erase(calledReward.begin());
-    if (auto* balloon = dynamic_cast<RewardBalloon*>(first.Get())) balloon->DriftOn();
+    if (balloon) balloon->DriftOn();
 }
 
 SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {

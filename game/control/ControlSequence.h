@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 #include "game/data/MessageCell.h"
 #include "game/data/OrderedMap.h"
 #include "game/field/FolderControl.h"
@@ -57,6 +58,20 @@ public:
         virtual void DriftOn() = 0;
     };
 
+    /// A balloon waiting for its video: the part the hub settles, read as null once the
+    /// balloon's component is destroyed.
+    class WaitingReward {
+    public:
+        /// `balloon` is a component that is a RewardBalloon (BalloonAction).
+        template <class Balloon>
+        explicit WaitingReward(Balloon& balloon) : life_(&static_cast<Component&>(balloon)), balloon_(&balloon) {}
+        RewardBalloon* Get() const { return life_ ? balloon_ : nullptr; }
+
+    private:
+        Ref<Component> life_;
+        RewardBalloon* balloon_;
+    };
+
     // Services and scene parts, set in the scene.
     Ref<MyDebug> myDebug;
     Ref<MyBalloonParam> balloonParam;
@@ -88,11 +103,11 @@ public:
     bool skipObjectReset = false;
     /// Whether the current screen covers the play field (set by the flow states on entry).
     bool fieldCovered = false;
-    /// Balloons waiting for a rewarded video, oldest first (their BalloonAction components).
-    std::vector<Ref<Component>> calledReward;
+    /// Balloons waiting for a rewarded video, oldest first.
+    std::vector<WaitingReward> calledReward;
 
-    /// The hub runs first in every step.
-    static constexpr int kExecutionOrder = -1000;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Hub);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Target frame rate 60, then the screen limits.
@@ -122,7 +137,10 @@ public:
     SceneObject* AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps);
 
     /// Queues a balloon (its BalloonAction) for a rewarded video, once.
-    void AddCalledReward(Component& ba);
+    template <class Balloon>
+    void AddCalledReward(Balloon& balloon) {
+        QueueCalledReward(WaitingReward(balloon));
+    }
     /// Asks for the reward screen while balloons wait.
     void CheckCalledReward();
     /// Settles the oldest waiting balloon (burst on success, removal otherwise), counts the
@@ -154,6 +172,7 @@ public:
     const SystemLanguage& language() const;
 
 private:
+    void QueueCalledReward(WaitingReward waiting);
     bool rewardVideoAccepted_ = false;
     /// Fires a trigger of the flow animator on this object.
     void FireFlow(const std::string& trigger);

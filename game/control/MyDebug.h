@@ -10,10 +10,10 @@ namespace wd::game {
 class MyDebug : public Component {
 public:
     enum class BalloonAppear { None, HighSpeed, RewardOnly, OtherOnly, Max };
-    static constexpr EnumNames<BalloonAppear, 4> kBalloonAppearNames{{"None", "HighSpeed", "RewardOnly", "OtherOnly"}};
+    static constexpr EnumNames<BalloonAppear> kBalloonAppearNames{{"None", "HighSpeed", "RewardOnly", "OtherOnly"}};
 
     enum class RewardResult { None, ForceStubAds, ForceSuccess, FailedEnableUse, Max };
-    static constexpr EnumNames<RewardResult, 4> kRewardResultNames{
+    static constexpr EnumNames<RewardResult> kRewardResultNames{
         {"None", "ForceStubAds", "ForceSuccess", "FailedEnableUse"}};
 
     BalloonAppear balloonAppear = BalloonAppear::None;

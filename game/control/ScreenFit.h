@@ -5,6 +5,7 @@
 // canvases fitted to it (the safe-area panels follow the safe area on their own).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 
 namespace wd::game {
 
@@ -17,9 +18,8 @@ public:
     Ref<FullScreenSprite> picture;
     Ref<BackGround> walls;
 
-    /// Fits after every other Tick, the safe-area panels' included, so that the rects it lays
-    /// out see where those panels moved this frame.
-    static constexpr int kExecutionOrder = 500;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::ScreenFit);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Fits the field again when the screen's size differs from the last frame's.

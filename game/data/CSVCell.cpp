@@ -14,7 +14,7 @@ CSVCell::CSVCell(const TableLine& line) {
     ver = line.Integer(1, "ver");
     disp = text(2);
     if (!text(3).empty()) {
-        auto kind = FolderControl::ParseFolderType(text(3));
+        auto kind = ParseFolderType(text(3));
         if (!kind) line.Fail(3, "kind \"" + text(3) + "\" is not a folder kind");
         type = *kind;
     }

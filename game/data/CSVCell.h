@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/data/EnumNames.h"
-#include "game/field/FolderControl.h"
+#include "game/data/FolderType.h"
 
 namespace wd {
 class PreferenceStore;
@@ -20,7 +20,7 @@ class CSVCell {
 public:
     /// The sorts of progress kept per row; the names start the rows' preference keys.
     enum class KeyType { GetCount, ShowDetail, UnlockKey, Max };
-    static constexpr EnumNames<KeyType, 3> kKeyTypeNames{{"GetCount", "ShowDetail", "UnlockKey"}};
+    static constexpr EnumNames<KeyType> kKeyTypeNames{{"GetCount", "ShowDetail", "UnlockKey"}};
 
     /// The number of columns a row must have; later ones are ignored.
     static constexpr int kColumnCount = 24;
@@ -38,7 +38,7 @@ public:
     std::string id;
     int ver = 0;
     std::string disp;
-    FolderControl::FolderType type = FolderControl::FolderType::Max;
+    game::FolderType type = game::FolderType::Max;
     std::string name;
     int appearance_rate = 0;
     int index = 0;

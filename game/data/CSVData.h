@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/control/GameOrder.h"
 #include "game/data/CSVCell.h"
+#include "game/data/FolderType.h"
 #include "game/data/OrderedMap.h"
-#include "game/field/FolderControl.h"
 
 namespace wd {
 class TextAsset;
@@ -19,7 +20,7 @@ namespace wd::game {
 
 class CSVData : public Component {
 public:
-    using FolderType = FolderControl::FolderType;
+    using FolderType = game::FolderType;
 
     /// The table file; set in the scene.
     std::shared_ptr<const TextAsset> fileData;
@@ -33,8 +34,8 @@ public:
     /// For each kind, every unlocked id repeated `appearance_rate` times, in file order.
     OrderedMap<FolderType, std::vector<std::string>> dataForUnlock;
 
-    /// Set up after the hub and before every reader of the catalogue.
-    static constexpr int kExecutionOrder = -900;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Catalogue);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Reads the table; a malformed table throws TableError (a start-up error).

@@ -10,7 +10,6 @@
 namespace wd::game {
 namespace {
 
-using FolderType = FolderControl::FolderType;
 
 // Columns of the catalogue fields the check points at.
 constexpr int kIdColumn = 0;
@@ -25,7 +24,7 @@ CatalogueChecker::Issue At(const TableLine& line, int field, std::string message
     return FromError(TableError(line.file(), line.number(), line.field(field).column, std::move(message)));
 }
 
-std::string KindName(FolderType kind) { return std::string(FolderControl::FolderTypeName(kind)); }
+std::string KindName(FolderType kind) { return std::string(FolderTypeName(kind)); }
 
 /// The faults of one well-formed row against its folder.
 void CheckRow(const TableLine& line, const CSVCell& row, const CatalogueChecker::Folders& folders,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/field/FolderControl.h"
+#include "game/data/FolderType.h"
 
 namespace wd::game {
 
@@ -21,7 +21,7 @@ public:
         /// Pattern textures (its own or the folder's it shares them with).
         int textures = 0;
     };
-    using Folders = std::map<FolderControl::FolderType, FolderContents>;
+    using Folders = std::map<game::FolderType, FolderContents>;
 
     struct Issue {
         std::string file;

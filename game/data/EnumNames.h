@@ -9,11 +9,18 @@
 
 namespace wd::game {
 
-template <class E, std::size_t N>
+/// `E` ends in `Max`, which counts its values.
+template <class E>
 class EnumNames {
 public:
-    /// `names[i]` is the name of value i; `Max` (value N) is not named.
-    constexpr explicit EnumNames(std::array<std::string_view, N> names) : names_(names) {}
+    static constexpr std::size_t N = static_cast<std::size_t>(E::Max);
+
+    /// `names[i]` is the name of value i; `Max` is not named. A value left without a name
+    /// stops the build, since the table is a constant.
+    constexpr explicit EnumNames(std::array<std::string_view, N> names) : names_(names) {
+        for (std::string_view name : names)
+            if (name.empty()) throw "every value of the enumeration needs a name";
+    }
 
     /// The name of `value`, "Max" for the count itself, "" for anything else.
     constexpr std::string_view Name(E value) const {

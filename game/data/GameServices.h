@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide services the game's components use, as the app registers them with the
-// engine: the preference store, the debug log, the analytics sink and the system language.
+// How the game's components reach the program-wide services they use, as the app registers
+// them with the engine: the preference store, the debug log, the analytics sink and the
+// system language.
 // A service that is missing is a start-up fault of the app and ends the run with its name.
 namespace wd {
 class AnalyticsSink;

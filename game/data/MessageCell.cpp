@@ -6,8 +6,8 @@ namespace wd::game {
 namespace {
 
 /// Field `i` as the name of a value of `names`, or Max when it is empty.
-template <class E, std::size_t N>
-E ReadName(const TableLine& line, int i, const EnumNames<E, N>& names, const char* what) {
+template <class E>
+E ReadName(const TableLine& line, int i, const EnumNames<E>& names, const char* what) {
     const std::string& text = line.field(i).text;
     if (text.empty()) return E::Max;
     auto value = names.FromName(text);

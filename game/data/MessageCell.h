@@ -19,7 +19,7 @@ public:
         HowToStart, HowToBalloon, HowToCollection, SaveFailed, SettingsTitle, SettingsMusic, SettingsEffects,
         SettingsOn, SettingsOff, SettingsCredits, SettingsReset, CollectionMet, Max
     };
-    static constexpr EnumNames<KeyType, 26> kKeyTypeNames{
+    static constexpr EnumNames<KeyType> kKeyTypeNames{
         {"MovieYesNo", "MovieCancel", "MovieError", "MovieNotReady", "ResetWhite", "TitleButton1", "TitleButton2",
          "UnlockKeyNum", "UseKeyButton", "DialogYes", "DialogNo", "DialogOK", "DialogHowToStart", "CollectionTitle",
          "HowToStart", "HowToBalloon", "HowToCollection", "SaveFailed", "SettingsTitle", "SettingsMusic",
@@ -27,7 +27,7 @@ public:
 
     /// Which dialog template shows the message: template `button` - 1.
     enum class ButtonType { None, Ok, YesNo, HowTo, Max };
-    static constexpr EnumNames<ButtonType, 4> kButtonTypeNames{{"None", "Ok", "YesNo", "HowTo"}};
+    static constexpr EnumNames<ButtonType> kButtonTypeNames{{"None", "Ok", "YesNo", "HowTo"}};
 
     /// The number of columns a row must have; later ones are ignored.
     static constexpr int kColumnCount = 9;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/control/GameOrder.h"
 #include "game/data/MessageCell.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -34,8 +35,8 @@ public:
     /// Every row by key; a later row with the same key replaces the earlier.
     std::map<MessageCell::KeyType, MessageCell> dataForDic;
 
-    /// Set up after the hub and before any localised label.
-    static constexpr int kExecutionOrder = -900;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Messages);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Reads the table; a malformed table throws TableError (a start-up error).

@@ -15,6 +15,7 @@
 #include "game/data/CSVData.h"
 #include "game/data/ClockTicks.h"
 #include "game/data/ParamString.h"
+#include "game/field/FolderControl.h"
 
 namespace wd::game {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// The save store: everything the game remembers between launches, written straight through to
+// The save store (not the preference store it writes to, nor the save folder): everything the
+// game remembers between launches, written straight through to
 // the preference store (nothing is cached). Creature slots per saving kind form a ring; each
 // kind's progress sits under keys its catalogue row names. Sends the launch and reset reports.
 #include <cstdint>
@@ -9,8 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 #include "game/data/EnumNames.h"
-#include "game/field/FolderControl.h"
+#include "game/data/FolderType.h"
 
 namespace wd {
 class PreferenceStore;
@@ -23,11 +25,11 @@ class ParamString;
 
 class MySaveData : public Component {
 public:
-    using FolderType = FolderControl::FolderType;
+    using FolderType = game::FolderType;
 
     /// The single values; the names are their preference keys.
     enum class KeyType { DataVersion, FirstLaunchDate, ItemKeyNumber, MovieSuccessCount, MovieFailedCount, HowToState, Max };
-    static constexpr EnumNames<KeyType, 6> kKeyTypeNames{
+    static constexpr EnumNames<KeyType> kKeyTypeNames{
         {"DataVersion", "FirstLaunchDate", "ItemKeyNumber", "MovieSuccessCount", "MovieFailedCount", "HowToState"}};
 
     /// The hub: its folder registry, its catalogue and the services.
@@ -39,8 +41,8 @@ public:
     /// Default items stored on a fresh save.
     int defaultItemNum = 1;
 
-    /// Set up after the hub's registry and the catalogue.
-    static constexpr int kExecutionOrder = -800;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::SaveStore);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Version check, first-launch time, start-up log line, launch report.
@@ -57,7 +59,10 @@ public:
     /// The texts of every slot of the kind, slot 0 first, "" for an empty slot; nullopt for a
     /// kind without slots.
     std::optional<std::vector<std::string>> LoadGameData(FolderType type) const;
+    /// Stores `defaultNekoNum` cats of the catalogue's default row, each of a random size;
+    /// nothing when the catalogue has no default cat.
     void AddDefaultNeko();
+    /// Stores `defaultItemNum` of the catalogue's default item; nothing when it has none.
     void AddDefaultItem();
     /// Empties every slot of the kind; the ring position stays.
     void ResetNekoData(FolderType type);
@@ -66,14 +71,23 @@ public:
     /// (a full disk) and the store fell behind the field. True once committed.
     bool WriteCurrentState();
 
+    // The progress of `ps`'s catalogue row, under the keys the row names (CSVCell).
+    /// How often the kind was met on the play field (its met count).
     int GetCollectionCount(const ParamString& ps) const;
+    /// Counts one more meeting.
     void AddCollectionCount(const ParamString& ps);
+    /// Notes that the kind's story was opened in the collection (once; later calls keep it).
     void DoneCollectionShowDetail(const ParamString& ps);
+    /// Adds `n` to the keys spent on unlocking the kind.
     void UseUnlockKey(const ParamString& ps, int n);
+
+    /// Adds `n` (negative: spends) to the keys held, never below 0.
     void AddKeyNumber(int n);
     /// The keys held; a stored count below 0 reads as 0.
     int GetKeyNumber() const;
+    /// Counts one rewarded video, watched to the end (`successFlag`) or not.
     void AddMovieCount(bool successFlag);
+    /// The how-to state DoneHowTo stored last; 0 on a save that never answered the how-to.
     int GetHowTo() const;
     void DoneHowTo(int n);
 
@@ -88,14 +102,18 @@ public:
 private:
     static std::string Key(KeyType key) { return std::string(kKeyTypeNames.Name(key)); }
     PreferenceStore& prefs() const;
+    /// The save slots of the kind: its folder's capacity when the folder saves, else 0.
     int SlotCount(FolderType type) const;
+    /// The key of the kind's ring position ("CurrentNumberNeko").
     static std::string RingKey(FolderType type);
+    /// The key of one slot ("ParamNeko0").
     static std::string SlotKey(FolderType type, int slot);
     /// The first slot from `ring` on (wrapping) that holds no record; `ring` when all do.
     int FreeSlotFrom(FolderType type, int ring, int count) const;
     /// Adds `n` to the integer under `key`, held at the ends of its range; a value that cannot
     /// be read is left alone.
     void Add(const std::string& key, int n);
+    /// a + b, held at the ends of int's range instead of wrapping.
     static int SaturatedSum(int a, int b);
     /// The version check of Setup: an empty store starts afresh, an older version keeps a copy
     /// and starts afresh, a version that is missing beside other data, below 1 or unreadable is
@@ -108,6 +126,7 @@ private:
     void StartAfresh(std::int64_t now, bool clearOlder);
     /// The first-launch time; a stored text that is no number is logged and replaced by `now`.
     std::int64_t ReadFirstLaunch(std::int64_t now);
+    /// The log line of every start: data version, first launch and the time since.
     void WriteStartupLine(std::int64_t now) const;
 
     std::string dateFormatString = "yyyy/MM/dd HH:mm:ss";

@@ -102,10 +102,11 @@ bool ParamString::String2Param(std::string_view data, const CSVData& csvData) {
     read.CSV2Param(*row);
     if (fields.size() > 1 && !ReadFactor(fields[1], read.size)) return false;
     if (fields.size() > 2 && !ReadFactor(fields[2], read.speed)) return false;
-    int option = 0;
+    int optionNumber = 0;
     if (fields.size() > 3) {
-        if (!ReadInt(fields[3], option) || option < 0 || option >= static_cast<int>(OptionType::Max)) return false;
-        read.option = static_cast<OptionType>(option);
+        if (!ReadInt(fields[3], optionNumber) || optionNumber < 0 || optionNumber >= static_cast<int>(OptionType::Max))
+            return false;
+        read.option = static_cast<OptionType>(optionNumber);
     }
     if (fields.size() > 4 && !ReadInt(fields[4], read.dummy1)) return false;
     if (fields.size() > 5 && !ReadInt(fields[5], read.dummy2)) return false;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/data/EnumNames.h"
-#include "game/field/FolderControl.h"
+#include "game/data/FolderType.h"
 
 namespace wd {
 class Random;
@@ -22,10 +22,10 @@ class CSVData;
 class ParamString {
 public:
     enum class OptionType { None, Big, Max };
-    static constexpr EnumNames<OptionType, 2> kOptionTypeNames{{"None", "Big"}};
+    static constexpr EnumNames<OptionType> kOptionTypeNames{{"None", "Big"}};
 
     /// Copies of the row's values.
-    FolderControl::FolderType type = FolderControl::FolderType::Neko;
+    game::FolderType type = game::FolderType::Neko;
     std::shared_ptr<const CSVCell> csvCell;
     int index = 0;
     int pattern = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 
 namespace wd {
 class SceneObject;
@@ -26,8 +27,8 @@ public:
     /// How often the field is written again while the save lags behind.
     float retrySeconds = 2;
 
-    /// Ticks after everything that saves during a frame.
-    static constexpr int kExecutionOrder = 900;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::SaveFailureNotice);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     void Tick() override;

@@ -1,6 +1,6 @@
 #pragma once
-// The holder of the rewarded-video providers: each direct child carries one, and the scene
-// picks the one in use by its place among the children.
+// Not a play-field folder: the holder of the rewarded-video providers. Each direct child
+// carries one, and the scene picks the one in use by its place among the children.
 #include "engine/core/Component.h"
 
 namespace wd::game {

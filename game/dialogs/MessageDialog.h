@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 #include "game/data/MessageCell.h"
 
 namespace wd {
@@ -36,8 +37,8 @@ public:
     /// Every localised label and picture of the dialog.
     std::vector<Ref<LocalizeBase>> localizeArray;
 
-    /// Set up before the labels it lists, which read the table it hands them.
-    static constexpr int kExecutionOrder = -850;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::MessageDialog);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Shows message `key` of the hub's table: hands the table to the labels and builds every

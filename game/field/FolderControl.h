@@ -1,5 +1,6 @@
 #pragma once
-// A folder: the scene object whose children are every play-field object of one kind. It knows
+// A play-field folder, not one on disk: the scene object whose children are every play-field
+// object of one kind (docs/glossary.md lists the other folders). It knows
 // the kind, how many objects it keeps, how they are saved, the templates and patterns its
 // characters are made from, and the grid on which saved characters come back.
 // The first child is the oldest; new objects are appended at the end. Only residents
@@ -15,7 +16,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "game/control/GameOrder.h"
 #include "game/data/EnumNames.h"
+#include "game/data/FolderType.h"
 
 namespace wd {
 class Random;
@@ -29,23 +32,14 @@ class ParamString;
 
 class FolderControl : public Component {
 public:
-    /// The kind of a folder, of a catalogue row and of a creature record.
-    enum class FolderType {
-        TemplateDummy, Balloon, NextBalloon, Neko, OtherAnimal, Accessory, Item, Collection, RemoveTemporary, Max
-    };
-    static constexpr EnumNames<FolderType, 9> kFolderTypeNames{
-        {"TemplateDummy", "Balloon", "NextBalloon", "Neko", "OtherAnimal", "Accessory", "Item", "Collection",
-         "RemoveTemporary"}};
-    /// The kind's name as save keys and reports write it.
-    static std::string_view FolderTypeName(FolderType type) { return kFolderTypeNames.Name(type); }
-    /// A kind by exact name or by number (the catalogue accepts both).
-    static std::optional<FolderType> ParseFolderType(std::string_view text) {
-        return kFolderTypeNames.FromNameOrNumber(text);
-    }
+    /// The kind of a folder, of a catalogue row and of a creature record (game/data/FolderType.h).
+    using FolderType = game::FolderType;
+    static std::string_view FolderTypeName(FolderType type) { return game::FolderTypeName(type); }
+    static std::optional<FolderType> ParseFolderType(std::string_view text) { return game::ParseFolderType(text); }
 
     /// How a folder's objects are saved.
     enum class SaveType { None, OverWriteOnly, EnableDelete, NotPutOn, Max };
-    static constexpr EnumNames<SaveType, 4> kSaveTypeNames{{"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
+    static constexpr EnumNames<SaveType> kSaveTypeNames{{"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
 
     /// What a folder and the hub ask of the play-field objects they hold. The holdable
     /// objects (HoldAction and its subclasses, game/objects) implement it on their component.
@@ -88,9 +82,8 @@ public:
     /// The hub; set when it registers the folder.
     Ref<ControlSequence> controlSequence;
 
-    /// Folders tick after touch input and the holdables and before the screen edges, and
-    /// set up after the catalogue (the spawner reads it).
-    static constexpr int kExecutionOrder = 200;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Folders);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Hides the folder (hideWithStart) and takes the shared textures.

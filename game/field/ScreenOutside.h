@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 
 namespace wd::game {
 
@@ -35,8 +36,8 @@ public:
 
     OutType type = OutType::Clipping;
 
-    /// Screen edges act after the folders have trimmed themselves.
-    static constexpr int kExecutionOrder = 300;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::ScreenEdges);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Applies the edge rule of `type` to the object's position.

@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
+#include "game/control/GameOrder.h"
 
 namespace wd {
 class AudioSource;
@@ -57,8 +58,8 @@ public:
     /// The mouse pointer (screen pixels) at the last press or accepted move.
     Vec3 prevMousePoint;
 
-    /// Input moves held objects before the holdables record their positions.
-    static constexpr int kExecutionOrder = 50;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::TouchInput);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Reads the touches, or the mouse on a device without touch.

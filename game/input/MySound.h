@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 
 namespace wd {
 class AudioSource;
@@ -31,8 +32,8 @@ public:
     /// Seconds left until the next ambient sound; the first plays on the first frame.
     float timer = 0.0f;
 
-    /// The ambient timer ticks last, after the screen edges.
-    static constexpr int kExecutionOrder = 400;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::AmbientSound);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Counts down and, once below zero, plays a random ambient sound and draws the next pause.

@@ -17,7 +17,7 @@ class MySoundSettings : public Component {
 public:
     /// The settings; the names are their preference keys.
     enum class KeyType { MusicOn, EffectsOn, Max };
-    static constexpr EnumNames<KeyType, 2> kKeyTypeNames{{"MusicOn", "EffectsOn"}};
+    static constexpr EnumNames<KeyType> kKeyTypeNames{{"MusicOn", "EffectsOn"}};
 
     /// Gives the stored settings to the mixer.
     void Prepare() override;

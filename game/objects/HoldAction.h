@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/control/GameOrder.h"
 #include "game/field/FolderControl.h"
 
 namespace wd {
@@ -47,8 +48,8 @@ public:
     /// Spin of a throw at full speed, degrees per second (two turns).
     static constexpr float kFullSpin = 720.0f;
 
-    /// Holdables tick after the touch input has moved them and before the folders trim.
-    static constexpr int kExecutionOrder = 100;
+    /// Its place in the game's order (game/control/GameOrder.h).
+    static constexpr int kExecutionOrder = order::Of(order::Step::Holdables);
     int ExecutionOrder() const override { return kExecutionOrder; }
 
     /// Takes the scale, the body object and the components.

@@ -9,10 +9,8 @@
 #include "app/ScriptRunner.h"
 #include "app/Services.h"
 #include "content/Scenes.h"
-#include "engine/anim/InstallAnimation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/InstallPhysics.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/TempFolder.h"
@@ -26,10 +24,7 @@ public:
     Game() : save_(folder_.Path()) {
         options_.headless = true;
         options_.saveDir = folder_.Path().string();
-        RegisterServices(engine, options_, save_);
-        InstallPhysics(engine);
-        InstallAnimation(engine);
-        content::RegisterScenes(engine);
+        SetUpEngine(engine, options_, save_, WD_ASSET_DIR);
         engine.StartScene(content::kPlaySceneName);
     }
 

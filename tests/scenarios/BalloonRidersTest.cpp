@@ -13,7 +13,7 @@
 #include "game/field/ExtensionSceneObject.h"
 #include "game/objects/BalloonAction.h"
 #include "game/objects/CharaAction.h"
-#include "tests/scenarios/PlaySceneWorld.h"
+#include "tests/support/PlaySceneWorld.h"
 
 namespace wd::scenarios {
 namespace {

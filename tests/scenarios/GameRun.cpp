@@ -60,16 +60,10 @@ int Spawn(const std::vector<std::string>& argv, const std::filesystem::path& out
 
 }  // namespace
 
-GameRun::GameRun() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wd-scenario-XXXXXX").string();
-    workDir_ = mkdtemp(pattern.data());
-    saveDir_ = workDir_ / "save";
-}
+GameRun::GameRun() : saveDir_(work_ / "save") {}
 
 GameRun::~GameRun() {
-    if (std::getenv("WD_KEEP_SCENARIOS")) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(workDir_, ignored);
+    if (std::getenv("WD_KEEP_SCENARIOS")) work_.Keep();
 }
 
 GameResult GameRun::Run(const std::vector<std::string>& args) const { return RunUntil(args, std::nullopt); }
@@ -87,9 +81,9 @@ GameResult GameRun::RunUntil(const std::vector<std::string>& args,
     }
     argv.insert(argv.end(), args.begin(), args.end());
     GameResult result;
-    result.exitCode = Spawn(argv, workDir_ / "out.txt", workDir_ / "err.txt", killAfter);
-    result.out = ReadFile(workDir_ / "out.txt");
-    result.err = ReadFile(workDir_ / "err.txt");
+    result.exitCode = Spawn(argv, work_ / "out.txt", work_ / "err.txt", killAfter);
+    result.out = ReadFile(work_ / "out.txt");
+    result.err = ReadFile(work_ / "err.txt");
     bool inPrefs = false;
     bool inScene = false;
     std::vector<std::string> sceneLines;
@@ -119,7 +113,7 @@ GameResult GameRun::RunUntil(const std::vector<std::string>& args,
 }
 
 GameResult GameRun::RunScript(const std::string& script, std::vector<std::string> args) const {
-    std::filesystem::path file = workDir_ / "script.txt";
+    std::filesystem::path file = work_ / "script.txt";
     std::ofstream(file, std::ios::binary) << script;
     args.push_back("--script");
     args.push_back(file.string());
@@ -135,9 +129,9 @@ std::vector<std::string> GameRun::AnalyticsLines() const { return Lines(ReadFile
 std::vector<std::string> GameRun::LogLines() const { return Lines(ReadFile(saveDir_ / "debug.log")); }
 
 std::string GameRun::Sqlite(const std::string& sql) const {
-    std::filesystem::path out = workDir_ / "sqlite.txt";
-    int code = Spawn({"sqlite3", (saveDir_ / "prefs.sqlite3").string(), sql}, out, workDir_ / "sqlite.err");
-    if (code != 0) throw std::runtime_error("sqlite3 failed: " + ReadFile(workDir_ / "sqlite.err"));
+    std::filesystem::path out = work_ / "sqlite.txt";
+    int code = Spawn({"sqlite3", (saveDir_ / "prefs.sqlite3").string(), sql}, out, work_ / "sqlite.err");
+    if (code != 0) throw std::runtime_error("sqlite3 failed: " + ReadFile(work_ / "sqlite.err"));
     return ReadFile(out);
 }
 

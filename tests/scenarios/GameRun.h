@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/scenarios/SceneDump.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd::scenarios {
 
@@ -42,7 +43,7 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     const std::filesystem::path& saveDir() const { return saveDir_; }
-    const std::filesystem::path& workDir() const { return workDir_; }
+    const std::filesystem::path& workDir() const { return work_.Path(); }
 
     /// Runs the game with `--headless --save-dir <its folder>` and the given arguments, on a
     /// small 270x480 screen unless they name a `--screen`.
@@ -66,7 +67,7 @@ public:
 private:
     GameResult RunUntil(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter) const;
 
-    std::filesystem::path workDir_;
+    test::TempFolder work_;
     std::filesystem::path saveDir_;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/LocalizeText.h"
 #include "game/dialogs/MessageDialog.h"
-#include "tests/scenarios/PlaySceneWorld.h"
+#include "tests/support/PlaySceneWorld.h"
 
 namespace wd::scenarios {
 namespace {

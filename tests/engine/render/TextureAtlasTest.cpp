@@ -2,6 +2,7 @@
 #include "engine/render/SpriteBatch.h"
 
 #include "RenderTestGl.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -10,18 +11,12 @@
 #include <fstream>
 #include <functional>
 
-#include <unistd.h>
-
 namespace wd {
 namespace {
 
 class TextureAtlasTest : public ::testing::Test {
 protected:
-    TextureAtlasTest() : dir_(std::filesystem::temp_directory_path() / ("wd-atlas-" + std::to_string(::getpid()))) {
-        test::Gl();
-        std::filesystem::create_directories(dir_);
-    }
-    ~TextureAtlasTest() override { std::filesystem::remove_all(dir_); }
+    TextureAtlasTest() { test::Gl(); }
 
     std::string Png(const std::string& name, int w, int h) {
         const std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4, 200);
@@ -43,7 +38,8 @@ protected:
         return "";
     }
 
-    std::filesystem::path dir_;
+    test::TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.Path();
 };
 
 TEST_F(TextureAtlasTest, LoadsEachSheetOnceAndFindsItsMask) {

@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InstallUi.h"
+#include "engine/ui/InstallInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
 
@@ -26,10 +26,8 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         engine.services().Set(std::make_unique<Screen>()).Resize(540, 960);
-        input = &engine.services().Set(std::make_unique<Input>());
-        input->SetTouchSupported(true);
-        engine.AddFrameHook(Engine::Phase::Input, [this] { input->BeginFrame(); });
-        ui = &InstallUi(engine);
+        input = &InstallInput(engine, true);
+        ui = engine.services().Find<UiInput>();
         SortingLayers::Of(engine).SetLayers({"Background", "Default", "UI", "Collection", "Dialog"});
         engine.scenes().Register("T", [this](Scene& s) {
             s.CreateObject("Main Camera").AddComponent<Camera>().SetMain(true);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/BalloonTemplates.h"
 #include "content/CollectionLayers.h"
 #include "content/CollectionScreen.h"
@@ -28,7 +28,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InstallUi.h"
+#include "engine/ui/InstallInput.h"
 #include "engine/ui/UiAutomation.h"
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -81,15 +81,12 @@ public:
         content::RegisterScenes(e);  // the game's sorting layers
         InstallPhysics(e);
         InstallAnimation(e);
-        InstallUi(e);
+        InstallInput(e, true);
         e.services().Set(std::make_unique<Screen>()).Resize(1080, 1920);
         e.services().Set(content::GameAssets::Load(WD_ASSET_DIR));
         mixer = &static_cast<RecordingMixer&>(
             e.services().Set<Mixer>(std::make_unique<RecordingMixer>([&e] { return e.time().time(); })));
         e.services().Set(std::make_unique<AudioLibrary>(*mixer, std::string(WD_ASSET_DIR) + "/sounds"));
-        Input& input = e.services().Set(std::make_unique<Input>());
-        input.SetTouchSupported(true);
-        e.AddFrameHook(Engine::Phase::Input, [&input] { input.BeginFrame(); });
     }
 
     /// Starts the scene on the catalogue of `kinds` (plus the rows the save store needs) and

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../data/PlayFieldWorld.h"
-#include "../field/TestChara.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 #include "engine/core/Template.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "game/data/TableError.h"
 
 namespace wd::game {

@@ -1,7 +1,7 @@
 // Inputs the fuzz targets (fuzz/) broke the readers with, kept as they were found.
 #include <gtest/gtest.h>
 
-#include "PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/Roster.h"
 #include "game/data/CSVData.h"
 #include "game/data/CatalogueChecker.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "engine/core/Random.h"
 #include "game/data/CSVCell.h"
 #include "game/data/ParamString.h"

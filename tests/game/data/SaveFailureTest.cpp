@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "../field/TestChara.h"
-#include "PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "engine/core/Template.h"
 #include "game/data/SaveFailureNotice.h"
 

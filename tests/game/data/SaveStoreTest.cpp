@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "game/data/ClockTicks.h"
 #include "game/data/CSVCell.h"
 #include "game/data/ParamString.h"

@@ -3,6 +3,7 @@
 #include "game/data/CSVCell.h"
 #include "game/data/TableError.h"
 #include "game/data/TableLine.h"
+#include "game/field/FolderControl.h"
 
 namespace wd::game {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../field/TestChara.h"
+#include "tests/support/TestChara.h"
 #include "DialogWorld.h"
 
 namespace wd::game {

@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SimulatedAdNetwork.h"
-#include "engine/ui/InstallUi.h"
+#include "engine/ui/InstallInput.h"
 #include "engine/ui/UiAutomation.h"
 
 namespace wd {
@@ -20,11 +20,8 @@ namespace {
 class SimulatedAdNetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input& input = engine.services().Set(std::make_unique<Input>());
-        input.SetTouchSupported(true);
-        engine.AddFrameHook(Engine::Phase::Input, [&input] { input.BeginFrame(); });
+        InstallInput(engine, true);
         engine.services().Set(std::make_unique<Screen>()).Resize(1080, 1920);
-        InstallUi(engine);
         engine.scenes().Register("T", [this](Scene& scene) {
             sdk = &scene.CreateObject("SimulatedAdNetwork").AddComponent<SimulatedAdNetwork>();
         });

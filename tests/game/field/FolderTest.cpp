@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <set>
 
-#include "../data/PlayFieldWorld.h"
-#include "TestChara.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 #include "engine/core/Template.h"
 #include "game/control/GlobalParam.h"
 #include "game/field/ExtensionSceneObject.h"

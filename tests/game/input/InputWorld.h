@@ -1,13 +1,13 @@
 #pragma once
 // A play field for the touch input and the feedback services: physics and animation
-// installed, the input state fed to the frame, a recording mixer behind the shipped sounds,
+// installed, the input state fed to the frame and routed to the UI, a recording mixer behind the shipped sounds,
 // the shipped art, a main camera, the touch input with its sounds gated by the cat folder,
 // and holdable toys to pick up.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/EffectTemplates.h"
 #include "content/GameAssets.h"
 #include "engine/anim/InstallAnimation.h"
@@ -18,6 +18,7 @@
 #include "engine/physics/InstallPhysics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InstallInput.h"
 #include "game/input/MyInput.h"
 #include "game/objects/HoldAction.h"
 
@@ -29,9 +30,7 @@ public:
         Engine& e = world.engine;
         InstallPhysics(e);
         InstallAnimation(e);
-        input = &e.services().Set(std::make_unique<Input>());
-        input->SetTouchSupported(true);
-        e.AddFrameHook(Engine::Phase::Input, [this] { input->BeginFrame(); });
+        input = &InstallInput(e, true);
         auto recorder = std::make_unique<RecordingMixer>([&e] { return e.time().time(); });
         mixer = recorder.get();
         Mixer& m = e.services().Set<Mixer>(std::move(recorder));

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InstallUi.h"
 #include "engine/ui/RectTransform.h"
 
 namespace wd::game {
@@ -143,7 +142,6 @@ TEST_F(MyInputTest, APlainClickIsOneFingerAndTheModifierAddsTheMirroredOne) {
 }
 
 TEST_F(MyInputTest, APressTheUiTakesPicksUpNothingLyingUnderIt) {
-    InstallUi(field.world.engine);
     // A button over the left half of the screen, a toy under it and one beside it.
     Scene& scene = *field.world.engine.activeScene();
     SceneObject& canvas = scene.CreateObject("Canvas");

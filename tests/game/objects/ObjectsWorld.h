@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/BalloonTemplates.h"
 #include "content/CreatureTemplates.h"
 #include "content/GameAssets.h"

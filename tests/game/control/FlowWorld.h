@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
-#include "../field/TestChara.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/InstallAnimation.h"
 #include "engine/audio/AudioSource.h"

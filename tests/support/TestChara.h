@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in for the characters of game/objects (not written yet): a component that takes
-// the record the hub hands it and leaves its folder for RemoveTemporary when removed.
+// A stand-in for the characters of game/objects, for tests of the folders and the hub that
+// need no art or animation: a component that takes the record the hub hands it and leaves
+// its folder for RemoveTemporary when removed.
 #include <memory>
 
 #include "engine/core/Scene.h"

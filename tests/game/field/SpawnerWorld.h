@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/GameAssets.h"
 #include "content/SpawnerContent.h"
 #include "engine/anim/Animator.h"

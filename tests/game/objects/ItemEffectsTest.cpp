@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "../data/PlayFieldWorld.h"
+#include "tests/support/PlayFieldWorld.h"
 #include "content/ItemAnimators.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateInfo.h"

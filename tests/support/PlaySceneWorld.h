@@ -1,0 +1,60 @@
+#pragma once
+// The game's own play scene in this process, for checks that a script cannot make: every
+// frame can be looked at as it was drawn. The services are the headless game's (store, log
+// and analytics in a save folder of its own, touch input, UI, screen, English, silent sound,
+// the shipped assets), without GL: nothing is drawn, but what would be is there to inspect.
+#include <string>
+
+#include "app/Options.h"
+#include "app/Services.h"
+#include "content/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/SaveFolder.h"
+#include "engine/ui/UiAutomation.h"
+#include "tests/support/TempFolder.h"
+
+namespace wd::scenarios {
+
+class PlaySceneWorld {
+public:
+    explicit PlaySceneWorld(unsigned seed = 1) {
+        app::Options options;
+        options.headless = true;
+        options.saveDir = save.Path().string();
+        options.screenWidth = 270;
+        options.screenHeight = 480;
+        options.lang = "en";
+        options.seedGiven = true;
+        options.seed = seed;
+        app::SetUpEngine(engine, options, saveFolder, WD_ASSET_DIR);
+        engine.services().Find<DebugLog>()->SetEchoToStderr(false);
+        input = engine.services().Find<Input>();
+        engine.StartScene(content::kPlaySceneName);
+    }
+
+    Scene& scene() { return *engine.activeScene(); }
+    void Frame() { engine.RunFixedFrame(); }
+
+    /// Puts a finger down on the button of that name, as `press` does; false when it cannot
+    /// be pressed. The finger comes up with Release.
+    bool PressDown(const std::string& name) {
+        std::string whyNot;
+        if (!UiAutomation::PrepareTap(engine, name, finger_, whyNot)) return false;
+        input->QueueTouch(0, Touch::Phase::Began, finger_);
+        return true;
+    }
+    void Release() { input->QueueTouch(0, Touch::Phase::Ended, finger_); }
+
+    test::TempFolder save;
+    SaveFolder saveFolder{save.Path()};
+    Engine engine;
+    Input* input = nullptr;
+
+private:
+    Vec2 finger_;
+};
+
+}  // namespace wd::scenarios
