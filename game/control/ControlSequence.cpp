@@ -95,8 +95,8 @@ SceneObject* ControlSequence::AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps)
         return nullptr;
     }
     SceneObject& obj = scene().Instantiate(**tmpl, p);
-    auto* chara = obj.GetComponent<FolderControl::Resident>();
-    if (!chara || !chara->isCharacter()) return &obj;
+    auto* chara = obj.GetComponent<FolderControl::Character>();
+    if (!chara) return &obj;
     obj.transform().SetParent(&folder->transform(), true);
     obj.transform().SetLocalScale(obj.transform().localScale() * ps->size);
     std::shared_ptr<Texture> pattern;

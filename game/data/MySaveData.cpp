@@ -177,8 +177,8 @@ bool MySaveData::WriteCurrentState() {
             if (count == 0) continue;
             std::vector<const ParamString*> holders(static_cast<size_t>(count), nullptr);
             for (Transform* child : folder->transform().children()) {
-                auto* resident = child->object().GetComponent<FolderControl::Resident>();
-                const ParamString* record = resident && resident->isCharacter() ? resident->characterRecord() : nullptr;
+                auto* character = child->object().GetComponent<FolderControl::Character>();
+                const ParamString* record = character ? character->characterRecord() : nullptr;
                 if (record && record->saveIndex >= 0 && record->saveIndex < count)
                     holders[static_cast<size_t>(record->saveIndex)] = record;
             }

@@ -36,8 +36,9 @@ std::optional<float> SafeTop(Engine& engine) {
 /// character that gave up its save slot (an item at work on its way out).
 FolderControl::Resident* ResidentOf(SceneObject& obj) {
     auto* resident = obj.GetComponent<FolderControl::Resident>();
-    if (!resident || !resident->isCharacter()) return resident;
-    const ParamString* record = resident->characterRecord();
+    auto* character = obj.GetComponent<FolderControl::Character>();
+    if (!resident || !character) return resident;
+    const ParamString* record = character->characterRecord();
     return record && record->saveIndex == ParamString::kNoSlot ? nullptr : resident;
 }
 
@@ -75,8 +76,8 @@ void FolderControl::RemoveOldestResident() {
 
 int FolderControl::RemoveOverFlowObject() {
     if (max <= 0 || ResidentCount() < max) return -1;
-    Resident* resident = ResidentOf(*OldestResident());
-    ParamString* record = resident->isCharacter() ? resident->characterRecord() : nullptr;
+    auto* character = OldestResident()->GetComponent<Character>();
+    ParamString* record = character ? character->characterRecord() : nullptr;
     const int slot = record ? record->saveIndex : -1;
     RemoveOldestResident();
     return slot;
@@ -133,8 +134,7 @@ void FolderControl::KeepCharactersBelowTheSafeTop() {
     const std::optional<float> top = SafeTop(engine());
     if (!top) return;
     for (Transform* child : transform().children()) {
-        const auto* resident = child->object().GetComponent<Resident>();
-        if (!resident || !resident->isCharacter()) continue;
+        if (!child->object().GetComponent<Character>()) continue;
         // The highest of its pictures: the body stands above the shadow at its feet.
         float highest = *top;
         for (const SpriteRenderer* picture : child->object().GetComponentsInChildren<SpriteRenderer>())
@@ -153,7 +153,7 @@ void FolderControl::RestoreCell(const std::string& text, int slot, Vec3 position
     ps->saveIndex = slot;
     SceneObject* obj = controlSequence->AddAnimal(position, ps);
     if (!obj) return;
-    if (auto* resident = obj->GetComponent<Resident>(); resident && resident->isCharacter()) resident->MarkLoaded();
+    if (auto* character = obj->GetComponent<Character>()) character->MarkLoaded();
     if (!enabled()) ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(*obj, false);
 }
 

@@ -48,9 +48,15 @@ public:
         virtual ~Resident() = default;
         /// Leaves the folder at once for the RemoveTemporary folder and plays the end animation.
         virtual void RemoveStart() = 0;
-        /// Whether the object is a character (CharaAction and its subclasses), not a balloon.
-        virtual bool isCharacter() const = 0;
-        /// The creature record of a character; null before it has one, and for a balloon.
+    };
+
+    /// What they ask of a resident that is a creature with a record (CharaAction and its
+    /// subclasses): an object is a character exactly when it has this component; a balloon
+    /// is a resident without it.
+    class Character {
+    public:
+        virtual ~Character() = default;
+        /// The creature record; null before it has one.
         virtual ParamString* characterRecord() = 0;
         /// A character made from a record: the hub hands over the shared record, itself, the
         /// folder it joins and its pattern texture (null: none).

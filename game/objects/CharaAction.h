@@ -18,7 +18,7 @@ class CSVCell;
 class FolderControl;
 class ParamString;
 
-class CharaAction : public HoldAction {
+class CharaAction : public HoldAction, public FolderControl::Character {
 public:
     /// Where the character starts: on the play field, riding a balloon, or as a display piece.
     enum class StartMode { Normal, InBalloon, Collection, Max };
@@ -70,7 +70,7 @@ public:
     /// there is no renderer or no material can exist (no renderer service and none authored).
     Material* material() const;
 
-    bool isCharacter() const override { return true; }
+    // What the folders and the hub ask of a character.
     ParamString* characterRecord() override { return param.get(); }
     void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub, FolderControl& folder,
                          std::shared_ptr<Texture> pattern) override;

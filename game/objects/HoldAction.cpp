@@ -67,11 +67,6 @@ void HoldAction::RemoveStart() {
     scene().Destroy(object(), endAnimation ? endAnimation->length() : 0.0f);
 }
 
-void HoldAction::JoinAsCharacter(std::shared_ptr<ParamString>, ControlSequence& hub, FolderControl&,
-                                 std::shared_ptr<Texture>) {
-    controlSequence = &hub;
-}
-
 bool HoldAction::Paused() const {
     return controlSequence && controlSequence->input && controlSequence->input->pause;
 }

@@ -66,13 +66,6 @@ public:
     /// once endAnimation has run.
     void RemoveStart() override;
 
-    // What a folder asks of its objects: a plain holdable is no character.
-    bool isCharacter() const override { return false; }
-    ParamString* characterRecord() override { return nullptr; }
-    void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub, FolderControl& folder,
-                         std::shared_ptr<Texture> patternTex) override;
-    void MarkLoaded() override {}
-
     /// The recorded world positions, oldest first.
     const std::vector<Vec3>& prevPositions() const { return prevPositions_; }
 

@@ -12,7 +12,7 @@
 
 namespace wd::game::test {
 
-class TestChara : public Component, public FolderControl::Resident {
+class TestChara : public Component, public FolderControl::Resident, public FolderControl::Character {
 public:
     void RemoveStart() override {
         ++removed;
@@ -20,7 +20,6 @@ public:
         if (parking) object().transform().SetParent(&parking->transform(), true);
         else scene().DestroyNow(object());
     }
-    bool isCharacter() const override { return character; }
     ParamString* characterRecord() override { return param.get(); }
     void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& h, FolderControl& folder,
                          std::shared_ptr<Texture> pattern) override {
@@ -31,7 +30,6 @@ public:
     }
     void MarkLoaded() override { loadedObjFlag = true; }
 
-    bool character = true;
     std::shared_ptr<ParamString> param;
     Ref<ControlSequence> hub;
     Ref<FolderControl> parentFolder;

@@ -29,10 +29,9 @@ protected:
                            {neko, {FolderType::RemoveTemporary, 0, SaveType::None, 0, 0, false, {}}}, true);
     }
     FolderControl& Cats(ControlSequence& hub) { return *hub.GetFolder(FolderType::Neko); }
-    SceneObject& AddChild(FolderControl& folder, bool character = true) {
+    SceneObject& AddChild(FolderControl& folder) {
         SceneObject& o = folder.scene().CreateObject("Child", &folder.object());
         TestChara& c = o.AddComponent<TestChara>();
-        c.character = character;
         c.hub = folder.controlSequence;
         c.param = std::make_shared<ParamString>();
         c.param->saveIndex = folder.transform().childCount() - 1;
