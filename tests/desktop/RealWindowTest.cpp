@@ -26,18 +26,17 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     const int before = CatsSaved();
     // Play, the how-to dialog's OK, then balloons: they drift across at three heights, which
     // of them first depends on how fast the frames come, so each round sweeps all three lines
-    // (the top one between the corner buttons). The buttons, and the video question's "no" in
-    // case a video balloon was the one let go, are pressed again each round; on the field those
-    // points are open meadow.
+    // (the top one between the corner buttons) with short taps. The buttons, and the video
+    // question's "no" in case a video balloon was the one let go, are pressed again after each
+    // round, in case the title was slow to come; on the field those points are open meadow.
+    Press(window, g, 270, 766);
+    std::this_thread::sleep_for(1500ms);
     const auto deadline = std::chrono::steady_clock::now() + 90s;
     while (CatsSaved() <= 3 && std::chrono::steady_clock::now() < deadline) {
-        Press(window, g, 270, 766);
-        std::this_thread::sleep_for(1500ms);
-        Press(window, g, 270, 600);
-        Press(window, g, 166, 377);
-        std::this_thread::sleep_for(500ms);
+        for (const auto& [x, y] : {std::pair{270, 600}, {166, 377}, {270, 766}})
+            Press(window, g, x, y, "0.1");
         for (const int y : {480, 110, 850})
-            for (int x = 150; x <= 390 && CatsSaved() <= 3; x += 60) Press(window, g, x, y);
+            for (int x = 150; x <= 390 && CatsSaved() <= 3; x += 60) Press(window, g, x, y, "0.1");
     }
     EXPECT_EQ(before, 3) << "a first launch brings three cats";
     EXPECT_GT(CatsSaved(), 3) << "no balloon burst under the mouse within 90 s\n"
