@@ -15,7 +15,7 @@ void DecodeFirstFrameAhead(Engine& engine) {
     if (!engine.services().Find<Renderer>()) return;
     GameAssets& assets = AssetsOf(engine);
     BackgroundPicture(engine)->GetTexture().DecodeAhead();
-    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon"}) {
+    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon", "ui_panel"}) {
         const Sprite& sprite = assets.SpriteNamed(name);
         sprite.GetTexture().DecodeAhead();
         if (sprite.Mask()) sprite.Mask()->DecodeAhead();
