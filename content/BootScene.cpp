@@ -129,8 +129,9 @@ void BuildBoot(Scene& scene) {
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
     if (fadeout.fadeImage->material()) WarmFadeShader(scene, *fadeout.fadeImage->material());
-    // The logo plays for seconds: time enough to have every picture of play ready.
+    // The logo plays for seconds: time enough to have every picture and sound of play ready.
     AddPlayFieldWarmer(scene);
+    LoadSoundsAhead(scene, anim);
 }
 
 }  // namespace wd::content

@@ -4,6 +4,7 @@
 // did not draw. Without that, the first balloon or the first painted cat would stall its frame
 // decoding a sheet.
 namespace wd {
+class Component;
 class Engine;
 class Scene;
 }  // namespace wd
@@ -18,5 +19,11 @@ void DecodeFirstFrameAhead(Engine& engine);
 /// size, every sheet of the manifest (creatures with their fur mask and shader) and every
 /// pattern, starting after `startAfterFrames` frames. Adds nothing without a renderer (no GL).
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames = 0);
+
+/// Loads every sound effect of the sounds folder into the sound library, one a frame, on a
+/// routine of `owner` (a component of `scene`): the play field's templates then find them
+/// loaded rather than decoding and converting them all in the frame the play field is built.
+/// A sound that does not load is left for the play field's build to report.
+void LoadSoundsAhead(Scene& scene, const Component& owner);
 
 }  // namespace wd::content
