@@ -84,7 +84,8 @@ bool FrameTimes::WriteTrace(const std::string& path) const {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
     for (std::size_t i = 0; i < frames_.size(); ++i)
-        std::fprintf(file, "%zu %s %.3f %.3f\n", i, frames_[i].label.c_str(), frames_[i].wallMs, frames_[i].cpuMs);
+        std::fprintf(file, "%zu %s %.3f %.3f\n", i, frames_[i].label.empty() ? "-" : frames_[i].label.c_str(),
+                     frames_[i].wallMs, frames_[i].cpuMs);
     return std::fclose(file) == 0;
 }
 

@@ -34,7 +34,7 @@ public:
     /// label, wall and CPU time; what a run spends its hitches on.
     void PrintSlowest(std::size_t from, int count) const;
 
-    /// Every frame, one a line (index, label, wall and CPU milliseconds): a trace to plot.
+    /// Every frame, one a line (index, label or "-", wall and CPU milliseconds): a trace to plot.
     /// False when the file cannot be written.
     bool WriteTrace(const std::string& path) const;
 
