@@ -1,6 +1,5 @@
 #include "engine/render/FadeShader.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ShaderLibrary.h"
@@ -8,10 +7,10 @@
 namespace wd {
 namespace {
 
-// The captured picture's rows run top-down, so v grows downwards on screen.
 // How fast the hole widens: its radius grows by kGrowth * t * t screen heights.
 constexpr float kGrowth = 0.3f;
 
+// The captured picture's rows run top-down, so v grows downwards on screen.
 const char* const kFragmentSource = R"(
 precision mediump float;
 const float kGrowth = 0.3;  // as kGrowth above, which HoleCoversScreen reckons with
@@ -35,10 +34,6 @@ void main() {
     float inner = _HoleRadiusInner + grow;
     float outer = max(_HoleRadius + grow, inner + 0.001);
     float d = length(p - _CircleCenter.xy);
-    // Inside the hole nothing of the picture is left. Dropping those pixels first draws the
-    // same, and spares a software rasteriser the rest of the work for them: once the hole has
-    // grown over the screen, the image costs next to nothing.
-    if (d <= inner) discard;
 
     // The rim: a band outside the hole where the picture is pulled towards the hole's
     // edge, strongest at the edge, with a slow ripple running round it: six waves round the
