@@ -10,7 +10,6 @@
 // Every frame ends with a one-pixel read-back, so the GPU's work is inside the time.
 #include <GLES2/gl2.h>
 #include <stdlib.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -119,13 +118,6 @@ struct Stage {
 Stage& TheStage() {
     static Stage stage;
     return stage;
-}
-
-/// Milliseconds of CPU time the calling thread has used.
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 /// Waits for the frame drawn into the bound target of that size (llvmpipe draws lazily).
@@ -257,47 +249,6 @@ void PlayFieldFrame(benchmark::State& state) {
     state.counters["quads"] = renderer.batch().LastFrame().quads;
 }
 
-/// A player's session at 540 x 960: the play field as the game runs it (its spawner on, a
-/// balloon let go every three seconds, cats landing and walking), every frame logic, physics
-/// and drawing, for `seconds` of play. After the first frame, the median frame and every
-/// frame over twice it: a hitch a player sees. The same for the main thread's CPU time, which
-/// another process taking the cores does not inflate: a frame that decodes a sheet or
-/// compiles a shader (llvmpipe compiles on the drawing thread) shows there.
-void SessionFrames(benchmark::State& state) {
-    TheStage();
-    const int seconds = static_cast<int>(state.range(0));
-    PlayField field(true, 540, 960);
-    RenderTexture target(540, 960);
-    Renderer& renderer = *field.engine().services().Find<Renderer>();
-    field.StartSpawning();
-    std::vector<double> frames, cpu;
-    for (auto _ : state) {
-        for (int frame = 0; frame < seconds * 60; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
-            const double cpuStart = ThreadCpuMs();
-            if (frame % 180 == 179) field.TapOldestBalloon();
-            field.engine().RunFixedFrame();
-            renderer.RenderToTexture(field.engine(), target);
-            ReadOnePixel(540, 960);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            cpu.push_back(ThreadCpuMs() - cpuStart);
-        }
-    }
-    const auto report = [&state](const std::vector<double>& times, const std::string& prefix) {
-        std::vector<double> sorted(times.begin() + 1, times.end());
-        std::sort(sorted.begin(), sorted.end());
-        const double median = sorted[sorted.size() / 2];
-        int over = 0;
-        for (double ms : sorted) over += ms > 2 * median;
-        state.counters[prefix + "median_ms"] = median;
-        state.counters[prefix + "max_ms"] = sorted.back();
-        state.counters[prefix + "first_ms"] = times.front();
-        state.counters[prefix + "over_2x"] = over;
-    };
-    report(frames, "");
-    report(cpu, "cpu_");
-}
-
 void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime(); }
 
 BENCHMARK(BatchFrame)->Name("render/batch")->Apply(Sprites);
@@ -313,8 +264,6 @@ BENCHMARK(PlayFieldFrame)
     ->Iterations(300)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
-// Seconds of play: ten minutes.
-BENCHMARK(SessionFrames)->Name("render/session")->Arg(600)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace wd::bench

@@ -13,6 +13,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -83,22 +84,45 @@ void LaterLaunch(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peak;
 }
 
+/// Milliseconds since `since`, which moves on to now.
+double Lap(std::chrono::steady_clock::time_point& since) {
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - since).count();
+    since = now;
+    return ms;
+}
+
 void InProcess(benchmark::State& state) {
+    // Where the wait goes, per start: the GL context, the services, the renderer (shaders,
+    // the art manifest, fonts), the scene built with its first frame, and the drawing.
+    double gl = 0, services = 0, renderer = 0, scene = 0, drawing = 0;
     for (auto _ : state) {
-        auto gl = GlContext::Headless(kWidth, kHeight);
+        auto lap = std::chrono::steady_clock::now();
+        auto context = GlContext::Headless(kWidth, kHeight);
+        gl += Lap(lap);
         auto world = std::make_unique<GameWorld>(kWidth, kHeight);
-        Renderer& renderer = world->InstallRenderer();
+        services += Lap(lap);
+        Renderer& drawer = world->InstallRenderer();
+        renderer += Lap(lap);
         world->StartPlayField();
+        scene += Lap(lap);
         RenderTexture target(kWidth, kHeight);
-        renderer.RenderToTexture(world->engine(), target);
+        drawer.RenderToTexture(world->engine(), target);
         std::uint8_t pixel[4];
         glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         benchmark::DoNotOptimize(pixel[0]);
+        drawing += Lap(lap);
         state.PauseTiming();
         world.reset();
-        gl.reset();
+        context.reset();
         state.ResumeTiming();
     }
+    const auto each = [&state](double total) { return total / static_cast<double>(state.iterations()); };
+    state.counters["gl_ms"] = each(gl);
+    state.counters["services_ms"] = each(services);
+    state.counters["renderer_ms"] = each(renderer);
+    state.counters["scene_ms"] = each(scene);
+    state.counters["drawing_ms"] = each(drawing);
 }
 
 BENCHMARK(FirstLaunch)->Name("startup/process_first_launch")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);

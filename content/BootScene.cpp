@@ -14,6 +14,7 @@
 #include "engine/render/FadeShader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/TextureWarmer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -71,6 +72,9 @@ void SetFadeTime(SceneObject& target, float seconds) {
     if (!image || !image->material()) return;
     auto material = std::make_shared<Material>(*image->material());
     material->SetFloat("_FadeTime", seconds);
+    // Once the hole has swallowed the screen the image shows nothing, yet a software
+    // rasteriser would still run the fade for every pixel until the object goes.
+    image->SetEnabled(!FadeShader::HoleCoversScreen(*material, seconds));
     image->SetMaterial(std::move(material));
 }
 
@@ -100,6 +104,15 @@ Image& AddFadeImage(Scene& scene, SceneObject& parent) {
     return image;
 }
 
+/// The fade is first drawn in the frame the play field takes over, which has work enough; a
+/// driver that builds a shader's code at its first draw (Mesa's llvmpipe does) would add that
+/// to it. Drawn once out of sight in the first frames instead, on a blank picture of the
+/// captured picture's kind, which needs no decoding.
+void WarmFadeShader(Scene& scene, const Material& fade) {
+    const Sprite blank(Texture::Blank(4, 4), {0, 0, 4, 4}, {0, 0}, 100);
+    scene.CreateObject("FadeWarmer").AddComponent<TextureWarmer>().Add(blank, &fade);
+}
+
 }  // namespace
 
 void BuildBoot(Scene& scene) {
@@ -115,8 +128,10 @@ void BuildBoot(Scene& scene) {
     anim.skeletonAnimation = &logo;
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
-    // The logo plays for seconds: time enough to have every picture of play ready.
+    if (fadeout.fadeImage->material()) WarmFadeShader(scene, *fadeout.fadeImage->material());
+    // The logo plays for seconds: time enough to have every picture and sound of play ready.
     AddPlayFieldWarmer(scene);
+    LoadSoundsAhead(scene, anim);
 }
 
 }  // namespace wd::content

@@ -1,9 +1,18 @@
 #include "content/WarmUp.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
 #include "content/FolderTextures.h"
 #include "content/GameAssets.h"
 #include "content/ScreenLayout.h"
+#include "engine/audio/AudioError.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
@@ -15,7 +24,7 @@ void DecodeFirstFrameAhead(Engine& engine) {
     if (!engine.services().Find<Renderer>()) return;
     GameAssets& assets = AssetsOf(engine);
     BackgroundPicture(engine)->GetTexture().DecodeAhead();
-    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon"}) {
+    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon", "ui_panel"}) {
         const Sprite& sprite = assets.SpriteNamed(name);
         sprite.GetTexture().DecodeAhead();
         if (sprite.Mask()) sprite.Mask()->DecodeAhead();
@@ -43,6 +52,28 @@ void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
             warmer.Add(cat, &coat);
         }
     }
+}
+
+void LoadSoundsAhead(Scene& scene, const Component& owner) {
+    AudioLibrary* library = scene.engine().services().Find<AudioLibrary>();
+    if (!library) return;
+    // Effects are WAV files (the tunes are streamed, and loaded as music, not here).
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(library->folder(), error))
+        if (entry.path().extension() == ".wav") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    Routine routine;
+    for (const std::string& name : names) {
+        routine.WaitFrame().Do([library, name] {
+            try {
+                library->Get(name);
+            } catch (const AudioError&) {
+                // The play field's build asks for it again and stops with the file's name.
+            }
+        });
+    }
+    scene.routines().Start(owner, std::move(routine));
 }
 
 }  // namespace wd::content

@@ -4,6 +4,7 @@
 // did not draw. Without that, the first balloon or the first painted cat would stall its frame
 // decoding a sheet.
 namespace wd {
+class Component;
 class Engine;
 class Scene;
 }  // namespace wd
@@ -11,12 +12,18 @@ class Scene;
 namespace wd::content {
 
 /// Starts decoding, side by side on other threads, the files the play field's first frame
-/// draws: the background, the shadows, the cats and the props. Nothing without a renderer.
+/// draws: the background, the shadows, the cats, the props and the title's pictures. Nothing without a renderer.
 void DecodeFirstFrameAhead(Engine& engine);
 
 /// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
 /// size, every sheet of the manifest (creatures with their fur mask and shader) and every
 /// pattern, starting after `startAfterFrames` frames. Adds nothing without a renderer (no GL).
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames = 0);
+
+/// Loads every sound effect of the sounds folder into the sound library, one a frame, on a
+/// routine of `owner` (a component of `scene`): the play field's templates then find them
+/// loaded rather than decoding and converting them all in the frame the play field is built.
+/// A sound that does not load is left for the play field's build to report.
+void LoadSoundsAhead(Scene& scene, const Component& owner);
 
 }  // namespace wd::content

@@ -136,11 +136,12 @@ void PlayField::TopUpBalloons(int count) {
 int PlayField::catCount() const { return static_cast<int>(Folder(Kind::Neko).transform().childCount()); }
 void PlayField::StartSpawning() { Folder(Kind::Balloon).object().GetComponent<Animator>()->speed = 1; }
 
-bool PlayField::TapOldestBalloon() {
-    const Transform& folder = Folder(Kind::Balloon).transform();
-    for (Transform* child : folder.children()) {
+bool TapOldestBalloon(game::ControlSequence& hub) {
+    game::FolderControl* folder = hub.GetFolder(Kind::Balloon);
+    if (!folder) return false;
+    for (Transform* child : folder->transform().children()) {
         auto* balloon = child->object().GetComponent<game::BalloonAction>();
-        if (!balloon) continue;
+        if (!balloon || balloon->isExistMovieRewardObj()) continue;
         balloon->TouchObjectBegan();
         balloon->TouchObjectEnded();
         return true;

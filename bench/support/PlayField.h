@@ -25,6 +25,11 @@ class ParamString;
 
 namespace wd::bench {
 
+/// Lets go of the oldest balloon in flight of the hub's play field as a tap does, so that it
+/// bursts and throws its passengers; false when none flies. Balloons that ask for a video
+/// are passed over: the question would hold play until someone answers it.
+bool TapOldestBalloon(game::ControlSequence& hub);
+
 class PlayField {
 public:
     /// With `drawn`, a headless renderer is installed before the scene starts, so the
@@ -50,9 +55,8 @@ public:
 
     /// Starts the spawner's timer again: balloons come as in the game.
     void StartSpawning();
-    /// Lets go of the oldest balloon in flight as a tap does, so that it bursts and throws its
-    /// passengers; false when none flies.
-    bool TapOldestBalloon();
+    /// TapOldestBalloon on this field.
+    bool TapOldestBalloon() { return bench::TapOldestBalloon(*hub_); }
 
     /// Cats in the cat folder, balloons in the balloon folder.
     int catCount() const;

@@ -1,13 +1,19 @@
 #include "engine/render/FadeShader.h"
 
+#include <cmath>
+
 #include "engine/render/ShaderLibrary.h"
 
 namespace wd {
 namespace {
 
+// How fast the hole widens: its radius grows by kGrowth * t * t screen heights.
+constexpr float kGrowth = 0.3f;
+
 // The captured picture's rows run top-down, so v grows downwards on screen.
 const char* const kFragmentSource = R"(
 precision mediump float;
+const float kGrowth = 0.3;  // as kGrowth above, which HoleCoversScreen reckons with
 uniform sampler2D _MainTex;
 uniform float _Aspect;
 uniform float _DebugTime;
@@ -22,7 +28,7 @@ varying vec2 v_uv;
 varying vec4 v_color;
 void main() {
     float t = _DebugTime > 0.0 ? _DebugTime : _FadeTime;
-    float grow = 0.3 * t * t;
+    float grow = kGrowth * t * t;
     vec2 p = (v_uv - 0.5) * vec2(_Aspect, -1.0);
 
     float inner = _HoleRadiusInner + grow;
@@ -30,14 +36,19 @@ void main() {
     float d = length(p - _CircleCenter.xy);
 
     // The rim: a band outside the hole where the picture is pulled towards the hole's
-    // edge, strongest at the edge, with a slow ripple running round it.
+    // edge, strongest at the edge, with a slow ripple running round it: six waves round the
+    // centre, sin(6 angle + 5 t), from the sixth power of the direction as a complex number
+    // rather than from an arc tangent and a sine of every pixel.
     vec2 away = p - _DistortionCenter.xy;
     float r = length(away);
     float band = clamp(1.0 - (d - outer) / max(_DistortionBorder, 0.001), 0.0, 1.0);
-    float angle = atan(away.y, away.x);
-    float ripple = 1.0 + 0.25 * sin(angle * 6.0 + t * 5.0);
-    float push = _DistortionRadius * band * band * ripple;
     vec2 dir = r > 0.0001 ? away / r : vec2(0.0);
+    vec2 twice = vec2(dir.x * dir.x - dir.y * dir.y, 2.0 * dir.x * dir.y);
+    vec2 four = vec2(twice.x * twice.x - twice.y * twice.y, 2.0 * twice.x * twice.y);
+    vec2 six = vec2(four.x * twice.x - four.y * twice.y, four.x * twice.y + four.y * twice.x);
+    float phase = t * 5.0;
+    float ripple = 1.0 + 0.25 * (six.y * cos(phase) + six.x * sin(phase));
+    float push = _DistortionRadius * band * band * ripple;
     vec2 source = p - dir * push;
     vec2 uv = source / vec2(_Aspect, -1.0) + 0.5;
 
@@ -67,6 +78,17 @@ Material FadeShader::LogoFadeMaterial(std::shared_ptr<const Shader> shader) {
     m.SetFloat("_DistortionRadius", 0.05f);
     m.SetFloat("_DistortionBorder", 0.1f);
     return m;
+}
+
+bool FadeShader::HoleCoversScreen(const Material& material, float seconds) {
+    const float debugTime = material.GetFloat("_DebugTime");
+    const float t = debugTime > 0 ? debugTime : seconds;
+    const float inner = material.GetFloat("_HoleRadiusInner") + kGrowth * t * t;
+    const Vec4 centre = material.GetVector("_CircleCenter");
+    // The farthest corner of the screen from the hole's centre, in the shader's units.
+    const float halfWidth = material.GetFloat("_Aspect") / 2;
+    const float dx = halfWidth + std::fabs(centre.x), dy = 0.5f + std::fabs(centre.y);
+    return inner > std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace wd

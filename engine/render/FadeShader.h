@@ -27,6 +27,10 @@ public:
     /// A material of that shader with the boot logo's look: a small hole a little above the
     /// centre, a rim a tenth of the screen wide, no time passed.
     static Material LogoFadeMaterial(std::shared_ptr<const Shader> shader);
+    /// Whether, `seconds` into the fade, the hole of a material of this shader has grown over
+    /// every corner of the screen, so that drawing it would leave the screen as it is: the
+    /// image can stop drawing (a full-screen pass a software rasteriser pays for in full).
+    static bool HoleCoversScreen(const Material& material, float seconds);
 };
 
 }  // namespace wd
