@@ -71,9 +71,8 @@ bool WriteScreenshot(Engine& engine, const SaveFolder& save, const std::string& 
 
 ScriptHost MakeScriptHost(Engine& engine, const Options& options, std::ostream& out) {
     ScriptHost host{engine, out, options.mouse, {}, {}, {}, {}, {}, {}};
-    host.screenshot = [&engine, save = SaveFolder(SaveFolder::Resolve(options.saveDir))](const std::string& file) {
-        return WriteScreenshot(engine, save, file);
-    };
+    host.screenshot = [&engine, save = SaveFolder(SaveFolder::Resolve(options.saveDir))](
+                          const std::string& file) { return WriteScreenshot(engine, save, file); };
     host.scriptable = [](const SceneObject& obj) { return !IsBursting(obj); };
     host.worldToScreen = [&engine](Vec3 world) {
         Camera* camera = Camera::Main(engine);

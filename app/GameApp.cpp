@@ -29,7 +29,8 @@ namespace {
 std::vector<ScriptCommand> ReadScript(const std::string& path) {
     // A folder opens as a stream on Linux and reads as an empty script: refuse it by name.
     std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) throw std::runtime_error("script " + path + " is a folder");
+    if (std::filesystem::is_directory(path, ignored))
+        throw std::runtime_error("script " + path + " is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read script " + path);
     std::stringstream text;
@@ -89,7 +90,8 @@ int RunGame(const Options& options) {
         engine.StartScene(options.skipBoot ? content::kPlaySceneName : content::kBootSceneName);
 
         if (!script.empty()) {
-            exitCode = ScriptRunner(MakeScriptHost(engine, options, std::cout), std::move(script)).Run();
+            exitCode =
+                ScriptRunner(MakeScriptHost(engine, options, std::cout), std::move(script)).Run();
         } else if (options.headless) {
             long long frames = options.frames < 0 ? 60 : options.frames;
             for (long long i = 0; i < frames && !StopSignalReceived(); ++i) engine.RunFixedFrame();

@@ -37,13 +37,16 @@ bool ParseInt(const std::string& text, long long max, long long& out) {
 }
 
 /// Splits `text` at each `separator` into exactly `count` whole numbers in [0, max].
-bool ParseList(const std::string& text, char separator, size_t count, long long max, std::vector<int>& out) {
+bool ParseList(const std::string& text, char separator, size_t count, long long max,
+               std::vector<int>& out) {
     out.clear();
     size_t start = 0;
     while (true) {
         size_t end = text.find(separator, start);
         long long v = 0;
-        if (!ParseInt(text.substr(start, end == std::string::npos ? std::string::npos : end - start), max, v))
+        if (!ParseInt(
+                text.substr(start, end == std::string::npos ? std::string::npos : end - start), max,
+                v))
             return false;
         out.push_back(static_cast<int>(v));
         if (end == std::string::npos) break;
@@ -71,8 +74,19 @@ bool ParseRect(const std::string& text, int& x, int& y, int& w, int& h) {
 }
 
 enum OptionId {
-    kSaveDir = 256, kHeadless, kFrames, kScript, kSeed, kLang, kScreen, kSafeArea, kSkipBoot,
-    kMouse, kPrintPrefs, kHelp, kVersion,
+    kSaveDir = 256,
+    kHeadless,
+    kFrames,
+    kScript,
+    kSeed,
+    kLang,
+    kScreen,
+    kSafeArea,
+    kSkipBoot,
+    kMouse,
+    kPrintPrefs,
+    kHelp,
+    kVersion,
 };
 
 const option kLongOptions[] = {
@@ -95,21 +109,47 @@ const option kLongOptions[] = {
 /// Stores one option's value; false when the value is not one the option takes.
 bool Apply(Options& o, int id, const std::string& v) {
     switch (id) {
-    case kSaveDir: o.saveDir = v; return !v.empty();
-    case kFrames: return ParseInt(v, LLONG_MAX, o.frames);
-    case kScript: o.scriptPath = v; return !v.empty();
-    case kSeed: o.seedGiven = true; return ParseWhole(v, UINT64_MAX, o.seed);
-    case kLang: o.lang = v; return !v.empty();
-    case kScreen: o.screenGiven = true; return ParseSize(v, o.screenWidth, o.screenHeight);
-    case kSafeArea: o.safeAreaGiven = true; return ParseRect(v, o.safeX, o.safeY, o.safeW, o.safeH);
-    case kHeadless: o.headless = true; return true;
-    case kSkipBoot: o.skipBoot = true; return true;
-    case kMouse: o.mouse = true; return true;
-    case kPrintPrefs: o.printPrefs = true; return true;
-    case 'h':
-    case kHelp: o.help = true; return true;
-    case kVersion: o.version = true; return true;
-    default: return false;
+        case kSaveDir:
+            o.saveDir = v;
+            return !v.empty();
+        case kFrames:
+            return ParseInt(v, LLONG_MAX, o.frames);
+        case kScript:
+            o.scriptPath = v;
+            return !v.empty();
+        case kSeed:
+            o.seedGiven = true;
+            return ParseWhole(v, UINT64_MAX, o.seed);
+        case kLang:
+            o.lang = v;
+            return !v.empty();
+        case kScreen:
+            o.screenGiven = true;
+            return ParseSize(v, o.screenWidth, o.screenHeight);
+        case kSafeArea:
+            o.safeAreaGiven = true;
+            return ParseRect(v, o.safeX, o.safeY, o.safeW, o.safeH);
+        case kHeadless:
+            o.headless = true;
+            return true;
+        case kSkipBoot:
+            o.skipBoot = true;
+            return true;
+        case kMouse:
+            o.mouse = true;
+            return true;
+        case kPrintPrefs:
+            o.printPrefs = true;
+            return true;
+        case 'h':
+        case kHelp:
+            o.help = true;
+            return true;
+        case kVersion:
+            o.version = true;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -141,7 +181,8 @@ std::string UsageText() {
            "  --help                show this text\n"
            "On a desktop without touch the mouse is one finger; hold Shift while pressing the\n"
            "button for a second finger mirrored through the centre of the field (two-finger\n"
-           "play). Scripts hold it with the line `modifier down` (and let go with `modifier up`).\n";
+           "play). Scripts hold it with the line `modifier down` (and let go with `modifier "
+           "up`).\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
@@ -157,7 +198,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         if (id == -1) break;
         const std::string arg = argv[optind - 1] ? argv[optind - 1] : "";
         if (id == '?') {
-            error = "unknown option " + (optopt != 0 ? std::string("-") + static_cast<char>(optopt) : arg);
+            error = "unknown option " +
+                    (optopt != 0 ? std::string("-") + static_cast<char>(optopt) : arg);
             return std::nullopt;
         }
         if (id == ':') {
@@ -174,7 +216,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = std::string("unexpected argument ") + argv[optind];
         return std::nullopt;
     }
-    if (o.safeAreaGiven && (o.safeX + o.safeW > o.screenWidth || o.safeY + o.safeH > o.screenHeight)) {
+    if (o.safeAreaGiven &&
+        (o.safeX + o.safeW > o.screenWidth || o.safeY + o.safeH > o.screenHeight)) {
         error = "--safe-area lies outside the screen";
         return std::nullopt;
     }

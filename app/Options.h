@@ -6,15 +6,15 @@
 namespace wd::app {
 
 struct Options {
-    std::string saveDir;       // empty: the default save folder
+    std::string saveDir;  // empty: the default save folder
     bool headless = false;
-    long long frames = -1;     // -1: until the window closes or the script ends
+    long long frames = -1;  // -1: until the window closes or the script ends
     std::string scriptPath;
     unsigned long long seed = 0;
     bool seedGiven = false;
-    std::string lang;          // empty: the OS locale
+    std::string lang;                           // empty: the OS locale
     int screenWidth = 540, screenHeight = 960;  // the window's preferred size too
-    bool screenGiven = false;  // a window of that size, not the remembered one
+    bool screenGiven = false;                   // a window of that size, not the remembered one
     bool safeAreaGiven = false;
     int safeX = 0, safeY = 0, safeW = 0, safeH = 0;
     bool skipBoot = false;

@@ -19,16 +19,24 @@ struct Shape {
 const std::map<std::string, Shape>& Shapes() {
     using K = ScriptCommand::Kind;
     static const std::map<std::string, Shape> shapes = {
-        {"wait", {K::Wait, false, 1}},          {"frames", {K::Frames, false, 1}},
-        {"touch", {K::Touch, true, 3}},         {"tap", {K::Tap, false, 2}},
-        {"drag", {K::Drag, false, 6}},          {"wait-for", {K::WaitFor, true, 1}},
-        {"tap-object", {K::TapObject, true, 0}}, {"drag-object", {K::DragObject, true, 3}},
-        {"press", {K::Press, true, 0}},         {"screenshot", {K::Screenshot, true, 0}},
-        {"print-prefs", {K::PrintPrefs, false, 0}}, {"print-scene", {K::PrintScene, false, 0}},
-        {"print-state", {K::PrintState, false, 0}}, {"print-text", {K::PrintText, false, 0}},
+        {"wait", {K::Wait, false, 1}},
+        {"frames", {K::Frames, false, 1}},
+        {"touch", {K::Touch, true, 3}},
+        {"tap", {K::Tap, false, 2}},
+        {"drag", {K::Drag, false, 6}},
+        {"wait-for", {K::WaitFor, true, 1}},
+        {"tap-object", {K::TapObject, true, 0}},
+        {"drag-object", {K::DragObject, true, 3}},
+        {"press", {K::Press, true, 0}},
+        {"screenshot", {K::Screenshot, true, 0}},
+        {"print-prefs", {K::PrintPrefs, false, 0}},
+        {"print-scene", {K::PrintScene, false, 0}},
+        {"print-state", {K::PrintState, false, 0}},
+        {"print-text", {K::PrintText, false, 0}},
         {"print-drawn", {K::PrintDrawn, false, 0}},
         {"resize", {K::Resize, false, 2}},
-        {"modifier", {K::Modifier, true, 0}},   {"ad-network", {K::AdNetwork, true, 0}},
+        {"modifier", {K::Modifier, true, 0}},
+        {"ad-network", {K::AdNetwork, true, 0}},
     };
     return shapes;
 }
@@ -62,16 +70,24 @@ bool NumbersInRange(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     const auto& n = c.numbers;
     switch (c.kind) {
-    case K::Wait: case K::WaitFor: return Duration(n[0]);
-    case K::Frames: return Count(n[0]);
-    case K::Touch: return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]);
-    case K::Tap: return Coordinate(n[0]) && Coordinate(n[1]);
-    case K::Drag:
-        return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]) && Coordinate(n[3]) && Coordinate(n[4]) &&
-               Duration(n[5]);
-    case K::DragObject: return Coordinate(n[0]) && Coordinate(n[1]) && Duration(n[2]);
-    case K::Resize: return ScreenSide(n[0]) && ScreenSide(n[1]);
-    default: return true;
+        case K::Wait:
+        case K::WaitFor:
+            return Duration(n[0]);
+        case K::Frames:
+            return Count(n[0]);
+        case K::Touch:
+            return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]);
+        case K::Tap:
+            return Coordinate(n[0]) && Coordinate(n[1]);
+        case K::Drag:
+            return Count(n[0]) && Coordinate(n[1]) && Coordinate(n[2]) && Coordinate(n[3]) &&
+                   Coordinate(n[4]) && Duration(n[5]);
+        case K::DragObject:
+            return Coordinate(n[0]) && Coordinate(n[1]) && Duration(n[2]);
+        case K::Resize:
+            return ScreenSide(n[0]) && ScreenSide(n[1]);
+        default:
+            return true;
     }
 }
 
@@ -110,7 +126,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, S
             return fail("unknown touch phase \"" + c.text + "\"");
         if (c.kind == ScriptCommand::Kind::Modifier && c.text != "down" && c.text != "up")
             return fail("\"modifier\" takes down or up");
-        if (c.kind == ScriptCommand::Kind::AdNetwork && c.text != "fill" && c.text != "no-fill" && c.text != "fail-next")
+        if (c.kind == ScriptCommand::Kind::AdNetwork && c.text != "fill" && c.text != "no-fill" &&
+            c.text != "fail-next")
             return fail("\"ad-network\" takes fill, no-fill or fail-next");
         for (; next < w.size(); ++next) {
             double v = 0;

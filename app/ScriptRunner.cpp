@@ -38,7 +38,8 @@ int ScriptRunner::Run() {
 }
 
 void ScriptRunner::Frames(long long n) {
-    for (long long i = 0; i < n && !StopSignalReceived(); ++i) host_.engine.RunFixedFrame(kFrameSeconds);
+    for (long long i = 0; i < n && !StopSignalReceived(); ++i)
+        host_.engine.RunFixedFrame(kFrameSeconds);
 }
 
 void ScriptRunner::RunSeconds(double seconds) {
@@ -101,71 +102,94 @@ SceneObject* ScriptRunner::FindObject(const std::string& path) const {
 std::string ScriptRunner::Execute(const ScriptCommand& c) {
     using K = ScriptCommand::Kind;
     const auto& n = c.numbers;
-    auto point = [&](size_t i) { return Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])}; };
+    auto point = [&](size_t i) {
+        return Vec2{static_cast<float>(n[i]), static_cast<float>(n[i + 1])};
+    };
     switch (c.kind) {
-    case K::Wait: RunSeconds(n[0]); return {};
-    case K::Frames: Frames(static_cast<long long>(n[0])); return {};
-    case K::Touch: {
-        int finger = static_cast<int>(n[0]);
-        Vec2 p = point(1);
-        if (c.text == "began") Press(finger, p);
-        else if (c.text == "moved") Move(finger, p);
-        else Release(finger, p, c.text == "cancelled");
-        return {};
-    }
-    case K::Tap:
-        Press(0, point(0));
-        Release(0, point(0));
-        return {};
-    case K::Drag: Glide(static_cast<int>(n[0]), point(1), point(3), n[5]); return {};
-    case K::WaitFor: {
-        long long frames = static_cast<long long>(std::llround(n[0] / kFrameSeconds));
-        for (long long i = 0; i <= frames && !StopSignalReceived(); ++i) {
-            if (FindObject(c.text)) return {};
-            if (i < frames) Frames(1);
+        case K::Wait:
+            RunSeconds(n[0]);
+            return {};
+        case K::Frames:
+            Frames(static_cast<long long>(n[0]));
+            return {};
+        case K::Touch: {
+            int finger = static_cast<int>(n[0]);
+            Vec2 p = point(1);
+            if (c.text == "began")
+                Press(finger, p);
+            else if (c.text == "moved")
+                Move(finger, p);
+            else
+                Release(finger, p, c.text == "cancelled");
+            return {};
         }
-        return "nothing matched \"" + c.text + "\" within " + std::to_string(n[0]) + " s";
-    }
-    case K::TapObject:
-    case K::DragObject: {
-        SceneObject* obj = FindObject(c.text);
-        if (!obj) return "no object matches \"" + c.text + "\"";
-        Vec2 p = host_.worldToScreen(GripPoint(*obj));
-        if (c.kind == K::TapObject) {
-            Press(0, p);
-            Release(0, p);
-        } else {
-            Glide(0, p, p + point(0), n[2]);
+        case K::Tap:
+            Press(0, point(0));
+            Release(0, point(0));
+            return {};
+        case K::Drag:
+            Glide(static_cast<int>(n[0]), point(1), point(3), n[5]);
+            return {};
+        case K::WaitFor: {
+            long long frames = static_cast<long long>(std::llround(n[0] / kFrameSeconds));
+            for (long long i = 0; i <= frames && !StopSignalReceived(); ++i) {
+                if (FindObject(c.text)) return {};
+                if (i < frames) Frames(1);
+            }
+            return "nothing matched \"" + c.text + "\" within " + std::to_string(n[0]) + " s";
         }
-        return {};
-    }
-    case K::Press: {
-        Vec2 center;
-        std::string failure = host_.locateButton(c.text, center);
-        if (!failure.empty()) return failure;
-        Press(0, center);
-        Release(0, center);
-        return {};
-    }
-    case K::Screenshot:
-        return host_.screenshot(c.text) ? std::string() : "cannot write screenshot " + c.text;
-    case K::PrintPrefs:
-        host_.out << "prefs-begin\n";
-        for (const std::string& line : host_.prefs()) host_.out << line << "\n";
-        host_.out << "prefs-end\n";
-        return {};
-    case K::PrintScene: PrintScene(); return {};
-    case K::PrintState: host_.out << "state=" << host_.flowState() << "\n"; return {};
-    case K::PrintText: PrintText(); return {};
-    case K::PrintDrawn: PrintDrawn(); return {};
-    case K::Resize:
-        // As a window resized or a device turned: the game fits itself at the next frame.
-        if (Screen* screen = host_.engine.services().Find<Screen>())
-            screen->Resize(static_cast<int>(n[0]), static_cast<int>(n[1]));
-        return {};
-    case K::Modifier: InputOf(host_.engine).SetModifierHeld(c.text == "down"); return {};
-    case K::AdNetwork: return SetAdNetwork(c.text);
-    case K::Max: break;
+        case K::TapObject:
+        case K::DragObject: {
+            SceneObject* obj = FindObject(c.text);
+            if (!obj) return "no object matches \"" + c.text + "\"";
+            Vec2 p = host_.worldToScreen(GripPoint(*obj));
+            if (c.kind == K::TapObject) {
+                Press(0, p);
+                Release(0, p);
+            } else {
+                Glide(0, p, p + point(0), n[2]);
+            }
+            return {};
+        }
+        case K::Press: {
+            Vec2 center;
+            std::string failure = host_.locateButton(c.text, center);
+            if (!failure.empty()) return failure;
+            Press(0, center);
+            Release(0, center);
+            return {};
+        }
+        case K::Screenshot:
+            return host_.screenshot(c.text) ? std::string() : "cannot write screenshot " + c.text;
+        case K::PrintPrefs:
+            host_.out << "prefs-begin\n";
+            for (const std::string& line : host_.prefs()) host_.out << line << "\n";
+            host_.out << "prefs-end\n";
+            return {};
+        case K::PrintScene:
+            PrintScene();
+            return {};
+        case K::PrintState:
+            host_.out << "state=" << host_.flowState() << "\n";
+            return {};
+        case K::PrintText:
+            PrintText();
+            return {};
+        case K::PrintDrawn:
+            PrintDrawn();
+            return {};
+        case K::Resize:
+            // As a window resized or a device turned: the game fits itself at the next frame.
+            if (Screen* screen = host_.engine.services().Find<Screen>())
+                screen->Resize(static_cast<int>(n[0]), static_cast<int>(n[1]));
+            return {};
+        case K::Modifier:
+            InputOf(host_.engine).SetModifierHeld(c.text == "down");
+            return {};
+        case K::AdNetwork:
+            return SetAdNetwork(c.text);
+        case K::Max:
+            break;
     }
     return "unknown command";
 }
@@ -201,14 +225,16 @@ void ScriptRunner::PrintScene() {
     host_.out << "scene-end\n";
 }
 
-void ScriptRunner::VisitShown(const std::function<void(SceneObject&, const std::string& path)>& visit) {
+void ScriptRunner::VisitShown(
+    const std::function<void(SceneObject&, const std::string& path)>& visit) {
     auto walkScene = [&](Scene& scene) {
-        std::function<void(SceneObject&, const std::string&)> walk = [&](SceneObject& o, const std::string& parent) {
-            if (!o.activeSelf()) return;
-            const std::string path = parent.empty() ? o.name() : parent + "/" + o.name();
-            visit(o, path);
-            for (Transform* child : o.transform().children()) walk(child->object(), path);
-        };
+        std::function<void(SceneObject&, const std::string&)> walk =
+            [&](SceneObject& o, const std::string& parent) {
+                if (!o.activeSelf()) return;
+                const std::string path = parent.empty() ? o.name() : parent + "/" + o.name();
+                visit(o, path);
+                for (Transform* child : o.transform().children()) walk(child->object(), path);
+            };
         for (Transform* root : scene.roots()) walk(root->object(), "");
     };
     if (Scene* active = host_.engine.activeScene()) walkScene(*active);
@@ -223,7 +249,9 @@ void ScriptRunner::PrintText() {
         std::string shown = text->text();
         for (size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 2))
             shown.replace(at, 1, "\\n");
-        const char* fit = text->overflowed() ? "overflows" : text->shownScale() < 1 ? "shrunk" : "fits";
+        const char* fit = text->overflowed()       ? "overflows"
+                          : text->shownScale() < 1 ? "shrunk"
+                                                   : "fits";
         host_.out << path << " " << fit << " \"" << shown << "\"\n";
     });
     host_.out << "text-end\n";
@@ -233,8 +261,8 @@ void ScriptRunner::PrintDrawn() {
     host_.out << "drawn-begin\n";
     auto print = [&](const std::string& path, const char* kind, Vec2 lo, Vec2 hi) {
         std::ostringstream line;
-        line << path << " " << kind << std::fixed << std::setprecision(0) << " " << lo.x << " " << lo.y << " "
-             << hi.x << " " << hi.y;
+        line << path << " " << kind << std::fixed << std::setprecision(0) << " " << lo.x << " "
+             << lo.y << " " << hi.x << " " << hi.y;
         host_.out << line.str() << "\n";
     };
     auto printRect = [&](const std::string& path, const char* kind, const RectTransform& rect) {
@@ -249,7 +277,8 @@ void ScriptRunner::PrintDrawn() {
         }
         const RectTransform* rect = o.GetComponent<RectTransform>();
         if (!rect) return;
-        if (const Text* text = o.GetComponent<Text>(); text && text->IsActiveAndEnabled() && !text->text().empty())
+        if (const Text* text = o.GetComponent<Text>();
+            text && text->IsActiveAndEnabled() && !text->text().empty())
             printRect(path, "text", *rect);
         if (const Button* button = o.GetComponent<Button>(); button && button->IsActiveAndEnabled())
             printRect(path, "button", *rect);

@@ -13,7 +13,7 @@
 namespace wd {
 class Engine;
 class SceneObject;
-}
+}  // namespace wd
 
 namespace wd::app {
 

@@ -12,7 +12,7 @@ class Engine;
 class GlContext;
 class Renderer;
 class SaveFolder;
-}
+}  // namespace wd
 
 namespace wd::app {
 

@@ -37,15 +37,16 @@ std::unique_ptr<PlayField> Crowd(int cats) {
 /// What was simulated: a crowd that falls asleep or stops touching costs less.
 void Counters(benchmark::State& state, int cats, int balloons, const b2World& world) {
     int awake = 0;
-    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) awake += body->IsAwake() ? 1 : 0;
+    for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+        awake += body->IsAwake() ? 1 : 0;
     state.counters["cats"] = cats;
     state.counters["balloons"] = balloons;
     state.counters["bodies"] = world.GetBodyCount();
     state.counters["awake"] = awake;
     state.counters["contacts"] = world.GetContactCount();
-    state.counters["ns_per_cat"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["ns_per_cat"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 /// Frame `frame` (counted from 1) of the field, its balloons topped up after every so many.

@@ -9,6 +9,7 @@
 // logic, physics and drawing, at 540 x 960 and 1080 x 1920.
 // Every frame ends with a one-pixel read-back, so the GPU's work is inside the time.
 #include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -17,8 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/support/BareQuads.h"
 #include "bench/support/ComparisonReporter.h"
@@ -55,9 +54,11 @@ struct Mover {
     int order;
 };
 
-std::vector<const Sprite*> Frames(content::GameAssets& assets, const std::string& prefix, int count) {
+std::vector<const Sprite*> Frames(content::GameAssets& assets, const std::string& prefix,
+                                  int count) {
     std::vector<const Sprite*> frames;
-    for (int i = 0; i < count; ++i) frames.push_back(&assets.SpriteNamed(prefix + std::to_string(i)));
+    for (int i = 0; i < count; ++i)
+        frames.push_back(&assets.SpriteNamed(prefix + std::to_string(i)));
     return frames;
 }
 
@@ -73,10 +74,13 @@ public:
         int made = 0;
         for (int kind = 0; kind < 4; ++kind)
             for (int i = 0; i < share[kind]; ++i, ++made) {
-                const float a = static_cast<float>(made) * 2.399963f;  // golden angle: an even spread
+                const float a =
+                    static_cast<float>(made) * 2.399963f;  // golden angle: an even spread
                 const float r = std::sqrt(static_cast<float>(made) / kSprites);
-                movers_.push_back({&looks_[static_cast<size_t>(kind)], {2.6f * r * std::cos(a), 4.8f * r * std::sin(a)},
-                                   {0.5f * std::cos(3 * a), 0.5f * std::sin(3 * a)}, made % 7});
+                movers_.push_back({&looks_[static_cast<size_t>(kind)],
+                                   {2.6f * r * std::cos(a), 4.8f * r * std::sin(a)},
+                                   {0.5f * std::cos(3 * a), 0.5f * std::sin(3 * a)},
+                                   made % 7});
             }
     }
     const std::vector<Mover>& movers() const { return movers_; }
@@ -89,7 +93,8 @@ public:
             if (u < 0) u += span;
             return u < 2 * half ? u - half : 3 * half - u;
         };
-        return {bounce(m.start.x + m.velocity.x * t, 2.8f), bounce(m.start.y + m.velocity.y * t, 5.0f)};
+        return {bounce(m.start.x + m.velocity.x * t, 2.8f),
+                bounce(m.start.y + m.velocity.y * t, 5.0f)};
     }
     static const Sprite& FrameAt(const Mover& m, float t, size_t index) {
         const size_t n = m.look->frames.size();
@@ -103,8 +108,12 @@ private:
 
 /// The GL context, the target and the game's assets and layers, made once for the run.
 struct Stage {
-    Stage() : gl(GlContext::Headless(kWidth, kHeight)), world(kWidth, kHeight), renderer(world.InstallRenderer()),
-              target(kWidth, kHeight), crowd(content::AssetsOf(world.engine())) {
+    Stage()
+        : gl(GlContext::Headless(kWidth, kHeight)),
+          world(kWidth, kHeight),
+          renderer(world.InstallRenderer()),
+          target(kWidth, kHeight),
+          crowd(content::AssetsOf(world.engine())) {
         view.SetScreenSize(kWidth, kHeight);
     }
     std::unique_ptr<GlContext> gl;
@@ -139,8 +148,9 @@ void BatchFrame(benchmark::State& state) {
         size_t i = 0;
         for (const Mover& m : stage.crowd.movers()) {
             const Vec2 p = Crowd::Position(m, t);
-            batch.SubmitSprite(Crowd::FrameAt(m, t, i++), Affine2D::Compose(p, 0, {1, 1}), Color::White(),
-                               m.velocity.x > 0, false, nullptr, {layers.IndexOf(m.look->layer), m.order, 0});
+            batch.SubmitSprite(Crowd::FrameAt(m, t, i++), Affine2D::Compose(p, 0, {1, 1}),
+                               Color::White(), m.velocity.x > 0, false, nullptr,
+                               {layers.IndexOf(m.look->layer), m.order, 0});
         }
         batch.End();
         ReadOnePixel();
@@ -196,7 +206,8 @@ void BareFrame(benchmark::State& state) {
         for (const Mover& m : stage.crowd.movers()) {
             const Sprite& frame = Crowd::FrameAt(m, t, i);
             const Vec2 p = Crowd::Position(m, t);
-            const Vec2 lo = frame.LocalMin(), hi = frame.LocalMax(), uvLo = frame.UvMin(), uvHi = frame.UvMax();
+            const Vec2 lo = frame.LocalMin(), hi = frame.LocalMax(), uvLo = frame.UvMin(),
+                       uvHi = frame.UvMax();
             BareQuads::Vertex* v = &vertices[i++ * 4];
             v[0] = {p.x + lo.x, p.y + lo.y, uvLo.x, uvLo.y};
             v[1] = {p.x + hi.x, p.y + lo.y, uvHi.x, uvLo.y};
@@ -236,7 +247,9 @@ void PlayFieldFrame(benchmark::State& state) {
         field.engine().RunFixedFrame();
         renderer.RenderToTexture(field.engine(), target);
         ReadOnePixel(width, height);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
         if (++frame % 60 == 0) {
             state.PauseTiming();
             field.TopUpBalloons(balloons);
@@ -249,7 +262,9 @@ void PlayFieldFrame(benchmark::State& state) {
     state.counters["quads"] = renderer.batch().LastFrame().quads;
 }
 
-void Sprites(benchmark::internal::Benchmark* b) { b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime(); }
+void Sprites(benchmark::internal::Benchmark* b) {
+    b->Arg(kSprites)->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
 
 BENCHMARK(BatchFrame)->Name("render/batch")->Apply(Sprites);
 BENCHMARK(SceneFrame)->Name("render/scene")->Apply(Sprites);

@@ -11,14 +11,12 @@
 // drawing thread's CPU time. With WD_SLOWEST=N the N slowest frames are listed on stderr
 // with what the game was showing.
 #include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdio>
-
 #include <memory>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/FrameTimes.h"
@@ -113,7 +111,8 @@ void FromBoot(benchmark::State& state) {
                 started = true;
             }
             if (screen == "Game" && ++played % kTapEvery == 0) {
-                if (auto* hub = engine.Find("ControlSequence", true)->GetComponent<game::ControlSequence>())
+                if (auto* hub =
+                        engine.Find("ControlSequence", true)->GetComponent<game::ControlSequence>())
                     TapOldestBalloon(*hub);
             }
             engine.RunFixedFrame();
@@ -126,8 +125,18 @@ void FromBoot(benchmark::State& state) {
 }
 
 // Seconds of play: three minutes.
-BENCHMARK(FromBoot)->Name("session/from_boot")->Arg(180)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SkipBoot)->Name("session/skip_boot")->Arg(180)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FromBoot)
+    ->Name("session/from_boot")
+    ->Arg(180)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(SkipBoot)
+    ->Name("session/skip_boot")
+    ->Arg(180)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace wd::bench

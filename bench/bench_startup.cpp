@@ -6,20 +6,18 @@
 // launch writes the default cats) and once on a folder used before. Then in process, exactly
 // the wait: a GL context, the services and the renderer, the scene built, its first frame
 // run and drawn into a 540 x 960 target, and a pixel read back.
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-#include <GLES2/gl2.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/GameWorld.h"
@@ -39,8 +37,8 @@ constexpr int kHeight = 960;
 /// Runs the game to its first drawn play-field frame on `saveDir`; the peak resident memory
 /// in megabytes, or a negative number if it failed.
 double RunGame(const std::string& saveDir) {
-    std::vector<std::string> args{WD_GAME_BINARY, "--skip-boot", "--frames", "1", "--screen", "540x960",
-                                  "--save-dir", saveDir};
+    std::vector<std::string> args{WD_GAME_BINARY, "--skip-boot", "--frames",   "1",
+                                  "--screen",     "540x960",     "--save-dir", saveDir};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -117,7 +115,9 @@ void InProcess(benchmark::State& state) {
         context.reset();
         state.ResumeTiming();
     }
-    const auto each = [&state](double total) { return total / static_cast<double>(state.iterations()); };
+    const auto each = [&state](double total) {
+        return total / static_cast<double>(state.iterations());
+    };
     state.counters["gl_ms"] = each(gl);
     state.counters["services_ms"] = each(services);
     state.counters["renderer_ms"] = each(renderer);
@@ -125,9 +125,21 @@ void InProcess(benchmark::State& state) {
     state.counters["drawing_ms"] = each(drawing);
 }
 
-BENCHMARK(FirstLaunch)->Name("startup/process_first_launch")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(LaterLaunch)->Name("startup/process_later_launch")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(InProcess)->Name("startup/in_process_first_drawn_frame")->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(FirstLaunch)
+    ->Name("startup/process_first_launch")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK(LaterLaunch)
+    ->Name("startup/process_later_launch")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK(InProcess)
+    ->Name("startup/in_process_first_drawn_frame")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
 
 }  // namespace
 }  // namespace wd::bench

@@ -4,13 +4,12 @@
 // the transactions committed; the keys whose value changed are found by comparing the store
 // before and after, and each of them is read back through a connection of its own, which sees
 // only what was committed to the file. Then the cost of one plain write.
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <map>
 #include <set>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/PlayField.h"
@@ -108,11 +107,16 @@ void SetString(benchmark::State& state) {
     PreferenceStore prefs = PreferenceStore::Open(dir.Path(), log);
     int i = 0;
     for (auto _ : state)
-        if (!prefs.SetString("ParamNeko0", "neko_orange_tabby,0.5,1," + std::to_string(++i) + ",0,0"))
+        if (!prefs.SetString("ParamNeko0",
+                             "neko_orange_tabby,0.5,1," + std::to_string(++i) + ",0,0"))
             state.SkipWithError("write failed");
 }
 
-BENCHMARK(Burst)->Name("store/burst_of_five")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
+BENCHMARK(Burst)
+    ->Name("store/burst_of_five")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(40);
 BENCHMARK(SetInt)->Name("store/set_int")->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(SetString)->Name("store/set_string")->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -41,7 +41,8 @@ AnimationClipRef Burst(const std::vector<const Sprite*>& frames) {
     clip->AddCurve(kBodyName, SetLocalScaleUniform, Hold(1));
     AnimationCurve gone;
     gone.AddKey(0, 1, AnimationCurve::kConstant, AnimationCurve::kConstant)
-        .AddKey(seconds - kBurstFrameSeconds, 0, AnimationCurve::kConstant, AnimationCurve::kConstant);
+        .AddKey(seconds - kBurstFrameSeconds, 0, AnimationCurve::kConstant,
+                AnimationCurve::kConstant);
     clip->AddCurve(kBodyName, SetSpriteAlpha, gone);
     clip->AddEvent(seconds, game::BalloonAction::kBombEndEvent);
     return clip;
@@ -49,10 +50,13 @@ AnimationClipRef Burst(const std::vector<const Sprite*>& frames) {
 
 }  // namespace
 
-AnimationClipRef MakeBalloonRemoval() { return RemovalClip("Remove", kBalloonRemoveSeconds, {kBodyName}); }
+AnimationClipRef MakeBalloonRemoval() {
+    return RemovalClip("Remove", kBalloonRemoveSeconds, {kBodyName});
+}
 
 AnimatorControllerRef MakeBalloonController(const std::string& name, const Sprite& body,
-                                            const std::vector<const Sprite*>& burstFrames, AnimationClipRef removal) {
+                                            const std::vector<const Sprite*>& burstFrames,
+                                            AnimationClipRef removal) {
     auto c = std::make_shared<AnimatorController>(name);
     c->AddBool("Hold").AddBool("Bomb").AddTrigger("Remove");
     c->AddState("Drift").Clip(Drift(body));
@@ -60,7 +64,8 @@ AnimatorControllerRef MakeBalloonController(const std::string& name, const Sprit
     c->AddState("Bomb").Clip(Burst(burstFrames));
     c->AddState("Remove").Clip(std::move(removal));
     c->AddAnyStateTransition("Remove").WhenTrigger("Remove");
-    for (const char* state : {"Drift", "Squish"}) c->AddTransition(state, "Bomb").WhenBool("Bomb", true);
+    for (const char* state : {"Drift", "Squish"})
+        c->AddTransition(state, "Bomb").WhenBool("Bomb", true);
     c->AddTransition("Drift", "Squish").WhenBool("Hold", true);
     c->AddTransition("Squish", "Drift").WhenBool("Hold", false);
     return c;

@@ -18,7 +18,8 @@ inline constexpr float kBalloonRemoveSeconds = 0.4f;
 
 /// The graph of a balloon whose body shows `body` and bursts through `burstFrames`.
 AnimatorControllerRef MakeBalloonController(const std::string& name, const Sprite& body,
-                                            const std::vector<const Sprite*>& burstFrames, AnimationClipRef removal);
+                                            const std::vector<const Sprite*>& burstFrames,
+                                            AnimationClipRef removal);
 /// The clip a balloon's "Remove" plays (its endAnimation): the body fades and shrinks.
 AnimationClipRef MakeBalloonRemoval();
 

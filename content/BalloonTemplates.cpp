@@ -53,15 +53,18 @@ std::vector<int> CarryNumber(int normalSeats) { return {normalSeats, 1, 1, 2, 1}
 constexpr float kBodyRadius = 0.45f;
 constexpr int kBodyOrder = 0;
 
-TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& look, TemplateRef newKindMoment) {
+TemplateRef Balloon(Engine& engine, const std::string& name, const BalloonLook& look,
+                    TemplateRef newKindMoment) {
     GameAssets& assets = AssetsOf(engine);
     const std::string art = std::string("balloon_") + look.art;
     const Sprite& body = assets.SpriteNamed(art);
     std::vector<const Sprite*> burst;
-    for (int i = 0; i < 4; ++i) burst.push_back(&assets.SpriteNamed(art + "_burst_" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i)
+        burst.push_back(&assets.SpriteNamed(art + "_burst_" + std::to_string(i)));
     auto removal = MakeBalloonRemoval();
     auto controller = MakeBalloonController(name, body, burst, removal);
-    return MakeTemplate(name, [&engine, &body, look, removal, controller, newKindMoment](SceneObject& root) {
+    return MakeTemplate(name, [&engine, &body, look, removal, controller,
+                               newKindMoment](SceneObject& root) {
         Rigidbody2D& rigid = root.AddComponent<Rigidbody2D>();
         rigid.SetBodyType(Rigidbody2D::BodyType::Kinematic);
         rigid.SetGravityScale(0);

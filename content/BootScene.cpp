@@ -10,6 +10,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FadeShader.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/SystemLanguage.h"
 #include "game/control/LogoAnim.h"
 #include "game/control/LogoFadeout.h"
 
@@ -98,7 +98,8 @@ Image& AddFadeImage(Scene& scene, SceneObject& parent) {
     image.SetRaycastTarget(false);
     // Without GL there is no shader to fade with; the image then just stays empty.
     if (scene.engine().services().Find<Renderer>())
-        image.SetMaterial(std::make_shared<const Material>(FadeShader::LogoFadeMaterial(FadeShader::Create())));
+        image.SetMaterial(
+            std::make_shared<const Material>(FadeShader::LogoFadeMaterial(FadeShader::Create())));
     obj.AddComponent<Animator>(FadeController());
     obj.SetActive(false);
     return image;

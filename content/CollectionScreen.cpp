@@ -4,11 +4,11 @@
 
 #include "content/CollectionLayers.h"
 #include "content/CollectionTemplates.h"
-#include "content/UiParts.h"
 #include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
 #include "content/ScreenLayout.h"
+#include "content/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Scene.h"
@@ -51,8 +51,9 @@ AnimatorControllerRef ArrowController() {
     graph->AddTrigger("ArrowUp").AddTrigger("ArrowDown");
     graph->AddState("Rest");
     const auto glide = [&](const char* state, const char* trigger, float endPos) {
-        graph->AddState(state).Speed(1 / kGlideSeconds).Behaviour<game::CollectionTableArrow>(
-            [endPos](game::CollectionTableArrow& arrow) {
+        graph->AddState(state)
+            .Speed(1 / kGlideSeconds)
+            .Behaviour<game::CollectionTableArrow>([endPos](game::CollectionTableArrow& arrow) {
                 arrow.movingCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
                 arrow.endPos = endPos;
             });
@@ -65,20 +66,23 @@ AnimatorControllerRef ArrowController() {
 }
 
 /// A part drawn over the list's creatures: a canvas of its own on the panel layer.
-void OverCreatures(SceneObject& obj) { obj.AddComponent<Canvas>().SetSortingLayerName(kCollectionPanelLayer); }
+void OverCreatures(SceneObject& obj) {
+    obj.AddComponent<Canvas>().SetSortingLayerName(kCollectionPanelLayer);
+}
 
 /// The peach band behind the header or footer, reaching past its outer edge by the overhang
 /// (upwards when `up`).
 void Band(SceneObject& bar, GameAssets& assets, bool up) {
-    SceneObject& band = UI::Child(bar, "Band", {0, 0}, {1, 1}, {0, up ? 0 : -kBandOverhang}, {0, up ? kBandOverhang : 0});
+    SceneObject& band = UI::Child(bar, "Band", {0, 0}, {1, 1}, {0, up ? 0 : -kBandOverhang},
+                                  {0, up ? kBandOverhang : 0});
     UI::Picture(band, assets, "ui_panel_header", 48);
 }
 
 /// An arrow in the footer band, beside its partner: up on the left, down on the right.
 SceneObject& Arrow(SceneObject& footer, GameAssets& assets, Animator& list, bool up) {
     const float side = (kArrowSize + kArrowGap) * 0.5f;
-    SceneObject& arrow = UI::Box(footer, up ? "ArrowUp" : "ArrowDown", {0.5f, 0.5f}, {kArrowSize, kArrowSize},
-                                 {up ? -side : side, 0});
+    SceneObject& arrow = UI::Box(footer, up ? "ArrowUp" : "ArrowDown", {0.5f, 0.5f},
+                                 {kArrowSize, kArrowSize}, {up ? -side : side, 0});
     OverCreatures(arrow);
     UI::Picture(arrow, assets, up ? "ui_arrow_up" : "ui_arrow_down");
     Ref<Animator> animator = &list;
@@ -97,7 +101,8 @@ SceneObject& Footer(SceneObject& root, GameAssets& assets) {
 }
 
 game::CollectionTable& List(SceneObject& root, GameAssets& assets, game::ControlSequence& hub) {
-    SceneObject& list = UI::Child(root, "CollectionList", {0, 0}, {1, 1}, {0, kFooterHeight}, {0, -kHeaderHeight});
+    SceneObject& list =
+        UI::Child(root, "CollectionList", {0, 0}, {1, 1}, {0, kFooterHeight}, {0, -kHeaderHeight});
     SceneObject& viewport = UI::Fill(list, "Viewport");
     viewport.AddComponent<RectMask2D>();
     // Clear but hit: a drag anywhere on the list scrolls it.
@@ -115,7 +120,8 @@ game::CollectionTable& List(SceneObject& root, GameAssets& assets, game::Control
 }
 
 /// The band at the top: back button, title and the two counters.
-void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, CollectionScreen& screen) {
+void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub,
+            CollectionScreen& screen) {
     SceneObject& header = UI::Child(root, "Header", {0, 1}, {1, 1}, {0, -kHeaderHeight}, {0, 0});
     OverCreatures(header);
     Band(header, assets, true);
@@ -129,14 +135,17 @@ void Header(SceneObject& root, GameAssets& assets, game::ControlSequence& hub, C
     screen.keyCount = &UI::Label(keys, 56, kInk, HAlign::Left);
     // The kinds met out of all, behind its label: the count keeps a width of its own on the
     // right, and the label ends where the count begins, so the two read as one.
-    SceneObject& total = UI::Child(header, "TotalCount", {1, 0}, {1, 0.45f}, {-60 - kTotalWidth, 20}, {-60, 0});
+    SceneObject& total =
+        UI::Child(header, "TotalCount", {1, 0}, {1, 0.45f}, {-60 - kTotalWidth, 20}, {-60, 0});
     screen.totalCount = &UI::Label(total, 56, kInk, HAlign::Left);
-    SceneObject& label = UI::Child(header, "TotalLabel", {0.5f, 0}, {1, 0.45f}, {20, 24}, {-76 - kTotalWidth, 0});
+    SceneObject& label =
+        UI::Child(header, "TotalLabel", {0.5f, 0}, {1, 0.45f}, {20, 24}, {-76 - kTotalWidth, 0});
     UI::Label(label, 44, kInk, HAlign::Right);
     UI::Localize(label, hub, game::MessageCell::KeyType::CollectionMet);
     SceneObject& back = UI::Box(header, "BackButton", {0, 0.5f}, {170, 150}, {120, 0});
     DialogTemplates::Pill(back, assets, kBackColour);
-    UI::Picture(UI::Box(back, "Arrow", {0.5f, 0.5f}, {104, 104}), assets, "icon_back").SetRaycastTarget(false);
+    UI::Picture(UI::Box(back, "Arrow", {0.5f, 0.5f}, {104, 104}), assets, "icon_back")
+        .SetRaycastTarget(false);
     Ref<game::ControlSequence> flowOwner = &hub;
     back.AddComponent<Button>().AddListener([flowOwner] {
         Animator* flow = flowOwner ? flowOwner->object().GetComponent<Animator>() : nullptr;

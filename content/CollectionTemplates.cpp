@@ -4,8 +4,8 @@
 
 #include "content/CollectionLayers.h"
 #include "content/DialogTemplates.h"
-#include "content/UiParts.h"
 #include "content/GameAssets.h"
+#include "content/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -68,7 +68,8 @@ void Equip(CollectionCell& cell, const Marks& marks, std::initializer_list<Place
 
 /// A panel's full-screen shade (a tap on it closes the panel, as the background does) and
 /// its card; returns the card.
-SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& assets, Vec2 cardSize) {
+SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& assets,
+                        Vec2 cardSize) {
     root.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {}, {});
     Canvas& canvas = root.AddComponent<Canvas>();
     canvas.SetSortingLayerName(kCollectionPanelLayer);
@@ -90,14 +91,16 @@ SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& ass
 }
 
 /// The framed square the creature or the marks stand in; it is the cell's own rectangle.
-SceneObject& Frame(SceneObject& parent, CollectionCell& cell, GameAssets& assets, float side, float top) {
+SceneObject& Frame(SceneObject& parent, CollectionCell& cell, GameAssets& assets, float side,
+                   float top) {
     SceneObject& frame = UI::Box(parent, "Frame", {0.5f, 1}, {side, side}, {0, -top - side * 0.5f});
     UI::Picture(frame, assets, "ui_cell_bg", kCellBorder).SetRaycastTarget(false);
     cell.rectTransform = frame.GetComponent<RectTransform>();
     return frame;
 }
 
-Text& TextBox(SceneObject& card, const std::string& name, float top, float height, float fontSize, HAlign align) {
+Text& TextBox(SceneObject& card, const std::string& name, float top, float height, float fontSize,
+              HAlign align) {
     SceneObject& obj = UI::Child(card, name, {0, 1}, {1, 1}, {70, -top - height}, {-70, -top});
     return UI::Label(obj, fontSize, kInk, align);
 }
@@ -113,7 +116,8 @@ TemplateRef ListCell(GameAssets& assets, const Marks& marks) {
         root.AddComponent<Button>().AddListener([self] {
             if (self) self->ButtonClickCheck();
         });
-        UI::Picture(UI::Fill(root, "Frame"), assets, "ui_cell_frame", kCellBorder).SetRaycastTarget(false);
+        UI::Picture(UI::Fill(root, "Frame"), assets, "ui_cell_frame", kCellBorder)
+            .SetRaycastTarget(false);
         Equip(cell, marks,
               {{ObjType::Neko, {0, -0.72f, 0}, 0.42f},
                {ObjType::New, {-0.8f, 1.2f, 0}, 0.34f},
@@ -154,15 +158,19 @@ TemplateRef LockPanel(GameAssets& assets, const Marks& marks) {
         auto& localize = label.AddComponent<game::LocalizeText>();
         localize.keyType = game::MessageCell::KeyType::UseKeyButton;
         lock.localizeArray.push_back(&localize);
-        Equip(lock, marks, {{ObjType::Question, {0, 0.05f, 0}, 0.55f}, {ObjType::Lock, {0.85f, -0.85f, 0}, 0.34f}});
+        Equip(lock, marks,
+              {{ObjType::Question, {0, 0.05f, 0}, 0.55f},
+               {ObjType::Lock, {0.85f, -0.85f, 0}, 0.34f}});
     });
 }
 
 }  // namespace
 
 CollectionTemplates::Set CollectionTemplates::Make(GameAssets& assets) {
-    const Marks marks{MakeTemplate("CollectionCreature", [](SceneObject&) {}), Mark(assets, "CollectionNew", "ui_new"),
-                      Mark(assets, "CollectionQuestion", "ui_question"), Mark(assets, "CollectionLockMark", "ui_lock")};
+    const Marks marks{MakeTemplate("CollectionCreature", [](SceneObject&) {}),
+                      Mark(assets, "CollectionNew", "ui_new"),
+                      Mark(assets, "CollectionQuestion", "ui_question"),
+                      Mark(assets, "CollectionLockMark", "ui_lock")};
     return {ListCell(assets, marks), DetailPanel(assets, marks), LockPanel(assets, marks)};
 }
 

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array<const char*, 5> kPictures{"down", "down_left", "left", "up_left", "up"};
 /// The picture of each MoveDir sector 0 to 7 (0 right = left mirrored, 1 up-right = up-left
 /// mirrored, 7 down-right = down-left mirrored).
-constexpr std::array<const char*, 8> kPictureOfDir{"left", "up_left", "up", "up_left",
+constexpr std::array<const char*, 8> kPictureOfDir{"left", "up_left",   "up",   "up_left",
                                                    "left", "down_left", "down", "down_left"};
 constexpr float kWalkFrameSeconds = 0.15f;
 constexpr int kWalkFrames = 4;
@@ -58,21 +58,25 @@ struct PoseStyle {
     bool lifted = false;  ///< held up off the ground, above the shadow
 };
 
-AnimationClipRef Pose(const std::string& name, const std::vector<const Sprite*>& frames, float seconds,
-                      PoseStyle style) {
+AnimationClipRef Pose(const std::string& name, const std::vector<const Sprite*>& frames,
+                      float seconds, PoseStyle style) {
     auto clip = std::make_shared<AnimationClip>(name, seconds, true);
-    if (!frames.empty()) AddFrames(*clip, kBodyName, frames, seconds / static_cast<float>(frames.size()));
+    if (!frames.empty())
+        AddFrames(*clip, kBodyName, frames, seconds / static_cast<float>(frames.size()));
     clip->AddCurve(kBodyName, SetLocalPositionY, Hold(style.lifted ? kHeldLift : 0.0f));
     clip->AddCurve(kBodyName, SetRideLayer, Hold(style.riding ? 1.0f : 0.0f));
-    if (style.drivesShadow) clip->AddCurve(kShadowName, SetActiveFlag, Hold(style.riding ? 0.0f : 1.0f));
+    if (style.drivesShadow)
+        clip->AddCurve(kShadowName, SetActiveFlag, Hold(style.riding ? 0.0f : 1.0f));
     if (style.endsJump) clip->AddEvent(seconds, game::NekoAction::kJumpEndEvent);
     return clip;
 }
 
 /// The leap: a hop of the body; its end clears nowJumping.
-AnimationClipRef Leap(const std::string& name, const std::vector<const Sprite*>& frames, bool drivesShadow) {
+AnimationClipRef Leap(const std::string& name, const std::vector<const Sprite*>& frames,
+                      bool drivesShadow) {
     auto clip = std::make_shared<AnimationClip>(name, kJumpSeconds, false);
-    if (!frames.empty()) AddFrames(*clip, kBodyName, frames, kJumpSeconds / static_cast<float>(frames.size()));
+    if (!frames.empty())
+        AddFrames(*clip, kBodyName, frames, kJumpSeconds / static_cast<float>(frames.size()));
     AnimationCurve hop;
     hop.AddKey(0, 0).AddKey(kJumpSeconds / 2, kJumpHeight).AddKey(kJumpSeconds, 0);
     clip->AddCurve(kBodyName, SetLocalPositionY, hop);
@@ -89,8 +93,9 @@ void AddParameters(AnimatorController& c, bool walks) {
 
 /// Riding, leaping, being held and going away, shared by creatures and props; `ground` is
 /// the state they come back to.
-void AddCommonStates(AnimatorController& c, const std::vector<std::string>& groundStates, const std::string& ground,
-                     AnimationClipRef ride, AnimationClipRef held, AnimationClipRef leap, AnimationClipRef removal) {
+void AddCommonStates(AnimatorController& c, const std::vector<std::string>& groundStates,
+                     const std::string& ground, AnimationClipRef ride, AnimationClipRef held,
+                     AnimationClipRef leap, AnimationClipRef removal) {
     c.AddState("Ride").Clip(std::move(ride));
     c.AddState("Held").Clip(std::move(held));
     c.AddState("Jump").Clip(std::move(leap));
@@ -127,27 +132,33 @@ AnimatorControllerRef MakeCreatureController(const GameAssets& assets, const std
     for (const char* picture : kPictures) {
         const std::string p = picture;
         std::vector<std::string> walk;
-        for (int i = 0; i < kWalkFrames; ++i) walk.push_back(prefix + "_walk_" + p + "_" + std::to_string(i));
-        c->AddState("Stand_" + p).Clip(Pose("Stand_" + p, SpritesNamed(assets, {prefix + "_stand_" + p + "_0"}),
-                                            kWalkSeconds, kWalking));
-        c->AddState("Walk_" + p).Clip(Pose("Walk_" + p, SpritesNamed(assets, walk), kWalkSeconds, kWalking));
+        for (int i = 0; i < kWalkFrames; ++i)
+            walk.push_back(prefix + "_walk_" + p + "_" + std::to_string(i));
+        c->AddState("Stand_" + p)
+            .Clip(Pose("Stand_" + p, SpritesNamed(assets, {prefix + "_stand_" + p + "_0"}),
+                       kWalkSeconds, kWalking));
+        c->AddState("Walk_" + p)
+            .Clip(Pose("Walk_" + p, SpritesNamed(assets, walk), kWalkSeconds, kWalking));
         ground.push_back("Stand_" + p);
         ground.push_back("Walk_" + p);
     }
     const std::string jump = prefix + "_jump_down_";
-    AddCommonStates(*c, ground, "Stand_down",
-                    Pose("Ride", SpritesNamed(assets, {prefix + "_ride_down_0"}), kWalkSeconds, {true, false, true}),
-                    Pose("Held", SpritesNamed(assets, {prefix + "_held_down_0"}), kHeldSeconds,
-                         {false, false, true, true}),
-                    Leap("Jump", SpritesNamed(assets, {jump + "0", jump + "1", jump + "1", jump + "0"}), true),
-                    std::move(removal));
+    AddCommonStates(
+        *c, ground, "Stand_down",
+        Pose("Ride", SpritesNamed(assets, {prefix + "_ride_down_0"}), kWalkSeconds,
+             {true, false, true}),
+        Pose("Held", SpritesNamed(assets, {prefix + "_held_down_0"}), kHeldSeconds,
+             {false, false, true, true}),
+        Leap("Jump", SpritesNamed(assets, {jump + "0", jump + "1", jump + "1", jump + "0"}), true),
+        std::move(removal));
     // Walking: each sector's picture from every ground state; standing keeps the picture.
     for (const std::string& from : ground) {
         for (int dir = 0; dir < static_cast<int>(kPictureOfDir.size()); ++dir) {
             const std::string to = std::string("Walk_") + kPictureOfDir[static_cast<size_t>(dir)];
             if (to != from) c->AddTransition(from, to).WhenIntEquals("MoveDir", dir);
         }
-        if (from.rfind("Walk_", 0) == 0) c->AddTransition(from, "Stand_" + from.substr(5)).WhenIntEquals("MoveDir", -1);
+        if (from.rfind("Walk_", 0) == 0)
+            c->AddTransition(from, "Stand_" + from.substr(5)).WhenIntEquals("MoveDir", -1);
     }
     return c;
 }
@@ -158,8 +169,8 @@ AnimatorControllerRef MakePropController(const std::string& name, AnimationClipR
     // A prop's picture never changes: its poses only move it between the layers.
     c->AddState("Idle").Clip(MakeRideLayerClip("Idle", false));
     AddCommonStates(*c, {"Idle"}, "Idle", MakeRideLayerClip("Ride", true),
-                    Pose("Held", {}, kHeldSeconds, {false, false, false, true}), Leap("Jump", {}, false),
-                    std::move(removal));
+                    Pose("Held", {}, kHeldSeconds, {false, false, false, true}),
+                    Leap("Jump", {}, false), std::move(removal));
     return c;
 }
 

@@ -61,9 +61,11 @@ Action& BuildCharacter(SceneObject& root, Engine& engine, const CharacterLook& l
     root.AddComponent<game::ScreenOutside>().type = game::ScreenOutside::OutType::Bound;
     root.AddComponent<Animator>(look.controller);
 
-    SpriteRenderer& shadow = AddSpriteChild(root, kShadowName, assets.SpriteNamed("shadow"), kFieldLayer, 0);
+    SpriteRenderer& shadow =
+        AddSpriteChild(root, kShadowName, assets.SpriteNamed("shadow"), kFieldLayer, 0);
     const Sprite& shadowSprite = *shadow.sprite();
-    const float shadowScale = kShadowWidth * (hi.x - lo.x) / (shadowSprite.LocalMax().x - shadowSprite.LocalMin().x);
+    const float shadowScale =
+        kShadowWidth * (hi.x - lo.x) / (shadowSprite.LocalMax().x - shadowSprite.LocalMin().x);
     shadow.transform().SetLocalScale({shadowScale, shadowScale, 1});
     SpriteRenderer& sprite = AddSpriteChild(root, kBodyName, picture, kFieldLayer, 1);
     if (auto material = CreatureMaterial(engine)) sprite.SetSharedMaterial(std::move(material));
@@ -80,8 +82,8 @@ Action& BuildCharacter(SceneObject& root, Engine& engine, const CharacterLook& l
 
 /// A creature that walks: `comeClose` for the cats, which come to a finger and keep away
 /// from the other animals.
-TemplateRef Creature(Engine& engine, const std::string& name, const std::string& prefix, bool comeClose,
-                     float moveSpeed) {
+TemplateRef Creature(Engine& engine, const std::string& name, const std::string& prefix,
+                     bool comeClose, float moveSpeed) {
     auto removal = MakeCharacterRemoval();
     CharacterLook look{name, prefix + "_stand_down_0",
                        MakeCreatureController(AssetsOf(engine), prefix, removal), removal, true};
@@ -94,11 +96,14 @@ TemplateRef Creature(Engine& engine, const std::string& name, const std::string&
 
 /// A prop (accessory or item) with its one picture.
 template <class Action>
-TemplateRef Prop(Engine& engine, std::string_view name, const std::string& sprite, AnimatorControllerRef controller) {
+TemplateRef Prop(Engine& engine, std::string_view name, const std::string& sprite,
+                 AnimatorControllerRef controller) {
     auto removal = MakeCharacterRemoval();
     if (!controller) controller = MakePropController(std::string(name), removal);
     CharacterLook look{std::string(name), sprite, std::move(controller), removal, false};
-    return MakeTemplate(look.name, [&engine, look](SceneObject& root) { BuildCharacter<Action>(root, engine, look); });
+    return MakeTemplate(look.name, [&engine, look](SceneObject& root) {
+        BuildCharacter<Action>(root, engine, look);
+    });
 }
 
 /// An animal of the roster (same order): the prefix of its art and its walking speed. The
@@ -107,13 +112,18 @@ struct AnimalLook {
     const char* art;
     float speed;
 };
-constexpr std::array<AnimalLook, 4> kAnimalLooks{{{"dog", 0.7f}, {"rabbit", 0.8f}, {"penguin", 0.4f}, {"fox", 0.6f}}};
-static_assert(kAnimalLooks.size() == roster::kOtherAnimalTemplates.size(), "one look per roster animal");
+constexpr std::array<AnimalLook, 4> kAnimalLooks{
+    {{"dog", 0.7f}, {"rabbit", 0.8f}, {"penguin", 0.4f}, {"fox", 0.6f}}};
+static_assert(kAnimalLooks.size() == roster::kOtherAnimalTemplates.size(),
+              "one look per roster animal");
 
 /// The pictures of the roster's accessories and items, in its order.
-constexpr std::array<const char*, 5> kAccessorySprites{"ribbon", "yarn_ball", "box", "cushion", "fish_toy"};
-static_assert(kAccessorySprites.size() == roster::kAccessoryTemplates.size(), "one picture per roster accessory");
-constexpr std::array<const char*, 5> kItemSprites{"paint_can", "star_candy", "key", "letter", "bubble"};
+constexpr std::array<const char*, 5> kAccessorySprites{"ribbon", "yarn_ball", "box", "cushion",
+                                                       "fish_toy"};
+static_assert(kAccessorySprites.size() == roster::kAccessoryTemplates.size(),
+              "one picture per roster accessory");
+constexpr std::array<const char*, 5> kItemSprites{"paint_can", "star_candy", "key", "letter",
+                                                  "bubble"};
 static_assert(kItemSprites.size() == roster::kItemTemplates.size(), "one picture per roster item");
 
 }  // namespace
@@ -129,23 +139,26 @@ std::vector<TemplateRef> BigNekoTemplates(Engine& engine) {
 std::vector<TemplateRef> OtherAnimalTemplates(Engine& engine) {
     std::vector<TemplateRef> templates;
     for (size_t i = 0; i < roster::kOtherAnimalTemplates.size(); ++i)
-        templates.push_back(Creature(engine, std::string(roster::kOtherAnimalTemplates[i]), kAnimalLooks[i].art, false,
-                                     kAnimalLooks[i].speed));
+        templates.push_back(Creature(engine, std::string(roster::kOtherAnimalTemplates[i]),
+                                     kAnimalLooks[i].art, false, kAnimalLooks[i].speed));
     return templates;
 }
 
 std::vector<TemplateRef> AccessoryTemplates(Engine& engine) {
     std::vector<TemplateRef> templates;
     for (size_t i = 0; i < roster::kAccessoryTemplates.size(); ++i)
-        templates.push_back(Prop<game::AccessoryAction>(engine, roster::kAccessoryTemplates[i], kAccessorySprites[i], nullptr));
+        templates.push_back(Prop<game::AccessoryAction>(engine, roster::kAccessoryTemplates[i],
+                                                        kAccessorySprites[i], nullptr));
     return templates;
 }
 
-std::vector<TemplateRef> ItemTemplates(Engine& engine, const std::vector<AnimatorControllerRef>& controllers) {
+std::vector<TemplateRef> ItemTemplates(Engine& engine,
+                                       const std::vector<AnimatorControllerRef>& controllers) {
     std::vector<TemplateRef> templates;
     for (size_t i = 0; i < roster::kItemTemplates.size(); ++i) {
         AnimatorControllerRef controller = i < controllers.size() ? controllers[i] : nullptr;
-        templates.push_back(Prop<game::ItemAction>(engine, roster::kItemTemplates[i], kItemSprites[i], controller));
+        templates.push_back(
+            Prop<game::ItemAction>(engine, roster::kItemTemplates[i], kItemSprites[i], controller));
     }
     return templates;
 }

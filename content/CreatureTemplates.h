@@ -25,6 +25,7 @@ std::vector<TemplateRef> OtherAnimalTemplates(Engine& engine);
 std::vector<TemplateRef> AccessoryTemplates(Engine& engine);
 /// `PaintCan`, `StarCandy`, `Key`, `Letter`, `Bubble`. Item i plays `controllers[i]` (its
 /// effect states) when that is given; otherwise the plain prop graph.
-std::vector<TemplateRef> ItemTemplates(Engine& engine, const std::vector<AnimatorControllerRef>& controllers = {});
+std::vector<TemplateRef> ItemTemplates(Engine& engine,
+                                       const std::vector<AnimatorControllerRef>& controllers = {});
 
 }  // namespace wd::content

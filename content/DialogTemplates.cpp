@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/UiParts.h"
 #include "content/GameAssets.h"
+#include "content/UiParts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -64,9 +64,9 @@ DialogShape ShapeOf(Layout layout) {
 }
 
 /// A pill button under `row` with a localised label; `answer` is called on the dialog.
-game::LocalizeText& PillButton(SceneObject& row, GameAssets& assets, MessageDialog& dialog, const std::string& name,
-                 const std::string& colour, Vec2 anchorMin, Vec2 anchorMax, KeyType label,
-                 void (MessageDialog::*answer)()) {
+game::LocalizeText& PillButton(SceneObject& row, GameAssets& assets, MessageDialog& dialog,
+                               const std::string& name, const std::string& colour, Vec2 anchorMin,
+                               Vec2 anchorMax, KeyType label, void (MessageDialog::*answer)()) {
     SceneObject& button = UI::Child(row, name, anchorMin, anchorMax, {16, 0}, {-16, 0});
     DialogTemplates::Pill(button, assets, colour);
     const Ref<MessageDialog> self = &dialog;
@@ -91,8 +91,8 @@ void BuildDialog(SceneObject& root, GameAssets& assets, Layout layout) {
     const DialogShape shape = ShapeOf(layout);
     const float halfHeight = (shape.panelTop - shape.panelBottom) * kReferenceHeight * 0.5f;
     const float centre = (shape.panelBottom + shape.panelTop) * 0.5f;
-    SceneObject& panel =
-        UI::Child(root, "Panel", {kPanelSide, centre}, {1 - kPanelSide, centre}, {0, -halfHeight}, {0, halfHeight});
+    SceneObject& panel = UI::Child(root, "Panel", {kPanelSide, centre}, {1 - kPanelSide, centre},
+                                   {0, -halfHeight}, {0, halfHeight});
     DialogTemplates::Panel(panel, assets);
     const float textBottom = shape.note ? kNoteTop + 10 : kButtonsTop + 30;
     SceneObject& main = UI::Child(panel, "MessageText", {0, 0}, {1, 1}, {kTextMargin, textBottom},
@@ -100,24 +100,27 @@ void BuildDialog(SceneObject& root, GameAssets& assets, Layout layout) {
     dialog.messageText = &UI::Label(main, shape.textSize, kInk, HAlign::Center);
     dialog.messageText->SetLineSpacing(kLineSpacing);
     if (shape.note) {
-        SceneObject& note = UI::Child(panel, "MessageTextSmall", {0, 0}, {1, 0}, {kTextMargin, kNoteBottom},
-                                      {-kTextMargin, kNoteTop});
+        SceneObject& note = UI::Child(panel, "MessageTextSmall", {0, 0}, {1, 0},
+                                      {kTextMargin, kNoteBottom}, {-kTextMargin, kNoteTop});
         dialog.messageTextSmall = &UI::Label(note, kNoteSize, kInk, HAlign::Center);
     }
 
-    SceneObject& row = UI::Child(panel, "Buttons", {0, 0}, {1, 0}, {70, kButtonsBottom}, {-70, kButtonsTop});
+    SceneObject& row =
+        UI::Child(panel, "Buttons", {0, 0}, {1, 0}, {70, kButtonsBottom}, {-70, kButtonsTop});
     if (layout == Layout::YesNo) {
-        PillButton(row, assets, dialog, "NoButton", "sky", {0, 0}, {0.5f, 1}, KeyType::DialogNo, &MessageDialog::SelectNo);
-        dialog.okTextType = &PillButton(row, assets, dialog, "YesButton", "peach", {0.5f, 0}, {1, 1},
-                                        KeyType::DialogYes, &MessageDialog::SelectYes);
+        PillButton(row, assets, dialog, "NoButton", "sky", {0, 0}, {0.5f, 1}, KeyType::DialogNo,
+                   &MessageDialog::SelectNo);
+        dialog.okTextType = &PillButton(row, assets, dialog, "YesButton", "peach", {0.5f, 0},
+                                        {1, 1}, KeyType::DialogYes, &MessageDialog::SelectYes);
     } else {
-        dialog.okTextType = &PillButton(row, assets, dialog, "OkButton", "mint", {0.2f, 0}, {0.8f, 1},
-                                        KeyType::DialogOK, &MessageDialog::SelectNo);
+        dialog.okTextType = &PillButton(row, assets, dialog, "OkButton", "mint", {0.2f, 0},
+                                        {0.8f, 1}, KeyType::DialogOK, &MessageDialog::SelectNo);
     }
 }
 
 TemplateRef DialogTemplate(GameAssets& assets, const std::string& name, Layout layout) {
-    return MakeTemplate(name, [&assets, layout](SceneObject& root) { BuildDialog(root, assets, layout); });
+    return MakeTemplate(
+        name, [&assets, layout](SceneObject& root) { BuildDialog(root, assets, layout); });
 }
 
 }  // namespace
@@ -134,7 +137,8 @@ Image& DialogTemplates::Pill(SceneObject& obj, GameAssets& assets, const std::st
 }
 
 Text& DialogTemplates::PillLabel(SceneObject& pill, float fontSize, const std::string& colour) {
-    SceneObject& label = UI::Child(pill, "Label", {0, 0}, {1, 1}, {kPillLabelInset, 0}, {-kPillLabelInset, 0});
+    SceneObject& label =
+        UI::Child(pill, "Label", {0, 0}, {1, 1}, {kPillLabelInset, 0}, {-kPillLabelInset, 0});
     Text& text = UI::Label(label, fontSize, PillInk(colour), HAlign::Center);
     text.SetWrap(false);
     text.SetRaycastTarget(false);
@@ -148,7 +152,8 @@ Color DialogTemplates::PillInk(const std::string& colour) {
 }
 
 std::vector<TemplateRef> DialogTemplates::Make(GameAssets& assets) {
-    return {DialogTemplate(assets, "DialogOk", Layout::Ok), DialogTemplate(assets, "DialogYesNo", Layout::YesNo),
+    return {DialogTemplate(assets, "DialogOk", Layout::Ok),
+            DialogTemplate(assets, "DialogYesNo", Layout::YesNo),
             DialogTemplate(assets, "DialogHowTo", Layout::HowTo)};
 }
 

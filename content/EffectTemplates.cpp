@@ -36,14 +36,16 @@ std::vector<const Sprite*> Sprites(GameAssets& assets, const std::vector<std::st
 AnimationCurve FrameSteps(const std::vector<float>& starts) {
     AnimationCurve steps;
     for (size_t i = 0; i < starts.size(); ++i)
-        steps.AddKey(starts[i], static_cast<float>(i), AnimationCurve::kConstant, AnimationCurve::kConstant);
+        steps.AddKey(starts[i], static_cast<float>(i), AnimationCurve::kConstant,
+                     AnimationCurve::kConstant);
     return steps;
 }
 
 /// A one-shot flipbook on the object's own renderer: the frames at their start times, a
 /// scale that pops open and settles, and a fade over the last part.
 AnimatorControllerRef Flipbook(const std::string& name, std::vector<const Sprite*> frames,
-                               const std::vector<float>& starts, float length, float fadeFrom, float peakScale) {
+                               const std::vector<float>& starts, float length, float fadeFrom,
+                               float peakScale) {
     auto clip = std::make_shared<AnimationClip>(name, length);
     AnimationCurve scale;
     scale.AddKey(0.0f, peakScale * 0.55f).AddKey(0.12f, peakScale).AddKey(0.3f, peakScale * 0.9f);
@@ -57,8 +59,8 @@ AnimatorControllerRef Flipbook(const std::string& name, std::vector<const Sprite
     return controller;
 }
 
-SpriteRenderer& AddFlipbookRenderer(SceneObject& root, const Sprite* first, const AnimatorControllerRef& controller,
-                                    const char* layer) {
+SpriteRenderer& AddFlipbookRenderer(SceneObject& root, const Sprite* first,
+                                    const AnimatorControllerRef& controller, const char* layer) {
     SpriteRenderer& renderer = root.AddComponent<SpriteRenderer>();
     renderer.SetSprite(first);
     renderer.SetSortingLayerName(layer);
@@ -81,10 +83,12 @@ ParticleSystem& AddSpray(SceneObject& root, std::vector<const Sprite*> sprites, 
 /// The creature material, when a renderer (and so a GL context) is there to make it.
 std::shared_ptr<const Material> CreatureMaterial(Engine& engine) {
     Renderer* renderer = engine.services().Find<Renderer>();
-    return renderer ? std::make_shared<const Material>(renderer->shaders().CreatureMaterial()) : nullptr;
+    return renderer ? std::make_shared<const Material>(renderer->shaders().CreatureMaterial())
+                    : nullptr;
 }
 
-AudioSource& AddSource(SceneObject& parent, const std::string& sound, float volume, bool music = false) {
+AudioSource& AddSource(SceneObject& parent, const std::string& sound, float volume,
+                       bool music = false) {
     SceneObject& obj = parent.scene().CreateObject(sound, &parent);
     AudioSource& source = obj.AddComponent<AudioSource>();
     if (AudioLibrary* library = parent.scene().engine().services().Find<AudioLibrary>())
@@ -102,11 +106,12 @@ void AddSources(SceneObject& parent, const std::vector<std::string>& sounds, flo
 
 TemplateRef MakeLiquidTemplate(Engine& engine) {
     GameAssets& assets = AssetsOf(engine);
-    std::vector<const Sprite*> frames = Sprites(assets, {"splash_0", "splash_1", "splash_2", "splash_3"});
+    std::vector<const Sprite*> frames =
+        Sprites(assets, {"splash_0", "splash_1", "splash_2", "splash_3"});
     std::shared_ptr<const Material> material = CreatureMaterial(engine);
     // Blot, bigger blot, the full splash held a while, then its scattered drops fading.
-    AnimatorControllerRef splash = Flipbook("Splash", frames, {0.0f, 0.05f, 0.12f, 0.8f}, kLiquidSeconds - 0.1f,
-                                            0.85f, 1.5f);
+    AnimatorControllerRef splash =
+        Flipbook("Splash", frames, {0.0f, 0.05f, 0.12f, 0.8f}, kLiquidSeconds - 0.1f, 0.85f, 1.5f);
     return MakeTemplate("LiquidParticle", [=](SceneObject& root) {
         SpriteRenderer& renderer = AddFlipbookRenderer(root, frames[0], splash, kEffectLayer);
         if (material) renderer.SetSharedMaterial(material);
@@ -128,7 +133,8 @@ TemplateRef MakeStarTemplate(Engine& engine) {
     GameAssets& assets = AssetsOf(engine);
     std::vector<const Sprite*> burst = Sprites(assets, {"star_0", "star_1", "star_2", "star_3"});
     const Sprite* star = &assets.SpriteNamed("collection_star");
-    AnimatorControllerRef ring = Flipbook("StarBurst", burst, {0.0f, 0.08f, 0.2f, 0.38f}, 0.7f, 0.45f, 1.6f);
+    AnimatorControllerRef ring =
+        Flipbook("StarBurst", burst, {0.0f, 0.08f, 0.2f, 0.38f}, 0.7f, 0.45f, 1.6f);
     return MakeTemplate("StarParticle", [=](SceneObject& root) {
         AddFlipbookRenderer(root, burst[0], ring, kEffectLayer);
         // Little warm stars thrown out of the ring, then a short trail of late twinkles.
@@ -154,7 +160,8 @@ TemplateRef MakeCollectionStarTemplate(Engine& engine) {
     GameAssets& assets = AssetsOf(engine);
     std::vector<const Sprite*> burst = Sprites(assets, {"star_0", "star_1", "star_2", "star_3"});
     const Sprite* star = &assets.SpriteNamed("collection_star");
-    AnimatorControllerRef ring = Flipbook("CollectionBurst", burst, {0.0f, 0.12f, 0.3f, 0.6f}, 1.2f, 0.8f, 2.2f);
+    AnimatorControllerRef ring =
+        Flipbook("CollectionBurst", burst, {0.0f, 0.12f, 0.3f, 0.6f}, 1.2f, 0.8f, 2.2f);
     return MakeTemplate("CollectionStarParticle", [=](SceneObject& root) {
         AddFlipbookRenderer(root, burst[0], ring, kCollectionEffectLayer);
         // Big stars burst out and rise over the cell, and more keep coming, so the unlock
@@ -179,7 +186,8 @@ TemplateRef MakeCollectionStarTemplate(Engine& engine) {
 }
 
 std::vector<TemplateRef> MakeEffectTemplates(Engine& engine) {
-    return {MakeLiquidTemplate(engine), MakeStarTemplate(engine), MakeCollectionStarTemplate(engine)};
+    return {MakeLiquidTemplate(engine), MakeStarTemplate(engine),
+            MakeCollectionStarTemplate(engine)};
 }
 
 game::MySound& BuildSoundService(Scene& scene, SceneObject* parent) {
@@ -188,8 +196,8 @@ game::MySound& BuildSoundService(Scene& scene, SceneObject* parent) {
     // The ambient sounds are recorded quiet; the voices are dense and would stand out over
     // the pop they follow.
     AddSources(obj, {"birds1", "birds2", "breeze"}, 1.0f, sound.audioArray);
-    AddSources(obj, {"meow1", "meow2", "meow3", "meow4", "purr", "dog", "rabbit", "penguin", "fox"}, 0.6f,
-               sound.attachArray);
+    AddSources(obj, {"meow1", "meow2", "meow3", "meow4", "purr", "dog", "rabbit", "penguin", "fox"},
+               0.6f, sound.attachArray);
     AddSources(obj, {"item_get", "paint", "key_use", "unlock", "key_get"}, 1.0f, sound.commonArray);
     AudioSource& tune = AddSource(obj, "bgm_meadow", 0.6f, true);
     tune.SetLoop(true);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "content/UiParts.h"
 #include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
+#include "content/UiParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -37,7 +37,6 @@ Button& FlowButton(SceneObject& obj, game::ControlSequence& hub, const char* tri
     return button;
 }
 
-
 void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
     SceneObject& title = UI::Fill(panel, FieldScreens::kTitleScreen);
     SceneObject& logo = UI::Box(title, "Logo", {0.5f, 0.68f}, {1000, 480});
@@ -49,18 +48,21 @@ void BuildTitle(SceneObject& panel, GameAssets& assets, game::ControlSequence& h
     SceneObject& start = UI::Box(title, "StartButton", {0.5f, 0.2f}, {560, 170});
     DialogTemplates::Pill(start, assets, "peach");
     FlowButton(start, hub, kStartTrigger);
-    UI::Localize(DialogTemplates::PillLabel(start, 72, "peach").object(), hub, KeyType::TitleButton1);
+    UI::Localize(DialogTemplates::PillLabel(start, 72, "peach").object(), hub,
+                 KeyType::TitleButton1);
     title.SetActive(false);
 }
 
 /// A round icon button in a corner of the play field.
-SceneObject& CornerButton(SceneObject& buttons, GameAssets& assets, game::ControlSequence& hub, const std::string& name,
-                          Vec2 anchor, Vec2 offset, const std::string& icon, const char* trigger) {
+SceneObject& CornerButton(SceneObject& buttons, GameAssets& assets, game::ControlSequence& hub,
+                          const std::string& name, Vec2 anchor, Vec2 offset,
+                          const std::string& icon, const char* trigger) {
     SceneObject& button = UI::Box(buttons, name, anchor, {170, 170}, offset);
     hub.creaturesKeepClearOf.push_back(button.GetComponent<RectTransform>());
     DialogTemplates::Pill(button, assets, "mint");
     FlowButton(button, hub, trigger);
-    UI::Picture(UI::Box(button, "Icon", {0.5f, 0.5f}, {112, 112}), assets, icon).SetRaycastTarget(false);
+    UI::Picture(UI::Box(button, "Icon", {0.5f, 0.5f}, {112, 112}), assets, icon)
+        .SetRaycastTarget(false);
     return button;
 }
 
@@ -70,7 +72,8 @@ void AddKeyBadge(SceneObject& button, GameAssets& assets, game::ControlSequence&
     keys.controlSequence = &hub;
     SceneObject& badge = UI::Box(button, "KeyBadge", {1, 0}, {84, 84}, {-6, 10});
     DialogTemplates::Pill(badge, assets, "peach").SetRaycastTarget(false);
-    Text& count = UI::Label(UI::Fill(badge, "Count"), 46, DialogTemplates::PillInk("peach"), TextLayout::HorizontalAlign::Center);
+    Text& count = UI::Label(UI::Fill(badge, "Count"), 46, DialogTemplates::PillInk("peach"),
+                            TextLayout::HorizontalAlign::Center);
     count.SetRaycastTarget(false);
     SceneObject& gain = UI::Box(button, "KeyGain", {1, 0.5f}, {160, 110}, {100, 0});
     Text& gainText = UI::Label(gain, 60, kInk, TextLayout::HorizontalAlign::Left);
@@ -84,10 +87,11 @@ void AddKeyBadge(SceneObject& button, GameAssets& assets, game::ControlSequence&
 
 void BuildFieldButtons(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub) {
     SceneObject& buttons = UI::Fill(panel, FieldScreens::kFieldButtons);
-    SceneObject& book = CornerButton(buttons, assets, hub, "CollectionButton", {0, 1}, {120, -120}, "icon_collection",
-                                     kCollectionTrigger);
+    SceneObject& book = CornerButton(buttons, assets, hub, "CollectionButton", {0, 1}, {120, -120},
+                                     "icon_collection", kCollectionTrigger);
     AddKeyBadge(book, assets, hub);
-    CornerButton(buttons, assets, hub, "SettingsButton", {1, 1}, {-120, -120}, "icon_settings", kSettingsTrigger);
+    CornerButton(buttons, assets, hub, "SettingsButton", {1, 1}, {-120, -120}, "icon_settings",
+                 kSettingsTrigger);
     // The corner buttons take touches; the rest of the field belongs to the game.
     buttons.SetActive(false);
 }

@@ -25,19 +25,19 @@ using game::FolderControl;
 using Kind = FolderControl::FolderType;
 using Kinds = std::vector<Kind>;
 
-const std::vector<std::string> kTriggers = {"Title", "Game", "Reward", "Detail", "Collection",
-                                            "Dialog", kStartTrigger, kSettingsTrigger};
+const std::vector<std::string> kTriggers = {
+    "Title", "Game", "Reward", "Detail", "Collection", "Dialog", kStartTrigger, kSettingsTrigger};
 
 /// The residents of the play field, shown behind the title, the how-to dialog and the settings.
 const Kinds kResidents = {Kind::Neko, Kind::OtherAnimal, Kind::Accessory, Kind::Item};
 /// The whole play field: the residents, the balloons in flight and what is on its way out.
-const Kinds kPlayField = {Kind::Balloon, Kind::Neko, Kind::OtherAnimal, Kind::Accessory, Kind::Item,
-                          Kind::RemoveTemporary};
+const Kinds kPlayField = {Kind::Balloon,   Kind::Neko, Kind::OtherAnimal,
+                          Kind::Accessory, Kind::Item, Kind::RemoveTemporary};
 const Kinds kCollectionScreen = {Kind::Collection};
 
 /// The screens' panels under the hub's object that the states switch on and off.
-const std::vector<std::string> kScreenPanels = {kTitleScreenPath, kFieldButtonsPath, kSettingsScreenPath,
-                                                kCollectionScreenPath};
+const std::vector<std::string> kScreenPanels = {kTitleScreenPath, kFieldButtonsPath,
+                                                kSettingsScreenPath, kCollectionScreenPath};
 
 /// A clip that shows the given panels (none: "") and hides the other screens' panels.
 AnimationClipRef ShowPanels(const std::string& stateName, const std::vector<std::string>& shown) {
@@ -57,8 +57,8 @@ void ClearAllOnEntry(AnimatorState& state) {
 enum class Field { Open, Covered };
 
 template <class T>
-AnimatorState& AddScreen(AnimatorController& flow, const std::string& name, Kinds folders, Field field,
-                         const std::vector<std::string>& panels = {}) {
+AnimatorState& AddScreen(AnimatorController& flow, const std::string& name, Kinds folders,
+                         Field field, const std::vector<std::string>& panels = {}) {
     AnimatorState& state = flow.AddState(name).Behaviour<T>([folders, field](T& behaviour) {
         behaviour.activeFolderArray = folders;
         behaviour.coversField = field == Field::Covered;
@@ -80,18 +80,21 @@ AnimatorControllerRef MakeFlowController() {
     AddScreen<game::SequenceTitle>(*flow, "Title", kResidents, Field::Open, {kTitleScreenPath});
     // The how-to only moves on to the dialog, a frame later; it shows the residents as the
     // title and the dialog do, so that they stay in sight on the frame between.
-    AddScreen<game::SequenceBase>(*flow, "HowTo", kResidents, Field::Open).Behaviour<game::HowToStart>();
+    AddScreen<game::SequenceBase>(*flow, "HowTo", kResidents, Field::Open)
+        .Behaviour<game::HowToStart>();
     AddScreen<game::SequenceDialog>(*flow, "Dialog", kResidents, Field::Covered);
     AddScreen<game::SequenceGame>(*flow, "Game", kPlayField, Field::Open, {kFieldButtonsPath});
     // The reward state is entered with the skip set: the play field stays as it is behind the
     // video, and holds still there.
     AddScreen<game::SequenceReward>(*flow, "Reward", {}, Field::Covered, {kFieldButtonsPath});
     AddScreen<game::SequenceCollection>(*flow, "Collection", kCollectionScreen, Field::Covered,
-                                         {kCollectionScreenPath});
+                                        {kCollectionScreenPath});
     // Entered with the skip set, and left for the list by the background with the skip set
     // again: the list and the effects on it stay as they are under the panel.
-    AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, Field::Covered, {kCollectionScreenPath});
-    AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, Field::Covered, {kSettingsScreenPath});
+    AddScreen<game::SequenceCollection>(*flow, "Detail", kCollectionScreen, Field::Covered,
+                                        {kCollectionScreenPath});
+    AddScreen<game::SequenceSettings>(*flow, "Settings", kResidents, Field::Covered,
+                                      {kSettingsScreenPath});
 
     flow->AddAnyStateTransition("Title").WhenTrigger("Title");
     flow->AddTransition("Title", "HowTo").WhenTrigger(kStartTrigger).WhenIntEquals("HowTo", 0);

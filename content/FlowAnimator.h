@@ -8,7 +8,8 @@
 //   Game ──"Collection"──▶ Collection ──"Detail"──▶ Detail ──"Collection"──▶ Collection
 //   Game ──"Settings"──▶ Settings
 //   Collection, Settings ──"Game" (BackButton)──▶ Game
-//   any state ──"Title"──▶ Title  (start-up; the reset dialog opened from Settings fires it on close)
+//   any state ──"Title"──▶ Title  (start-up; the reset dialog opened from Settings fires it on
+//   close)
 //
 // Who fires what: SequenceInit "Title" (and sets "HowTo"), HowToStart "Dialog", the how-to
 // and reward dialogs "Game", the hub "Reward" and "Game", the collection cells "Detail", the

@@ -23,12 +23,14 @@ std::vector<std::shared_ptr<Texture>> NekoPatterns(GameAssets& assets) {
 }
 
 std::vector<std::shared_ptr<Texture>> OtherAnimalPatterns(GameAssets& assets) {
-    return LoadAll(roster::kOtherAnimalPatterns, [&](const std::string& n) { return assets.Pattern(n); });
+    return LoadAll(roster::kOtherAnimalPatterns,
+                   [&](const std::string& n) { return assets.Pattern(n); });
 }
 
 std::vector<std::shared_ptr<Texture>> AccessoryPictures(GameAssets& assets) {
-    return LoadAll(roster::kAccessoryPatterns,
-                   [&](const std::string& n) { return assets.Picture("accessories/" + n + ".png"); });
+    return LoadAll(roster::kAccessoryPatterns, [&](const std::string& n) {
+        return assets.Picture("accessories/" + n + ".png");
+    });
 }
 
 }  // namespace wd::content

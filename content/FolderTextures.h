@@ -1,6 +1,6 @@
 #pragma once
-// The pattern textures of each play-field folder (FolderControl), in the order assets/ROSTER.md fixes (the catalogue's
-// `pattern` is a position in these lists).
+// The pattern textures of each play-field folder (FolderControl), in the order assets/ROSTER.md
+// fixes (the catalogue's `pattern` is a position in these lists).
 #include <memory>
 #include <vector>
 

@@ -50,7 +50,8 @@ std::shared_ptr<Texture> GameAssets::PictureAtHeight(const std::string& file, in
     const std::string key = file + "@" + std::to_string(height);
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    auto texture = Texture::LoadShrunk(PathOf("art/" + file), std::numeric_limits<int>::max(), height);
+    auto texture =
+        Texture::LoadShrunk(PathOf("art/" + file), std::numeric_limits<int>::max(), height);
     textures_.emplace(key, texture);
     return texture;
 }

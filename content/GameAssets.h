@@ -38,7 +38,8 @@ public:
     std::string PathOf(const std::string& relative) const { return dir_ + "/" + relative; }
 
 private:
-    GameAssets(std::string dir, SpriteAtlas atlas) : dir_(std::move(dir)), atlas_(std::move(atlas)) {}
+    GameAssets(std::string dir, SpriteAtlas atlas)
+        : dir_(std::move(dir)), atlas_(std::move(atlas)) {}
     std::string dir_;
     SpriteAtlas atlas_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;

@@ -147,7 +147,8 @@ AnimatorControllerRef Bubble() {
 }
 
 /// One graph per item template, in the roster's order.
-constexpr std::array<AnimatorControllerRef (*)(), 5> kItemGraphs{PaintCan, StarCandy, Key, Letter, Bubble};
+constexpr std::array<AnimatorControllerRef (*)(), 5> kItemGraphs{PaintCan, StarCandy, Key, Letter,
+                                                                 Bubble};
 static_assert(kItemGraphs.size() == roster::kItemTemplates.size(), "one graph per roster item");
 
 }  // namespace

@@ -17,6 +17,7 @@ inline constexpr const char* kLogoIntroClip = "intro";
 inline constexpr const char* kLogoIdleClip = "idle";
 
 /// The logo with its lettering from the sprite `lettering` ("logo" or "logo_ja").
-std::shared_ptr<const SkeletonData> MakeLogoSkeleton(const GameAssets& assets, const char* lettering);
+std::shared_ptr<const SkeletonData> MakeLogoSkeleton(const GameAssets& assets,
+                                                     const char* lettering);
 
 }  // namespace wd::content

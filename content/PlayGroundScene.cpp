@@ -64,7 +64,8 @@ void AddBackground(Scene& scene) {
     obj.transform().SetPosition({0, 0, 50});
     SpriteRenderer& sprite = obj.AddComponent<SpriteRenderer>();
     sprite.SetSprite(BackgroundPicture(scene.engine()));
-    if (auto material = OpaqueMaterial(scene.engine())) sprite.SetSharedMaterial(std::move(material));
+    if (auto material = OpaqueMaterial(scene.engine()))
+        sprite.SetSharedMaterial(std::move(material));
     sprite.SetSortingLayerName("Background");
     FitBackground(scene, obj);
     // The walls are a tenth of the view thick (half a unit at the least) and a throw is
@@ -76,10 +77,12 @@ void AddBackground(Scene& scene) {
 /// The catalogue, the message table and the save store, all reached through the hub.
 void AddData(Scene& scene, SceneObject& services, ControlSequence& hub, GameAssets& assets) {
     auto& csv = scene.CreateObject("CSVData", &services).AddComponent<game::CSVData>();
-    csv.fileData = std::make_shared<const TextAsset>(TextAsset::Load(assets.PathOf("tables/catalogue.csv")));
+    csv.fileData =
+        std::make_shared<const TextAsset>(TextAsset::Load(assets.PathOf("tables/catalogue.csv")));
     hub.csvData = &csv;
     auto& messages = scene.CreateObject("MessageData", &services).AddComponent<game::MessageData>();
-    messages.fileData = std::make_shared<const TextAsset>(TextAsset::Load(assets.PathOf("tables/messages.csv")));
+    messages.fileData =
+        std::make_shared<const TextAsset>(TextAsset::Load(assets.PathOf("tables/messages.csv")));
     messages.myDebug = hub.myDebug;
     messages.dialogTemplateArray = DialogTemplates::Make(assets);
     hub.messageData = &messages;
@@ -96,7 +99,8 @@ void AddServices(Scene& scene, SceneObject& services, ControlSequence& hub) {
     AttachInputSounds(input);
     hub.input = &input;
     // The settings first, so that the tune starts as loud as the player left it.
-    hub.soundSettings = &scene.CreateObject("MySoundSettings", &services).AddComponent<game::MySoundSettings>();
+    hub.soundSettings =
+        &scene.CreateObject("MySoundSettings", &services).AddComponent<game::MySoundSettings>();
     hub.sound = &BuildSoundService(scene, &services);
     auto& particle = scene.CreateObject("MyParticle", &services).AddComponent<game::MyParticle>();
     particle.controlSequence = &hub;
@@ -116,7 +120,8 @@ struct FolderValues {
 };
 
 FolderControl& AddFolder(Scene& scene, SceneObject& container, const FolderValues& v) {
-    SceneObject& obj = scene.CreateObject(std::string(FolderControl::FolderTypeName(v.type)), &container);
+    SceneObject& obj =
+        scene.CreateObject(std::string(FolderControl::FolderTypeName(v.type)), &container);
     auto& folder = obj.AddComponent<FolderControl>();
     folder.type = v.type;
     folder.max = v.max;
@@ -132,20 +137,24 @@ FolderControl& AddFolder(Scene& scene, SceneObject& container, const FolderValue
 /// 4 items on 4 x 1. Returns the cats' folder.
 FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& assets) {
     Engine& engine = scene.engine();
-    FolderControl& neko = AddFolder(scene, container, {Kind::Neko, 24, 6, 4, Save::EnableDelete, true});
+    FolderControl& neko =
+        AddFolder(scene, container, {Kind::Neko, 24, 6, 4, Save::EnableDelete, true});
     neko.template1Array = NekoTemplates(engine);
     neko.template2Array = BigNekoTemplates(engine);
     neko.textureArray = NekoPatterns(assets);
 
-    FolderControl& animals = AddFolder(scene, container, {Kind::OtherAnimal, 6, 3, 2, Save::EnableDelete, true});
+    FolderControl& animals =
+        AddFolder(scene, container, {Kind::OtherAnimal, 6, 3, 2, Save::EnableDelete, true});
     animals.template1Array = OtherAnimalTemplates(engine);
     animals.textureArray = OtherAnimalPatterns(assets);
 
-    FolderControl& accessories = AddFolder(scene, container, {Kind::Accessory, 8, 4, 2, Save::EnableDelete, true});
+    FolderControl& accessories =
+        AddFolder(scene, container, {Kind::Accessory, 8, 4, 2, Save::EnableDelete, true});
     accessories.template1Array = AccessoryTemplates(engine);
     accessories.textureArray = AccessoryPictures(assets);
 
-    FolderControl& items = AddFolder(scene, container, {Kind::Item, 4, 4, 1, Save::EnableDelete, true});
+    FolderControl& items =
+        AddFolder(scene, container, {Kind::Item, 4, 4, 1, Save::EnableDelete, true});
     std::vector<AnimatorControllerRef> itemControllers;
     for (int i = 0; i < static_cast<int>(roster::kItemTemplates.size()); ++i)
         itemControllers.push_back(ItemAnimatorController(i));
@@ -158,7 +167,8 @@ FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& asse
 }
 
 /// The hub's canvas: the play field's own screens, the settings panel, and the dialogs.
-SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hub, GameAssets& assets) {
+SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hub,
+                       GameAssets& assets) {
     SceneObject& canvasObject = scene.CreateObject("CanvasUI", &hubObject);
     canvasObject.AddComponent<RectTransform>();
     Canvas& canvas = canvasObject.AddComponent<Canvas>();

@@ -9,14 +9,16 @@
 
 namespace wd::content {
 
-game::FolderReward& RewardContent::Build(Scene& scene, game::ControlSequence& hub, int useRewardIndex) {
+game::FolderReward& RewardContent::Build(Scene& scene, game::ControlSequence& hub,
+                                         int useRewardIndex) {
     auto& network = scene.CreateObject("SimulatedAdNetwork").AddComponent<SimulatedAdNetwork>();
 
     SceneObject& folder = scene.CreateObject("FolderReward");
     auto& rewards = folder.AddComponent<game::FolderReward>();
     rewards.useRewardIndex = useRewardIndex;
     // Children in the order of kAdNetworkIndex and kStubIndex.
-    auto& adNetwork = scene.CreateObject("MyRewardAdNetwork", &folder).AddComponent<game::MyRewardAdNetwork>();
+    auto& adNetwork =
+        scene.CreateObject("MyRewardAdNetwork", &folder).AddComponent<game::MyRewardAdNetwork>();
     adNetwork.rewardUtility = &network;
     scene.CreateObject("MyRewardStubAds", &folder).AddComponent<game::MyRewardStubAds>();
 

@@ -21,7 +21,8 @@ public:
     static constexpr int kStubIndex = 1;
 
     /// Builds the ad network and the providers, and hands FolderReward to the hub.
-    static game::FolderReward& Build(Scene& scene, game::ControlSequence& hub, int useRewardIndex = kAdNetworkIndex);
+    static game::FolderReward& Build(Scene& scene, game::ControlSequence& hub,
+                                     int useRewardIndex = kAdNetworkIndex);
 };
 
 }  // namespace wd::content

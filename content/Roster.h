@@ -15,26 +15,31 @@ inline constexpr std::array<std::string_view, 1> kNekoTemplates{"Neko"};
 inline constexpr std::array<std::string_view, 1> kNekoBigTemplates{"NekoBig"};
 /// Tiles at assets/art/patterns/<name>.png.
 inline constexpr std::array<std::string_view, 32> kNekoPatterns{
-    "orange_tabby", "brown_tabby",  "grey_tabby", "snow_white", "midnight_black", "calico",     "tuxedo",
-    "tortoiseshell", "siamese_point", "spots",    "stripes",    "stars",          "hearts",     "polka_dots",
-    "cream",        "blue_grey",    "bicolor",    "sakura",     "rainbow",        "checker",    "galaxy",
-    "zigzag",       "flowers",      "moons",      "bubbles",    "leaves",         "snowflakes", "mint_stripes",
-    "lemon",        "strawberry",   "clouds",     "gold"};
+    "orange_tabby", "brown_tabby", "grey_tabby",    "snow_white",    "midnight_black",
+    "calico",       "tuxedo",      "tortoiseshell", "siamese_point", "spots",
+    "stripes",      "stars",       "hearts",        "polka_dots",    "cream",
+    "blue_grey",    "bicolor",     "sakura",        "rainbow",       "checker",
+    "galaxy",       "zigzag",      "flowers",       "moons",         "bubbles",
+    "leaves",       "snowflakes",  "mint_stripes",  "lemon",         "strawberry",
+    "clouds",       "gold"};
 
-inline constexpr std::array<std::string_view, 4> kOtherAnimalTemplates{"Dog", "Rabbit", "Penguin", "Fox"};
+inline constexpr std::array<std::string_view, 4> kOtherAnimalTemplates{"Dog", "Rabbit", "Penguin",
+                                                                       "Fox"};
 /// White: the animal shows its own colours.
 inline constexpr std::array<std::string_view, 1> kOtherAnimalPatterns{"plain"};
 
-inline constexpr std::array<std::string_view, 5> kAccessoryTemplates{"Ribbon", "YarnBall", "Box", "Cushion",
-                                                                     "FishToy"};
-/// Whole pictures at assets/art/accessories/<name>.png: template 0 shows its pattern as its picture.
-inline constexpr std::array<std::string_view, 5> kAccessoryPatterns{"ribbon", "yarn_ball", "box", "cushion",
-                                                                    "fish_toy"};
+inline constexpr std::array<std::string_view, 5> kAccessoryTemplates{"Ribbon", "YarnBall", "Box",
+                                                                     "Cushion", "FishToy"};
+/// Whole pictures at assets/art/accessories/<name>.png: template 0 shows its pattern as its
+/// picture.
+inline constexpr std::array<std::string_view, 5> kAccessoryPatterns{"ribbon", "yarn_ball", "box",
+                                                                    "cushion", "fish_toy"};
 
 /// PaintCan paints every cat, StarCandy flies to the centre with stars, Key gives a key, Letter
 /// flies to the collection corner, Bubble vanishes. Items use the cat patterns (a paint item's
 /// `pattern` is a cat pattern number).
-inline constexpr std::array<std::string_view, 5> kItemTemplates{"PaintCan", "StarCandy", "Key", "Letter", "Bubble"};
+inline constexpr std::array<std::string_view, 5> kItemTemplates{"PaintCan", "StarCandy", "Key",
+                                                                "Letter", "Bubble"};
 
 /// A balloon's catalogue row: its template and the kind it is, which picks the spawner's list
 /// it joins and so what rides it.

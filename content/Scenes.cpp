@@ -32,10 +32,10 @@ void RegisterScenes(Engine& engine) {
     // both; the play field's own canvas comes next, then the collection screen (its list, the
     // creatures over the cells, the panels and their creatures, its sparkles), the dialogs,
     // and the full-screen video on top of everything.
-    SortingLayers::Of(engine).SetLayers({"Background", "Default", "Field", "Balloon", kEffectLayer, "Front", "UI",
-                                         kCollectionLayer, kCollectionObjLayer, kCollectionPanelLayer,
-                                         kCollectionPanelObjLayer, kCollectionEffectLayer,
-                                         DialogTemplates::kDialogLayer, "Overlay"});
+    SortingLayers::Of(engine).SetLayers(
+        {"Background", "Default", "Field", "Balloon", kEffectLayer, "Front", "UI", kCollectionLayer,
+         kCollectionObjLayer, kCollectionPanelLayer, kCollectionPanelObjLayer,
+         kCollectionEffectLayer, DialogTemplates::kDialogLayer, "Overlay"});
     engine.scenes().Register(kBootSceneName, WithDrawOrderPicking(BuildBoot));
     engine.scenes().Register(kPlaySceneName, WithDrawOrderPicking(BuildPlayGround));
 }

@@ -17,7 +17,8 @@
 
 namespace wd::content {
 
-SceneObject& AddSafeAreaPanel(Scene& scene, SceneObject& canvas, const std::string& name, bool ignoreBottom) {
+SceneObject& AddSafeAreaPanel(Scene& scene, SceneObject& canvas, const std::string& name,
+                              bool ignoreBottom) {
     SceneObject& panel = scene.CreateObject(name, &canvas);
     panel.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
     panel.AddComponent<game::SetCanvasBounds>().ignoreBottom = ignoreBottom;
@@ -38,10 +39,13 @@ std::shared_ptr<const Sprite> BackgroundPicture(Engine& engine) {
     // the screen is wider than the picture (a tablet, a landscape window).
     const Screen screen = ScreenOf(engine);
     const PixelRect art = authored.Rect();
-    const int shown = std::max(screen.height, (screen.width * art.height + art.width - 1) / art.width);
+    const int shown =
+        std::max(screen.height, (screen.width * art.height + art.width - 1) / art.width);
     auto picture = assets.PictureAtHeight("background.png", shown);
-    const float shrink = static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
-    return std::make_shared<const Sprite>(picture, PixelRect{0, 0, picture->Width(), picture->Height()},
+    const float shrink =
+        static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
+    return std::make_shared<const Sprite>(picture,
+                                          PixelRect{0, 0, picture->Width(), picture->Height()},
                                           authored.Pivot(), authored.PixelsPerUnit() * shrink);
 }
 

@@ -18,7 +18,8 @@ namespace wd::content {
 
 /// A panel under `canvas`, stretched over it, that keeps inside the screen's safe area
 /// (with `ignoreBottom` only its sides follow the safe area).
-SceneObject& AddSafeAreaPanel(Scene& scene, SceneObject& canvas, const std::string& name, bool ignoreBottom = false);
+SceneObject& AddSafeAreaPanel(Scene& scene, SceneObject& canvas, const std::string& name,
+                              bool ignoreBottom = false);
 
 /// The wall template: a 1 x 1 box collider (a static body of its own), centred on its origin.
 TemplateRef WallTemplate();

@@ -45,7 +45,6 @@ constexpr const char* kCredits =
     "Art, sound and music: made for Whisker Drift\n"
     "from the project's own sources";
 
-
 /// A pill row of the panel and its label.
 struct RowParts {
     SceneObject& button;
@@ -53,18 +52,19 @@ struct RowParts {
 };
 
 /// The `index`-th pill row of the panel, named `name`, pressed by `press`.
-RowParts Row(SceneObject& panel, GameAssets& assets, const std::string& name, const std::string& colour, int index,
-             std::function<void()> press) {
+RowParts Row(SceneObject& panel, GameAssets& assets, const std::string& name,
+             const std::string& colour, int index, std::function<void()> press) {
     const float top = kFirstRowTop + static_cast<float>(index) * (kRowHeight + kRowGap);
-    SceneObject& button = UI::Child(panel, name, {0, 1}, {1, 1}, {90, -top - kRowHeight}, {-90, -top});
+    SceneObject& button =
+        UI::Child(panel, name, {0, 1}, {1, 1}, {90, -top - kRowHeight}, {-90, -top});
     DialogTemplates::Pill(button, assets, colour);
     button.AddComponent<Button>().AddListener(std::move(press));
     return {button, DialogTemplates::PillLabel(button, kLabelSize, colour)};
 }
 
 /// A row that turns a sound setting on and off, its label saying which it is now.
-void SoundRow(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub, const std::string& name, int index,
-              Setting setting, KeyType wording) {
+void SoundRow(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub,
+              const std::string& name, int index, Setting setting, KeyType wording) {
     auto toggle = std::make_shared<Ref<game::SoundToggle>>();
     const RowParts row = Row(panel, assets, name, "mint", index, [toggle] {
         if (*toggle) toggle->Get()->Press();
@@ -80,8 +80,8 @@ void SoundRow(SceneObject& panel, GameAssets& assets, game::ControlSequence& hub
 
 /// The credits, over the settings panel until closed.
 SceneObject& CreditsPanel(SceneObject& root, GameAssets& assets, game::ControlSequence& hub) {
-    SceneObject& panel = UI::Child(root, "CreditsPanel", {0.05f, 0.5f}, {0.95f, 0.5f}, {0, -kPanelHeight / 2},
-                                   {0, kPanelHeight / 2});
+    SceneObject& panel = UI::Child(root, "CreditsPanel", {0.05f, 0.5f}, {0.95f, 0.5f},
+                                   {0, -kPanelHeight / 2}, {0, kPanelHeight / 2});
     DialogTemplates::Panel(panel, assets);
     SceneObject& title = UI::Child(panel, "Title", {0, 1}, {1, 1}, {60, -170}, {-60, -50});
     UI::Label(title, 64, kInk, HAlign::Center).SetRaycastTarget(false);
@@ -91,23 +91,26 @@ SceneObject& CreditsPanel(SceneObject& root, GameAssets& assets, game::ControlSe
     text.SetText(kCredits);
     text.SetLineSpacing(1.15f);
     text.SetRaycastTarget(false);
-    SceneObject& close = UI::Child(panel, "CreditsCloseButton", {0.25f, 0}, {0.75f, 0}, {0, 60}, {0, 60 + kRowHeight});
+    SceneObject& close = UI::Child(panel, "CreditsCloseButton", {0.25f, 0}, {0.75f, 0}, {0, 60},
+                                   {0, 60 + kRowHeight});
     DialogTemplates::Pill(close, assets, "sky");
     const Ref<SceneObject> self = &panel;
     close.AddComponent<Button>().AddListener([self] {
         if (self) self->SetActive(false);
     });
-    UI::Localize(DialogTemplates::PillLabel(close, kLabelSize, "sky").object(), hub, KeyType::DialogOK);
+    UI::Localize(DialogTemplates::PillLabel(close, kLabelSize, "sky").object(), hub,
+                 KeyType::DialogOK);
     panel.SetActive(false);
     return panel;
 }
 
 }  // namespace
 
-SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets, game::ControlSequence& hub) {
+SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets,
+                                   game::ControlSequence& hub) {
     SceneObject& root = UI::Fill(canvas, "SettingsScreen");
-    SceneObject& panel =
-        UI::Child(root, "Panel", {0.05f, 0.5f}, {0.95f, 0.5f}, {0, -kPanelHeight / 2}, {0, kPanelHeight / 2});
+    SceneObject& panel = UI::Child(root, "Panel", {0.05f, 0.5f}, {0.95f, 0.5f},
+                                   {0, -kPanelHeight / 2}, {0, kPanelHeight / 2});
     DialogTemplates::Panel(panel, assets);
     SceneObject& title = UI::Child(panel, "Title", {0, 1}, {1, 1}, {60, -170}, {-60, -50});
     UI::Label(title, 68, kInk, HAlign::Center).SetRaycastTarget(false);
@@ -127,14 +130,17 @@ SceneObject& SettingsScreen::Build(SceneObject& canvas, GameAssets& assets, game
     });
     UI::Localize(resetRow.label.object(), hub, KeyType::SettingsReset);
 
-    SceneObject& back = UI::Child(panel, "BackButton", {0.25f, 0}, {0.75f, 0}, {0, 60}, {0, 60 + kRowHeight});
+    SceneObject& back =
+        UI::Child(panel, "BackButton", {0.25f, 0}, {0.75f, 0}, {0, 60}, {0, 60 + kRowHeight});
     DialogTemplates::Pill(back, assets, "sky");
     back.AddComponent<Button>().AddListener([hubRef, credits] {
         if (credits) credits->SetActive(false);
         if (!hubRef) return;
-        if (Animator* flow = hubRef->object().GetComponent<Animator>()) flow->SetTrigger(kBackTrigger);
+        if (Animator* flow = hubRef->object().GetComponent<Animator>())
+            flow->SetTrigger(kBackTrigger);
     });
-    UI::Localize(DialogTemplates::PillLabel(back, kLabelSize, "sky").object(), hub, KeyType::DialogOK);
+    UI::Localize(DialogTemplates::PillLabel(back, kLabelSize, "sky").object(), hub,
+                 KeyType::DialogOK);
     root.SetActive(false);
     return root;
 }

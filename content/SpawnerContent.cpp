@@ -33,15 +33,21 @@ constexpr int kMarkOrder = 50;
 constexpr float kMarkScale = 0.8f;
 
 /// The folder's list of balloons of `kind`.
-std::vector<TemplateRef>& TemplatesOf(game::FolderBalloon& folder, game::BalloonAction::BalloonType kind) {
+std::vector<TemplateRef>& TemplatesOf(game::FolderBalloon& folder,
+                                      game::BalloonAction::BalloonType kind) {
     using Kind = game::BalloonAction::BalloonType;
     switch (kind) {
-        case Kind::Tora: return folder.toraArray;
-        case Kind::Big: return folder.bigArray;
-        case Kind::Accessory: return folder.accessoryArray;
-        case Kind::Item: return folder.rewardArray;
+        case Kind::Tora:
+            return folder.toraArray;
+        case Kind::Big:
+            return folder.bigArray;
+        case Kind::Accessory:
+            return folder.accessoryArray;
+        case Kind::Item:
+            return folder.rewardArray;
         case Kind::Normal:
-        case Kind::Max: break;
+        case Kind::Max:
+            break;
     }
     return folder.normalArray;
 }

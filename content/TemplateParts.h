@@ -46,18 +46,21 @@ SpriteRenderer& AddSpriteChild(SceneObject& parent, const std::string& name, con
 std::shared_ptr<const Material> CreatureMaterial(Engine& engine);
 /// A child source with the named sound of the sounds folder; silent (no clip) when the
 /// engine has no sound library, as in tests without audio.
-AudioSource& AddSound(SceneObject& parent, Engine& engine, const std::string& childName, const std::string& sound);
+AudioSource& AddSound(SceneObject& parent, Engine& engine, const std::string& childName,
+                      const std::string& sound);
 
 /// The atlas sprites of these names.
-std::vector<const Sprite*> SpritesNamed(const GameAssets& assets, const std::vector<std::string>& names);
+std::vector<const Sprite*> SpritesNamed(const GameAssets& assets,
+                                        const std::vector<std::string>& names);
 /// A step curve 0, 1, 2 ... holding each frame for `frameSeconds`.
 AnimationCurve FrameSteps(int frameCount, float frameSeconds);
 /// A step curve that holds `value` from time 0 on.
 AnimationCurve Hold(float value);
 /// Shows `frames` on the child `path` one after another, `frameSeconds` each.
-void AddFrames(AnimationClip& clip, const std::string& path, const std::vector<const Sprite*>& frames,
-               float frameSeconds);
+void AddFrames(AnimationClip& clip, const std::string& path,
+               const std::vector<const Sprite*>& frames, float frameSeconds);
 /// The removal: the named parts fade out and shrink over `seconds`.
-AnimationClipRef RemovalClip(const std::string& name, float seconds, const std::vector<std::string>& parts);
+AnimationClipRef RemovalClip(const std::string& name, float seconds,
+                             const std::vector<std::string>& parts);
 
 }  // namespace wd::content

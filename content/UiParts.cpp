@@ -11,8 +11,8 @@
 
 namespace wd::content {
 
-SceneObject& UiParts::Child(SceneObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                                      Vec2 offsetMin, Vec2 offsetMax) {
+SceneObject& UiParts::Child(SceneObject& parent, const std::string& name, Vec2 anchorMin,
+                            Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
     SceneObject& obj = parent.scene().CreateObject(name, &parent);
     obj.AddComponent<RectTransform>().Set(anchorMin, anchorMax, offsetMin, offsetMax);
     return obj;
@@ -23,20 +23,21 @@ SceneObject& UiParts::Fill(SceneObject& parent, const std::string& name) {
 }
 
 SceneObject& UiParts::Box(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 size,
-                                    Vec2 offset) {
+                          Vec2 offset) {
     const Vec2 half = size * 0.5f;
     return Child(parent, name, anchor, anchor, offset - half, offset + half);
 }
 
-Image& UiParts::Picture(SceneObject& obj, GameAssets& assets, const std::string& sprite, float border) {
+Image& UiParts::Picture(SceneObject& obj, GameAssets& assets, const std::string& sprite,
+                        float border) {
     Image& image = obj.AddComponent<Image>();
     image.SetSprite(&assets.SpriteNamed(sprite));
     if (border > 0) image.SetSliceBorder({border, border, border, border});
     return image;
 }
 
-Text& UiParts::Label(SceneObject& obj, float fontSize, Color color, TextLayout::HorizontalAlign align,
-                               TextLayout::VerticalAlign vertical) {
+Text& UiParts::Label(SceneObject& obj, float fontSize, Color color,
+                     TextLayout::HorizontalAlign align, TextLayout::VerticalAlign vertical) {
     Text& text = obj.AddComponent<Text>();
     text.SetFontSize(fontSize);
     text.SetColor(color);
@@ -44,7 +45,8 @@ Text& UiParts::Label(SceneObject& obj, float fontSize, Color color, TextLayout::
     return text;
 }
 
-void UiParts::Localize(SceneObject& label, game::ControlSequence& hub, game::MessageCell::KeyType key) {
+void UiParts::Localize(SceneObject& label, game::ControlSequence& hub,
+                       game::MessageCell::KeyType key) {
     auto& localize = label.AddComponent<game::LocalizeText>();
     localize.messageData = hub.messageData;
     localize.keyType = key;

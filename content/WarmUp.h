@@ -12,7 +12,8 @@ class Scene;
 namespace wd::content {
 
 /// Starts decoding, side by side on other threads, the files the play field's first frame
-/// draws: the background, the shadows, the cats, the props and the title's pictures. Nothing without a renderer.
+/// draws: the background, the shadows, the cats, the props and the title's pictures. Nothing
+/// without a renderer.
 void DecodeFirstFrameAhead(Engine& engine);
 
 /// A TextureWarmer on a new object of `scene`, queued with the background at the screen's

@@ -9,8 +9,8 @@
 
 namespace wd::fuzz {
 
-inline bool PointsIntoTable(const std::vector<game::TableLine>& lines, const std::string& file, int line,
-                            int column) {
+inline bool PointsIntoTable(const std::vector<game::TableLine>& lines, const std::string& file,
+                            int line, int column) {
     if (file.empty() || line < 1 || line > static_cast<int>(lines.size())) return false;
     const int width = static_cast<int>(lines[static_cast<size_t>(line - 1)].text().size());
     return column >= 1 && column <= width + 1;

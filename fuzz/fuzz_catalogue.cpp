@@ -32,10 +32,12 @@ void CheckReadTable(const std::string& text, const std::vector<TableLine>& lines
     for (const auto& [kind, ids] : catalogue.dataForFolder)
         for (const std::string& id : ids) {
             const auto* row = catalogue.dataForDic.Find(id);
-            Require(row && *row && (*row)->id == id && (*row)->type == kind, "every listed id has its row");
+            Require(row && *row && (*row)->id == id && (*row)->type == kind,
+                    "every listed id has its row");
         }
     const auto* noData = catalogue.dataForDic.Find("?");
-    Require(catalogue.noDataCell == (noData ? *noData : nullptr), "the \"?\" row is the unknown kind");
+    Require(catalogue.noDataCell == (noData ? *noData : nullptr),
+            "the \"?\" row is the unknown kind");
 }
 
 void CheckOneLine(const std::string& text) {

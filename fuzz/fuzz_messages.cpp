@@ -22,7 +22,8 @@ const char* const kFile = "messages.csv";
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::vector<TableLine> lines = TableLine::SplitTable(kFile, text);
-    const std::vector<CatalogueChecker::Issue> issues = CatalogueChecker::CheckMessages(kFile, text);
+    const std::vector<CatalogueChecker::Issue> issues =
+        CatalogueChecker::CheckMessages(kFile, text);
     MessageData messages;
     try {
         messages.ReadTable(kFile, text);
@@ -33,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(reported, "the checker reports the fault the reader stops at");
         return 0;
     }
-    for (const auto& [key, cell] : messages.dataForDic) Require(cell.key == key, "each row is kept under its key");
-    Require(messages.defaultNeko.has_value() == (lines.size() > 1), "the first row is kept when there is one");
+    for (const auto& [key, cell] : messages.dataForDic)
+        Require(cell.key == key, "each row is kept under its key");
+    Require(messages.defaultNeko.has_value() == (lines.size() > 1),
+            "the first row is kept when there is one");
     return 0;
 }

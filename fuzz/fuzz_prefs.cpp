@@ -20,9 +20,11 @@ using wd::fuzz::Require;
 using namespace wd::game;
 using wd::PreferenceStore;
 
-const char* const kKeys[] = {"DataVersion", "FirstLaunchDate", "ItemKeyNumber", "MovieSuccessCount",
-                             "MovieFailedCount", "HowToState", "CurrentNumberNeko", "CurrentNumberItem",
-                             "ParamNeko0", "ParamNeko4", "ParamItem1", "GetCountI1", "UnlockKeyN", "ShowDetailN"};
+const char* const kKeys[] = {"DataVersion",       "FirstLaunchDate",   "ItemKeyNumber",
+                             "MovieSuccessCount", "MovieFailedCount",  "HowToState",
+                             "CurrentNumberNeko", "CurrentNumberItem", "ParamNeko0",
+                             "ParamNeko4",        "ParamItem1",        "GetCountI1",
+                             "UnlockKeyN",        "ShowDetailN"};
 
 struct Entry {
     std::string key;
@@ -49,14 +51,22 @@ std::vector<Entry> EntriesFrom(FuzzedDataProvider& input) {
     while (input.remaining_bytes() > 0 && entries.size() < 16) {
         Entry entry{kKeys[input.ConsumeIntegralInRange<size_t>(0, std::size(kKeys) - 1)], ""};
         switch (input.ConsumeIntegralInRange(0, 3)) {
-            case 0: entry.sqlValue = std::to_string(input.ConsumeIntegral<std::int64_t>()); break;
-            case 1: entry.sqlValue = std::to_string(input.ConsumeFloatingPoint<double>()); break;
-            case 2: entry.sqlValue = Quoted(input.ConsumeRandomLengthString(40)); break;
-            default: entry.sqlValue = Hex(input.ConsumeRandomLengthString(8)); break;
+            case 0:
+                entry.sqlValue = std::to_string(input.ConsumeIntegral<std::int64_t>());
+                break;
+            case 1:
+                entry.sqlValue = std::to_string(input.ConsumeFloatingPoint<double>());
+                break;
+            case 2:
+                entry.sqlValue = Quoted(input.ConsumeRandomLengthString(40));
+                break;
+            default:
+                entry.sqlValue = Hex(input.ConsumeRandomLengthString(8));
+                break;
         }
         // A real number too large to print plainly is no literal SQLite reads.
-        if (entry.sqlValue.find_first_of("ni") != std::string::npos && entry.sqlValue.front() != '\'' &&
-            entry.sqlValue.front() != 'x')
+        if (entry.sqlValue.find_first_of("ni") != std::string::npos &&
+            entry.sqlValue.front() != '\'' && entry.sqlValue.front() != 'x')
             entry.sqlValue = "0";
         entries.push_back(entry);
     }
@@ -66,7 +76,8 @@ std::vector<Entry> EntriesFrom(FuzzedDataProvider& input) {
 bool WriteStore(const std::filesystem::path& file, const std::vector<Entry>& entries) {
     sqlite3* db = nullptr;
     std::string sql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
-    for (const Entry& e : entries) sql += "INSERT OR REPLACE INTO prefs VALUES(" + Quoted(e.key) + ", " + e.sqlValue + ");";
+    for (const Entry& e : entries)
+        sql += "INSERT OR REPLACE INTO prefs VALUES(" + Quoted(e.key) + ", " + e.sqlValue + ");";
     const bool written = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
                          sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
@@ -105,15 +116,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ControlSequence& hub = world.Start(test::SmallCatalogue(), test::SavingFolders());
         const PreferenceStore& prefs = world.prefs();
         const PreferenceStore::IntRead version = prefs.ReadInt("DataVersion");
-        Require(version.found == PreferenceStore::Found::Value && version.value >= 1, "the version reads afterwards");
-        Require(ClockTicks::Parse(prefs.GetString("FirstLaunchDate")).has_value(), "the first launch reads afterwards");
+        Require(version.found == PreferenceStore::Found::Value && version.value >= 1,
+                "the version reads afterwards");
+        Require(ClockTicks::Parse(prefs.GetString("FirstLaunchDate")).has_value(),
+                "the first launch reads afterwards");
         Require(hub.saveData->GetKeyNumber() >= 0, "the key count is never below 0");
     }
     after = Contents(file);
     if (before.empty()) return 0;  // a first launch
     for (const auto& [key, value] : before) {
         if (key == "DataVersion" || key == "FirstLaunchDate") continue;
-        Require(after.count(key) && after.at(key) == value, "every entry of the save is kept as it was");
+        Require(after.count(key) && after.at(key) == value,
+                "every entry of the save is kept as it was");
     }
     return 0;
 }

@@ -22,9 +22,10 @@ CSVData& Catalogue() {
 }
 
 bool Same(const ParamString& a, const ParamString& b) {
-    return a.type == b.type && a.csvCell == b.csvCell && a.index == b.index && a.pattern == b.pattern &&
-           a.size == b.size && a.speed == b.speed && a.option == b.option && a.dummy1 == b.dummy1 &&
-           a.dummy2 == b.dummy2 && a.saveIndex == b.saveIndex;
+    return a.type == b.type && a.csvCell == b.csvCell && a.index == b.index &&
+           a.pattern == b.pattern && a.size == b.size && a.speed == b.speed &&
+           a.option == b.option && a.dummy1 == b.dummy1 && a.dummy2 == b.dummy2 &&
+           a.saveIndex == b.saveIndex;
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ namespace {
 using wd::fuzz::Require;
 using wd::game::ClockTicks;
 
-int Field(const std::string& text, size_t at, size_t width) { return std::stoi(text.substr(at, width)); }
+int Field(const std::string& text, size_t at, size_t width) {
+    return std::stoi(text.substr(at, width));
+}
 
 }  // namespace
 
@@ -28,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::int64_t elapsed = ClockTicks::Between(from, to);
     const __int128 exact = static_cast<__int128>(to) - from;
-    Require(exact > ClockTicks::kHighest ? elapsed == ClockTicks::kHighest
+    Require(exact > ClockTicks::kHighest  ? elapsed == ClockTicks::kHighest
             : exact < ClockTicks::kLowest ? elapsed == ClockTicks::kLowest
                                           : elapsed == static_cast<std::int64_t>(exact),
             "the elapsed time is exact, or held at the end of the range it leaves");
@@ -40,11 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(date.size() >= sign + 19, "a date has every field");
         const size_t at = date.size() - 14;  // the year may have more than four digits
         Require(Field(date, at, 2) >= 1 && Field(date, at, 2) <= 12, "the month lies in 1..12");
-        Require(Field(date, at + 3, 2) >= 1 && Field(date, at + 3, 2) <= 31, "the day lies in 1..31");
-        Require(Field(date, at + 6, 2) < 24 && Field(date, at + 9, 2) < 60 && Field(date, at + 12, 2) < 60,
+        Require(Field(date, at + 3, 2) >= 1 && Field(date, at + 3, 2) <= 31,
+                "the day lies in 1..31");
+        Require(Field(date, at + 6, 2) < 24 && Field(date, at + 9, 2) < 60 &&
+                    Field(date, at + 12, 2) < 60,
                 "the time of day lies in its range");
     }
-    Require(ClockTicks::Parse(std::to_string(from)) == from, "a time written in decimal reads back");
+    Require(ClockTicks::Parse(std::to_string(from)) == from,
+            "a time written in decimal reads back");
     if (const auto parsed = ClockTicks::Parse(text))
         Require(std::to_string(*parsed) == text || text.front() == '0' || text.rfind("-0", 0) == 0,
                 "only a decimal number reads as a time");

@@ -13,7 +13,8 @@ namespace {
 using wd::game::CatalogueChecker;
 
 int Report(const std::vector<CatalogueChecker::Issue>& issues) {
-    for (const CatalogueChecker::Issue& issue : issues) std::fprintf(stderr, "%s\n", issue.ToString().c_str());
+    for (const CatalogueChecker::Issue& issue : issues)
+        std::fprintf(stderr, "%s\n", issue.ToString().c_str());
     return static_cast<int>(issues.size());
 }
 
@@ -27,8 +28,8 @@ int main(int argc, char** argv) {
     try {
         const wd::TextAsset catalogue = wd::TextAsset::Load(argv[1]);
         const wd::TextAsset messages = wd::TextAsset::Load(argv[2]);
-        int faults = Report(CatalogueChecker::CheckCatalogue(argv[1], catalogue.Text(),
-                                                             wd::content::roster::CheckerFolders()));
+        int faults = Report(CatalogueChecker::CheckCatalogue(
+            argv[1], catalogue.Text(), wd::content::roster::CheckerFolders()));
         faults += Report(CatalogueChecker::CheckMessages(argv[2], messages.Text()));
         return faults == 0 ? 0 : 1;
     } catch (const wd::TextAsset::Error& e) {

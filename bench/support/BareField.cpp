@@ -9,8 +9,8 @@ namespace wd::bench {
 namespace {
 
 // What the game's walkers and balloons do, in the numbers NekoAction and BalloonAction use.
-constexpr float kWalkSpeed = 0.6f;        // units per second
-constexpr float kMinTurnSeconds = 0.2f;   // a new direction every 0.2 to 1 s
+constexpr float kWalkSpeed = 0.6f;       // units per second
+constexpr float kMinTurnSeconds = 0.2f;  // a new direction every 0.2 to 1 s
 constexpr float kMaxTurnSeconds = 1.0f;
 constexpr float kMaxTurn = 0.8f;          // radians either way at a new direction
 constexpr float kDriftPerFrame = -0.02f;  // units per frame
@@ -18,7 +18,8 @@ constexpr float kStep = static_cast<float>(PhysicsWorld::kFixedStep);
 
 }  // namespace
 
-BareField::BareField(const b2World& source, Rect bounds) : world_(source.GetGravity()), bounds_(bounds) {
+BareField::BareField(const b2World& source, Rect bounds)
+    : world_(source.GetGravity()), bounds_(bounds) {
     // The same world settings: a yardstick that keeps a pass the game skips would flatter it.
     world_.SetContinuousPhysics(source.GetContinuousPhysics());
     for (const b2Body* body = source.GetBodyList(); body; body = body->GetNext()) Copy(*body);
@@ -72,7 +73,8 @@ void BareField::Walk(Walker& walker) {
         walker.heading = std::atan2(centre.y - p.y, centre.x - p.x);
     } else if (walker.timer <= 0) {
         walker.heading += std::uniform_real_distribution<float>(-kMaxTurn, kMaxTurn)(random_);
-        walker.timer = std::uniform_real_distribution<float>(kMinTurnSeconds, kMaxTurnSeconds)(random_);
+        walker.timer =
+            std::uniform_real_distribution<float>(kMinTurnSeconds, kMaxTurnSeconds)(random_);
     }
     walker.body->SetLinearVelocity(
         {kWalkSpeed * std::cos(walker.heading), kWalkSpeed * std::sin(walker.heading)});
@@ -92,12 +94,15 @@ void BareField::WalkByVelocity() {
     for (b2Body* body : drifters_) {
         b2Vec2 p = body->GetPosition();
         p.x += kDriftPerFrame;
-        if (p.x < bounds_.x) p.x += bounds_.width;  // back in from the other side, as balloons are sent back
+        if (p.x < bounds_.x)
+            p.x += bounds_.width;  // back in from the other side, as balloons are sent back
         body->SetTransform(p, body->GetAngle());
     }
     Step();
 }
 
-void BareField::Step() { world_.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations); }
+void BareField::Step() {
+    world_.Step(kStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+}
 
 }  // namespace wd::bench

@@ -52,13 +52,15 @@ BareQuads::BareQuads(int maxQuads) {
     std::vector<std::uint16_t> indices;
     for (int q = 0; q < maxQuads; ++q) {
         const auto b = static_cast<std::uint16_t>(q * 4);
-        for (int corner : {0, 1, 2, 2, 3, 0}) indices.push_back(static_cast<std::uint16_t>(b + corner));
+        for (int corner : {0, 1, 2, 2, 3, 0})
+            indices.push_back(static_cast<std::uint16_t>(b + corner));
     }
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 BareQuads::~BareQuads() {
@@ -67,7 +69,8 @@ BareQuads::~BareQuads() {
     glDeleteProgram(program_);
 }
 
-void BareQuads::Draw(const std::vector<Vertex>& vertices, unsigned int texture, const Mat4& viewProjection) {
+void BareQuads::Draw(const std::vector<Vertex>& vertices, unsigned int texture,
+                     const Mat4& viewProjection) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);
@@ -75,15 +78,17 @@ void BareQuads::Draw(const std::vector<Vertex>& vertices, unsigned int texture, 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     for (GLuint a = 2; a < 8; ++a) glDisableVertexAttribArray(a);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(2 * sizeof(float)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(2 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
 }
 
 }  // namespace wd::bench

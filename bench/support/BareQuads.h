@@ -22,7 +22,8 @@ public:
     BareQuads& operator=(const BareQuads&) = delete;
 
     /// Draws the quads (four corners each) with `texture` into the bound framebuffer.
-    void Draw(const std::vector<Vertex>& vertices, unsigned int texture, const Mat4& viewProjection);
+    void Draw(const std::vector<Vertex>& vertices, unsigned int texture,
+              const Mat4& viewProjection);
 
 private:
     unsigned int program_ = 0;

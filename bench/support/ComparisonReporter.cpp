@@ -41,8 +41,10 @@ void ComparisonReporter::ReportRuns(const std::vector<Run>& runs) {
         if (slash == std::string::npos) continue;
         const std::string& args = run.run_name.args;
         const auto rest = args.find('/');
-        const Args key{rest == std::string::npos ? "" : args.substr(rest + 1), args.empty() ? 0 : std::atoll(args.c_str())};
-        const double ns = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const Args key{rest == std::string::npos ? "" : args.substr(rest + 1),
+                       args.empty() ? 0 : std::atoll(args.c_str())};
+        const double ns =
+            run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (median) {
             reportedMedians_[name.substr(0, slash)][name.substr(slash + 1)][key] = ns;
         } else {
@@ -67,13 +69,15 @@ void ComparisonReporter::PrintGroup(const std::string& group, const Variants& va
     std::printf("\n== %s (real time per iteration, median of the repetitions)\n", group.c_str());
     for (const auto& [variant, byArgs] : variants) {
         for (const auto& [args, ns] : byArgs) {
-            const std::string label = std::to_string(args.n) + (args.rest.empty() ? "" : "/" + args.rest);
-            std::printf("  %-14s N=%-10s %12s  %10.1f ns per unit", variant.c_str(), label.c_str(), Pretty(ns).c_str(),
-                        args.n > 0 ? ns / static_cast<double>(args.n) : ns);
+            const std::string label =
+                std::to_string(args.n) + (args.rest.empty() ? "" : "/" + args.rest);
+            std::printf("  %-14s N=%-10s %12s  %10.1f ns per unit", variant.c_str(), label.c_str(),
+                        Pretty(ns).c_str(), args.n > 0 ? ns / static_cast<double>(args.n) : ns);
             if (bare != variants.end() && variant != kBare) {
                 const auto same = bare->second.find(args);
                 if (same != bare->second.end())
-                    std::printf("   %.2fx bare (%s)", ns / same->second, Pretty(same->second).c_str());
+                    std::printf("   %.2fx bare (%s)", ns / same->second,
+                                Pretty(same->second).c_str());
             }
             std::printf("\n");
         }
@@ -84,13 +88,16 @@ void ComparisonReporter::PrintGroup(const std::string& group, const Variants& va
         for (auto it = std::next(byArgs.begin()); it != byArgs.end(); previous = it++) {
             if (previous->first.n <= 0 || previous->first.rest != it->first.rest) continue;
             const double timeFactor = it->second / previous->second;
-            const double nFactor = static_cast<double>(it->first.n) / static_cast<double>(previous->first.n);
+            const double nFactor =
+                static_cast<double>(it->first.n) / static_cast<double>(previous->first.n);
             char step[64];
-            std::snprintf(step, sizeof step, "  %lld->%lld %.2f", previous->first.n, it->first.n, timeFactor / nFactor);
+            std::snprintf(step, sizeof step, "  %lld->%lld %.2f", previous->first.n, it->first.n,
+                          timeFactor / nFactor);
             growth += step;
         }
         if (!growth.empty())
-            std::printf("  growth of %s, (time factor)/(N factor), 1.00 = linear:%s\n", variant.c_str(), growth.c_str());
+            std::printf("  growth of %s, (time factor)/(N factor), 1.00 = linear:%s\n",
+                        variant.c_str(), growth.c_str());
     }
 }
 

@@ -6,12 +6,11 @@
 // "bare" variant, every other variant's time at each N is shown beside the bare one's with
 // the ratio; for a group run at several N (the other arguments equal), the growth of each
 // variant from one N to the next is shown as (time factor) / (N factor): 1.00 is linear.
+#include <benchmark/benchmark.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
-
 
 namespace wd::bench {
 

@@ -24,7 +24,8 @@ void FrameTimes::Begin() {
 }
 
 void FrameTimes::End(const std::string& label) {
-    frames_.push_back({Ms(CLOCK_MONOTONIC) - wallStart_, Ms(CLOCK_THREAD_CPUTIME_ID) - cpuStart_, label});
+    frames_.push_back(
+        {Ms(CLOCK_MONOTONIC) - wallStart_, Ms(CLOCK_THREAD_CPUTIME_ID) - cpuStart_, label});
 }
 
 FrameTimes::Summary FrameTimes::Summarise(const std::vector<double>& times, std::size_t from) {
@@ -35,10 +36,11 @@ FrameTimes::Summary FrameTimes::Summarise(const std::vector<double>& times, std:
     summary.median = sorted[sorted.size() / 2];
     summary.p95 = sorted[sorted.size() * 95 / 100];
     summary.max = sorted.back();
-    const auto slowest = std::max_element(times.begin() + static_cast<std::ptrdiff_t>(from), times.end());
+    const auto slowest =
+        std::max_element(times.begin() + static_cast<std::ptrdiff_t>(from), times.end());
     summary.slowest = static_cast<int>(slowest - times.begin());
-    summary.over2x = static_cast<int>(
-        std::count_if(sorted.begin(), sorted.end(), [&](double ms) { return ms > 2 * summary.median; }));
+    summary.over2x = static_cast<int>(std::count_if(
+        sorted.begin(), sorted.end(), [&](double ms) { return ms > 2 * summary.median; }));
     return summary;
 }
 
@@ -71,12 +73,13 @@ void FrameTimes::PrintSlowest(std::size_t from, int count) const {
     std::vector<std::size_t> order(frames_.size() > from ? frames_.size() - from : 0);
     std::iota(order.begin(), order.end(), from);
     const std::size_t shown = std::min(order.size(), static_cast<std::size_t>(std::max(count, 0)));
-    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
-                      [this](std::size_t a, std::size_t b) { return frames_[a].wallMs > frames_[b].wallMs; });
+    std::partial_sort(
+        order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+        [this](std::size_t a, std::size_t b) { return frames_[a].wallMs > frames_[b].wallMs; });
     for (std::size_t i = 0; i < shown; ++i) {
         const Frame& f = frames_[order[i]];
-        std::fprintf(stderr, "  frame %6zu  %-10s %8.2f ms (cpu %.2f ms)\n", order[i], f.label.c_str(), f.wallMs,
-                     f.cpuMs);
+        std::fprintf(stderr, "  frame %6zu  %-10s %8.2f ms (cpu %.2f ms)\n", order[i],
+                     f.label.c_str(), f.wallMs, f.cpuMs);
     }
 }
 
@@ -84,8 +87,9 @@ bool FrameTimes::WriteTrace(const std::string& path) const {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
     for (std::size_t i = 0; i < frames_.size(); ++i)
-        std::fprintf(file, "%zu %s %.3f %.3f\n", i, frames_[i].label.empty() ? "-" : frames_[i].label.c_str(),
-                     frames_[i].wallMs, frames_[i].cpuMs);
+        std::fprintf(file, "%zu %s %.3f %.3f\n", i,
+                     frames_[i].label.empty() ? "-" : frames_[i].label.c_str(), frames_[i].wallMs,
+                     frames_[i].cpuMs);
     return std::fclose(file) == 0;
 }
 

@@ -4,10 +4,10 @@
 // over twice the median (a hitch). Each frame is timed twice: by the wall clock, and by the
 // CPU time of the drawing thread, which another process taking the cores does not inflate (a
 // frame that decodes a sheet, builds a scene or compiles a shader shows in both).
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
-
-#include <benchmark/benchmark.h>
 
 namespace wd::bench {
 

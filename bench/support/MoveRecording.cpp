@@ -27,7 +27,8 @@ MoveRecording::MoveRecording(PlayField& field) : state_(std::make_shared<State>(
     // Registered after the engine's physics, so it runs right after the step.
     field.engine().AddPhaseHook(Engine::Phase::Physics, [state = state_, scene](Scene& s) {
         if (&s != scene) return;
-        for (size_t i = 0; i < state->bodies.size(); ++i) Read(state->bodies[i], state->afterPhysics[i]);
+        for (size_t i = 0; i < state->bodies.size(); ++i)
+            Read(state->bodies[i], state->afterPhysics[i]);
         state->recording = true;
     });
     field.world().Frames(1);

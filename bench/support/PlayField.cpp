@@ -46,7 +46,8 @@ PlayField::PlayField(bool drawn, int screenWidth, int screenHeight)
     : world_(screenWidth, screenHeight), hub_(&Started(world_, drawn)) {
     catRows_ = RowsOf(*hub_->csvData, Kind::Neko);
     const auto balloons = RowsOf(*hub_->csvData, Kind::Balloon);
-    if (catRows_.empty() || balloons.empty()) throw std::runtime_error("the catalogue has no cats or no balloons");
+    if (catRows_.empty() || balloons.empty())
+        throw std::runtime_error("the catalogue has no cats or no balloons");
     balloonRow_ = balloons.front();
     EnterGame();
     // The spawner's timer launches balloons of its own; the benchmarks count theirs. The
@@ -61,21 +62,24 @@ void PlayField::EnterGame() {
     Animator* flow = hub_->object().GetComponent<Animator>();
     if (!flow) throw std::runtime_error("the hub has no flow animator");
     const auto reach = [&](const char* state) {
-        for (int i = 0; i < kMaxFramesToGame && flow->currentStateName() != state; ++i) world_.Frames(1);
+        for (int i = 0; i < kMaxFramesToGame && flow->currentStateName() != state; ++i)
+            world_.Frames(1);
     };
     reach("Title");
     flow->SetInteger("HowTo", 1);
     flow->SetTrigger(content::kStartTrigger);
     reach("Game");
-    if (flow->currentStateName() != "Game") throw std::runtime_error("the flow never reached the play field");
+    if (flow->currentStateName() != "Game")
+        throw std::runtime_error("the flow never reached the play field");
 }
 
 PhysicsWorld& PlayField::physics() { return hub_->scene().System<PhysicsWorld>(); }
 
 game::FolderControl& PlayField::Folder(Kind type) const {
     game::FolderControl* folder = hub_->GetFolder(type);
-    if (!folder) throw std::runtime_error("the play scene has no folder " +
-                                          std::string(game::FolderControl::FolderTypeName(type)));
+    if (!folder)
+        throw std::runtime_error("the play scene has no folder " +
+                                 std::string(game::FolderControl::FolderTypeName(type)));
     return *folder;
 }
 
@@ -98,8 +102,8 @@ void PlayField::AddWalkingCats(int n) {
     for (int i = 0; i < n; ++i) {
         auto record = Record(catRows_[static_cast<size_t>(nextCat_++) % catRows_.size()]);
         record->ChangeSizeRandom(random);
-        const Vec3 at{random.Range(limits.limit1.x, limits.limit2.x), random.Range(limits.limit1.y, limits.limit2.y),
-                      0};
+        const Vec3 at{random.Range(limits.limit1.x, limits.limit2.x),
+                      random.Range(limits.limit1.y, limits.limit2.y), 0};
         if (!hub_->AddAnimal(at, record)) throw std::runtime_error("the hub made no cat");
     }
 }
@@ -107,8 +111,8 @@ void PlayField::AddWalkingCats(int n) {
 game::BalloonAction& PlayField::AddBalloon(int passengers) {
     game::FolderControl& folder = Folder(Kind::Balloon);
     const auto& templates = folder.template1Array;
-    SceneObject& obj =
-        hub_->scene().Instantiate(*templates[static_cast<size_t>(nextBalloon_++) % templates.size()]);
+    SceneObject& obj = hub_->scene().Instantiate(
+        *templates[static_cast<size_t>(nextBalloon_++) % templates.size()]);
     auto& balloon = *obj.GetComponent<game::BalloonAction>();
     balloon.controlSequence = hub_;
     balloon.balloonParam = Record(balloonRow_);
@@ -119,7 +123,8 @@ game::BalloonAction& PlayField::AddBalloon(int passengers) {
         auto record = Record(catRows_[static_cast<size_t>(nextCat_++) % catRows_.size()]);
         SceneObject* rider = hub_->AddAnimal(obj.transform().position() + seat, record);
         if (!rider) throw std::runtime_error("the hub made no passenger");
-        rider->GetComponent<game::CharaAction>()->startMode = game::CharaAction::StartMode::InBalloon;
+        rider->GetComponent<game::CharaAction>()->startMode =
+            game::CharaAction::StartMode::InBalloon;
         rider->transform().SetParent(&obj.transform(), true);
     }
     obj.transform().SetParent(&folder.transform(), true);
@@ -128,13 +133,18 @@ game::BalloonAction& PlayField::AddBalloon(int passengers) {
 }
 
 void PlayField::TopUpBalloons(int count) {
-    balloons_.erase(std::remove_if(balloons_.begin(), balloons_.end(), [](const auto& b) { return !b; }),
-                    balloons_.end());
+    balloons_.erase(
+        std::remove_if(balloons_.begin(), balloons_.end(), [](const auto& b) { return !b; }),
+        balloons_.end());
     while (static_cast<int>(balloons_.size()) < count) AddBalloon();
 }
 
-int PlayField::catCount() const { return static_cast<int>(Folder(Kind::Neko).transform().childCount()); }
-void PlayField::StartSpawning() { Folder(Kind::Balloon).object().GetComponent<Animator>()->speed = 1; }
+int PlayField::catCount() const {
+    return static_cast<int>(Folder(Kind::Neko).transform().childCount());
+}
+void PlayField::StartSpawning() {
+    Folder(Kind::Balloon).object().GetComponent<Animator>()->speed = 1;
+}
 
 bool TapOldestBalloon(game::ControlSequence& hub) {
     game::FolderControl* folder = hub.GetFolder(Kind::Balloon);
@@ -149,6 +159,8 @@ bool TapOldestBalloon(game::ControlSequence& hub) {
     return false;
 }
 
-int PlayField::balloonCount() const { return static_cast<int>(Folder(Kind::Balloon).transform().childCount()); }
+int PlayField::balloonCount() const {
+    return static_cast<int>(Folder(Kind::Balloon).transform().childCount());
+}
 
 }  // namespace wd::bench

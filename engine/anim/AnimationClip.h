@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
-
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/Ref.h"
 
 namespace wd {
 

@@ -153,7 +153,8 @@ bool Animator::WaitsForExitTime(int state) {
         waitsForExitTime_.assign(static_cast<size_t>(controller_->stateCount()), anyState ? 1 : 0);
         for (int s = 0; s < controller_->stateCount(); ++s)
             for (int index : controller_->transitionsFrom(s))
-                if (controller_->transition(index).hasExitTime()) waitsForExitTime_[static_cast<size_t>(s)] = 1;
+                if (controller_->transition(index).hasExitTime())
+                    waitsForExitTime_[static_cast<size_t>(s)] = 1;
     }
     return waitsForExitTime_[static_cast<size_t>(state)] != 0;
 }

@@ -81,7 +81,8 @@ void RecordingMixer::StopWhere(const std::function<bool(const Sounding&)>& chose
 
 void RecordingMixer::KindVolumeChanged(AudioClip::Kind kind) {
     for (const auto& [id, s] : sounding_)
-        if (s.music == (kind == AudioClip::Kind::Music) && IsPlaying(id)) Record(Entry::Kind::Volume, id, s);
+        if (s.music == (kind == AudioClip::Kind::Music) && IsPlaying(id))
+            Record(Entry::Kind::Volume, id, s);
 }
 
 void RecordingMixer::Record(Entry::Kind kind, PlaybackId playback, const Sounding& s) {

@@ -1,8 +1,8 @@
 #pragma once
 // A mixer for tests: plays nothing but logs every start, stop and volume change, so a test
 // can check what the game played, how loud (as heard: times its kind's volume; a change of a
-// kind's volume logs a volume change of each playback of that kind), looping or not, and when. Given a clock, a
-// clip that does not loop stops sounding once its length has passed.
+// kind's volume logs a volume change of each playback of that kind), looping or not, and when.
+// Given a clock, a clip that does not loop stops sounding once its length has passed.
 #include <functional>
 #include <map>
 #include <string>

@@ -13,7 +13,9 @@ Routine& Routine::WaitFrame() { return Add({Kind::WaitFrame, 0, {}, {}}); }
 Routine& Routine::WaitUntil(std::function<bool()> condition) {
     return Add({Kind::WaitUntil, 0, std::move(condition), {}});
 }
-Routine& Routine::Do(std::function<void()> action) { return Add({Kind::Do, 0, {}, std::move(action)}); }
+Routine& Routine::Do(std::function<void()> action) {
+    return Add({Kind::Do, 0, {}, std::move(action)});
+}
 Routine& Routine::Loop() {
     loop_ = true;
     return *this;

@@ -32,12 +32,16 @@ void RoutineRunner::EnterStep(Running& r) {
 
 bool RoutineRunner::WaitIsOver(const Running& r, const Routine::Step& s) const {
     switch (s.kind) {
-    case Routine::Kind::Wait: return time_.time() - r.stepStartGame + Time::kTolerance >= s.seconds;
-    case Routine::Kind::WaitRealtime:
-        return time_.realtimeSinceStartup() - r.stepStartReal + Time::kTolerance >= s.seconds;
-    case Routine::Kind::WaitFrame: return time_.frameCount() > r.stepStartFrame;
-    case Routine::Kind::WaitUntil: return s.condition();
-    case Routine::Kind::Do: break;
+        case Routine::Kind::Wait:
+            return time_.time() - r.stepStartGame + Time::kTolerance >= s.seconds;
+        case Routine::Kind::WaitRealtime:
+            return time_.realtimeSinceStartup() - r.stepStartReal + Time::kTolerance >= s.seconds;
+        case Routine::Kind::WaitFrame:
+            return time_.frameCount() > r.stepStartFrame;
+        case Routine::Kind::WaitUntil:
+            return s.condition();
+        case Routine::Kind::Do:
+            break;
     }
     return true;
 }
@@ -75,9 +79,10 @@ void RoutineRunner::Resume() {
         Running& r = *running_[i];
         if (!Advance(r)) *r.alive = false;
     }
-    running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [](const std::unique_ptr<Running>& r) { return !r || !*r->alive; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(),
+                       [](const std::unique_ptr<Running>& r) { return !r || !*r->alive; }),
+        running_.end());
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
@@ -94,10 +99,12 @@ size_t RoutineRunner::runningCount() const {
     return n;
 }
 
-void RoutineRunner::MoveTo(RoutineRunner& target, const std::function<bool(const Component&)>& belongs) {
+void RoutineRunner::MoveTo(RoutineRunner& target,
+                           const std::function<bool(const Component&)>& belongs) {
     for (auto* list : {&running_, &started_})
         for (auto& r : *list)
-            if (r && *r->alive && r->owner && belongs(*r->owner)) target.started_.push_back(std::move(r));
+            if (r && *r->alive && r->owner && belongs(*r->owner))
+                target.started_.push_back(std::move(r));
 }
 
 }  // namespace wd

@@ -30,7 +30,8 @@ Scene::~Scene() {
 }
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
-    if (parent && &parent->scene() != this) return parent->scene().CreateObject(std::move(name), parent);
+    if (parent && &parent->scene() != this)
+        return parent->scene().CreateObject(std::move(name), parent);
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& obj = *owned;
     objects_.emplace(&obj, std::move(owned));
@@ -79,7 +80,8 @@ void Scene::FinishBuild() {
 
 SceneObject& Scene::Instantiate(const Template& tmpl, Vec3 position, float rotation,
                                 SceneObject* parent) {
-    if (parent && &parent->scene() != this) return parent->scene().Instantiate(tmpl, position, rotation, parent);
+    if (parent && &parent->scene() != this)
+        return parent->scene().Instantiate(tmpl, position, rotation, parent);
     SceneObject* root = nullptr;
     Build([&] {
         root = &CreateObject(tmpl.name, parent);
@@ -102,7 +104,9 @@ void Scene::QueueSetup(Component& c) {
     setupQueue_.push_back(&c);
 }
 
-bool Scene::Runs(const Component& c) const { return !c.IsDestroyed() && &c.object().scene() == this; }
+bool Scene::Runs(const Component& c) const {
+    return !c.IsDestroyed() && &c.object().scene() == this;
+}
 
 void Scene::MergeNewComponents() {
     if (newComponents_.empty()) return;
@@ -157,7 +161,8 @@ void Scene::ResumeRoutines() { routines_.Resume(); }
 void Scene::Destroy(SceneObject& obj, float seconds) {
     if (&obj.scene() != this) return obj.scene().Destroy(obj, seconds);
     if (obj.IsDestroyed()) return;
-    pendingDestroy_.push_back({Ref<SceneObject>(&obj), engine_.time().time() + std::max(0.0f, seconds)});
+    pendingDestroy_.push_back(
+        {Ref<SceneObject>(&obj), engine_.time().time() + std::max(0.0f, seconds)});
 }
 
 void Scene::DestroyNow(SceneObject& obj) {
@@ -238,17 +243,20 @@ SceneObject* MatchFrom(SceneObject& obj, const std::vector<std::string>& parts, 
     if (parts[i] != "*" && parts[i] != obj.name()) return nullptr;
     if (i + 1 == parts.size()) return !accept || accept(obj) ? &obj : nullptr;
     for (Transform* child : obj.transform().children())
-        if (SceneObject* m = MatchFrom(child->object(), parts, i + 1, includeInactive, accept)) return m;
+        if (SceneObject* m = MatchFrom(child->object(), parts, i + 1, includeInactive, accept))
+            return m;
     return nullptr;
 }
 }  // namespace
 
-SceneObject* Scene::Find(const std::string& path, bool includeInactive, const Accept& accept) const {
+SceneObject* Scene::Find(const std::string& path, bool includeInactive,
+                         const Accept& accept) const {
     std::vector<std::string> parts = SplitPath(path);
     if (parts.empty()) return nullptr;
     if (path[0] == '/') {
         for (Transform* root : roots_)
-            if (SceneObject* m = MatchFrom(root->object(), parts, 0, includeInactive, accept)) return m;
+            if (SceneObject* m = MatchFrom(root->object(), parts, 0, includeInactive, accept))
+                return m;
         return nullptr;
     }
     // The walk skips inactive subtrees, so MatchFrom only has to check each object's own flag.
@@ -291,7 +299,8 @@ void Scene::TransferRoot(SceneObject& root, Scene& target) {
     std::function<void(SceneObject&)> notify = [&](SceneObject& o) {
         for (size_t i = 0; i < o.components_.size(); ++i)
             if (!o.components_[i]->IsDestroyed()) o.components_[i]->OnSceneChanged(*this);
-        for (size_t i = 0; i < o.transform().children().size(); ++i) notify(o.transform().children()[i]->object());
+        for (size_t i = 0; i < o.transform().children().size(); ++i)
+            notify(o.transform().children()[i]->object());
     };
     notify(root);
 }

@@ -61,7 +61,8 @@ public:
     /// Inactive objects and what lies below them are skipped unless includeInactive is set.
     /// A match that `accept` (when given) turns down is passed over for the next one.
     using Accept = std::function<bool(const SceneObject&)>;
-    SceneObject* Find(const std::string& path, bool includeInactive = false, const Accept& accept = {}) const;
+    SceneObject* Find(const std::string& path, bool includeInactive = false,
+                      const Accept& accept = {}) const;
     /// Visits every object depth first in child order; return false to skip the subtree.
     void Visit(const std::function<bool(SceneObject&)>& visitor) const;
     size_t objectCount() const { return objects_.size(); }
@@ -128,9 +129,9 @@ private:
     std::string name_;
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> tickList_;      // by (ExecutionOrder, creationIndex)
-    std::vector<Component*> newComponents_; // joined to tickList_ at the next phase
-    std::vector<Component*> setupQueue_;    // shown, not yet set up
+    std::vector<Component*> tickList_;       // by (ExecutionOrder, creationIndex)
+    std::vector<Component*> newComponents_;  // joined to tickList_ at the next phase
+    std::vector<Component*> setupQueue_;     // shown, not yet set up
     struct PendingDestroy {
         Ref<SceneObject> target;
         double dueTime;

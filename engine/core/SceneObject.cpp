@@ -5,7 +5,9 @@
 namespace wd {
 
 SceneObject::SceneObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this),
+    : scene_(&scene),
+      name_(std::move(name)),
+      transform_(*this),
       life_(std::make_shared<const bool>(true)) {}
 
 SceneObject::~SceneObject() = default;

@@ -63,7 +63,8 @@ public:
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (Transform* child : transform_.children())
-            if (T* t = child->object().template GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->object().template GetComponentInChildren<T>(includeInactive))
+                return t;
         return nullptr;
     }
     /// Every T on this object and its descendants, depth first in child order.

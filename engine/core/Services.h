@@ -31,7 +31,8 @@ public:
             entries_.emplace(typeid(T), std::move(holder));
         } else {
             // The replacement takes the old one's place in the shutdown order.
-            std::replace(order_.begin(), order_.end(), it->second.get(), static_cast<Entry*>(holder.get()));
+            std::replace(order_.begin(), order_.end(), it->second.get(),
+                         static_cast<Entry*>(holder.get()));
             it->second = std::move(holder);
         }
         return ref;
@@ -40,7 +41,8 @@ public:
     template <class T>
     T* Find() const {
         auto it = entries_.find(typeid(T));
-        return it == entries_.end() ? nullptr : static_cast<Holder<T>*>(it->second.get())->value.get();
+        return it == entries_.end() ? nullptr
+                                    : static_cast<Holder<T>*>(it->second.get())->value.get();
     }
 
 private:

@@ -39,7 +39,8 @@ void ParticleSystem::Emit(int count) {
     const Vec2 origin = transform().position().xy();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         Particle p;
-        const float heading = (direction + engine().random().Range(-0.5f, 0.5f) * spread) * kDeg2Rad;
+        const float heading =
+            (direction + engine().random().Range(-0.5f, 0.5f) * spread) * kDeg2Rad;
         const float speed = Draw(startSpeed);
         p.velocity = {std::cos(heading) * speed, std::sin(heading) * speed};
         p.position = origin;
@@ -53,7 +54,8 @@ void ParticleSystem::Emit(int count) {
         p.lifetime = Draw(startLifetime);
         p.startSize = Draw(startSize);
         if (!sprites.empty())
-            p.sprite = sprites[static_cast<size_t>(engine().random().Range(0, static_cast<int>(sprites.size())))];
+            p.sprite = sprites[static_cast<size_t>(
+                engine().random().Range(0, static_cast<int>(sprites.size())))];
         particles_.push_back(p);
     }
 }
@@ -107,13 +109,15 @@ void ParticleSystem::EmitOverTime(float dt) {
 void ParticleSystem::Submit(RenderContext& context) {
     const Material* drawWith = material.get();
     if (!drawWith && useSpriteRendererMaterial)
-        if (const auto* renderer = object().GetComponent<SpriteRenderer>()) drawWith = renderer->drawMaterial();
+        if (const auto* renderer = object().GetComponent<SpriteRenderer>())
+            drawWith = renderer->drawMaterial();
     const SortKey key{layer_.Index(engine()), sortingOrder, transform().position().z};
     for (const Particle& p : particles_) {
         if (!p.sprite) continue;
         const float size = SizeOf(p);
-        context.batch.SubmitSprite(*p.sprite, Affine2D::Compose(p.position, p.rotation, {size, size}), ColorOf(p),
-                                   false, false, drawWith, key);
+        context.batch.SubmitSprite(*p.sprite,
+                                   Affine2D::Compose(p.position, p.rotation, {size, size}),
+                                   ColorOf(p), false, false, drawWith, key);
     }
 }
 

@@ -24,7 +24,8 @@ float CircleCollider2D::worldRadius() const {
     return ScaledRadius(radius_, transform().lossyScale().xy());
 }
 
-b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const ShapeFrame& frame) {
+b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def,
+                                           const ShapeFrame& frame) {
     b2CircleShape shape;
     shape.m_p.Set(frame.center.x, frame.center.y);
     shape.m_radius = ScaledRadius(radius_, frame.scale);

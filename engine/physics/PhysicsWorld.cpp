@@ -165,7 +165,9 @@ void PhysicsWorld::TrackBody(b2Body& body, Transform& transform, int& slot) {
 
 void PhysicsWorld::UntrackBody(int& slot) { bodies_.Remove(slot); }
 
-void PhysicsWorld::TrackCollider(Collider2D& collider, int& slot) { colliders_.Add(&collider, slot); }
+void PhysicsWorld::TrackCollider(Collider2D& collider, int& slot) {
+    colliders_.Add(&collider, slot);
+}
 
 void PhysicsWorld::UntrackCollider(int& slot) { colliders_.Remove(slot); }
 

@@ -80,8 +80,8 @@ private:
     struct TrackedBody {
         b2Body* body;
         Transform* transform;
-        Vec2 position;      // the transform's world pose as last seen or written
-        float rotation;     // degrees
+        Vec2 position;        // the transform's world pose as last seen or written
+        float rotation;       // degrees
         b2Vec2 bodyPosition;  // the body's pose when the transform was last synced
         float bodyAngle;
     };

@@ -13,9 +13,12 @@ namespace wd {
 namespace {
 b2BodyType ToBox2D(Rigidbody2D::BodyType type) {
     switch (type) {
-        case Rigidbody2D::BodyType::Kinematic: return b2_kinematicBody;
-        case Rigidbody2D::BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case Rigidbody2D::BodyType::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody2D::BodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
@@ -29,7 +32,9 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     RefreshMass();
 }
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? FromBox2D(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Rigidbody2D::velocity() const {
+    return body_ ? FromBox2D(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     velocity_ = v;

@@ -13,20 +13,20 @@ namespace wd::preferences {
 
 /// One entry as it was stored: its SQLite type and value, unchanged.
 struct SalvagedEntry {
-  std::string key;
-  int type = 0;
-  std::int64_t integer = 0;
-  double real = 0;
-  std::string bytes;
+    std::string key;
+    int type = 0;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string bytes;
 };
 
 struct Salvage {
-  std::vector<SalvagedEntry> entries;
-  /// Stretches of rows that could not be read, as "rowid a-b" texts, and entries whose key or
-  /// value was unusable.
-  std::vector<std::string> lost;
-  /// One line for the log: how many entries came through and what could not be read.
-  std::string Summary() const;
+    std::vector<SalvagedEntry> entries;
+    /// Stretches of rows that could not be read, as "rowid a-b" texts, and entries whose key or
+    /// value was unusable.
+    std::vector<std::string> lost;
+    /// One line for the log: how many entries came through and what could not be read.
+    std::string Summary() const;
 };
 
 /// Reads every entry of `db`'s prefs table that still reads, straight from the table (its

@@ -29,10 +29,12 @@ void RewardedVideoSdk::PostPreparationFailed(const std::string& appId, int error
 }
 
 namespace {
-using PlayHandler = std::function<void(const std::string&, const std::string&)> RewardedVideoSdk::Handlers::*;
+using PlayHandler =
+    std::function<void(const std::string&, const std::string&)> RewardedVideoSdk::Handlers::*;
 
-std::function<void(const RewardedVideoSdk::Handlers&)> Deliver(PlayHandler which, const std::string& appId,
-                                                                const std::string& networkKey) {
+std::function<void(const RewardedVideoSdk::Handlers&)> Deliver(PlayHandler which,
+                                                               const std::string& appId,
+                                                               const std::string& networkKey) {
     return [which, appId, networkKey](const RewardedVideoSdk::Handlers& h) {
         if (h.*which) (h.*which)(appId, networkKey);
     };
@@ -43,7 +45,8 @@ void RewardedVideoSdk::PostPlayingStarted(const std::string& appId, const std::s
     queue_.push_back(Deliver(&Handlers::playingStarted, appId, networkKey));
 }
 
-void RewardedVideoSdk::PostPlayingFinished(const std::string& appId, const std::string& networkKey) {
+void RewardedVideoSdk::PostPlayingFinished(const std::string& appId,
+                                           const std::string& networkKey) {
     queue_.push_back(Deliver(&Handlers::playingFinished, appId, networkKey));
 }
 

@@ -23,7 +23,8 @@ public:
         std::function<void(const std::string& appId)> prepared;
         std::function<void(const std::string& appId, int errorCode)> preparationFailed;
         std::function<void(const std::string& appId, const std::string& networkKey)> playingStarted;
-        std::function<void(const std::string& appId, const std::string& networkKey)> playingFinished;
+        std::function<void(const std::string& appId, const std::string& networkKey)>
+            playingFinished;
         std::function<void(const std::string& appId, const std::string& networkKey)> playingFailed;
         std::function<void(const std::string& appId, const std::string& networkKey)> closed;
     };

@@ -11,35 +11,50 @@ bool SdlEvents::TouchDevicePresent() { return SDL_GetNumTouchDevices() > 0; }
 
 void SdlEvents::WaitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
-Vec2 SdlEvents::PointToPixel(int x, int y, int windowWidth, int windowHeight, const Screen& screen) {
+Vec2 SdlEvents::PointToPixel(int x, int y, int windowWidth, int windowHeight,
+                             const Screen& screen) {
     // Without a window size (none known yet) points are taken as pixels.
-    const float sx = windowWidth > 0 ? static_cast<float>(screen.width) / static_cast<float>(windowWidth) : 1.0f;
-    const float sy = windowHeight > 0 ? static_cast<float>(screen.height) / static_cast<float>(windowHeight) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(screen.height) - static_cast<float>(y) * sy};
+    const float sx =
+        windowWidth > 0 ? static_cast<float>(screen.width) / static_cast<float>(windowWidth) : 1.0f;
+    const float sy = windowHeight > 0
+                         ? static_cast<float>(screen.height) / static_cast<float>(windowHeight)
+                         : 1.0f;
+    return {static_cast<float>(x) * sx,
+            static_cast<float>(screen.height) - static_cast<float>(y) * sy};
 }
 
 void SdlEvents::WindowEvent(const SDL_WindowEvent& e, Screen& screen) {
     switch (e.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: {
-        // The screen is in drawable pixels; the event tells the size in window points.
-        int w = e.data1, h = e.data2;
-        if (SDL_Window* window = SDL_GetWindowFromID(e.windowID)) SDL_GL_GetDrawableSize(window, &w, &h);
-        screen.Resize(w, h);
-        requests_.redraw = true;
-        break;
-    }
-    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN:
-        minimised_ = false;
-        requests_.redraw = true;
-        break;
-    case SDL_WINDOWEVENT_EXPOSED: requests_.redraw = true; break;
-    default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // The screen is in drawable pixels; the event tells the size in window points.
+            int w = e.data1, h = e.data2;
+            if (SDL_Window* window = SDL_GetWindowFromID(e.windowID))
+                SDL_GL_GetDrawableSize(window, &w, &h);
+            screen.Resize(w, h);
+            requests_.redraw = true;
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            requests_.redraw = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            requests_.redraw = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -56,7 +71,8 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
     bool open = true;
     requests_ = {};
     auto pixel = [&](float nx, float ny) {
-        return Vec2{nx * static_cast<float>(screen.width), (1.0f - ny) * static_cast<float>(screen.height)};
+        return Vec2{nx * static_cast<float>(screen.width),
+                    (1.0f - ny) * static_cast<float>(screen.height)};
     };
     auto mousePixel = [&](Uint32 windowId, int x, int y) {
         int w = 0, h = 0;
@@ -65,42 +81,51 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: open = false; break;
-        case SDL_WINDOWEVENT: WindowEvent(e.window, screen); break;
-        case SDL_KEYDOWN:
-            KeyDown(e.key);
-            input.SetModifierHeld((SDL_GetModState() & KMOD_SHIFT) != 0);
-            break;
-        case SDL_KEYUP: input.SetModifierHeld((SDL_GetModState() & KMOD_SHIFT) != 0); break;
-        case SDL_MOUSEWHEEL:
-            requests_.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
-            break;
-        case SDL_FINGERDOWN:
-            input.QueueTouch(fingers_.Take(e.tfinger.fingerId), Touch::Phase::Began,
-                             pixel(e.tfinger.x, e.tfinger.y));
-            break;
-        case SDL_FINGERMOTION: {
-            int n = fingers_.Take(e.tfinger.fingerId);
-            input.QueueTouch(n, Touch::Phase::Moved, pixel(e.tfinger.x, e.tfinger.y));
-            break;
-        }
-        case SDL_FINGERUP: {
-            int n = fingers_.Find(e.tfinger.fingerId);
-            if (n >= 0) input.QueueTouch(n, Touch::Phase::Ended, pixel(e.tfinger.x, e.tfinger.y));
-            fingers_.Release(e.tfinger.fingerId);
-            break;
-        }
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-                input.QueueMouseMove(mousePixel(e.motion.windowID, e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                input.QueueMouseButton(e.type == SDL_MOUSEBUTTONDOWN,
-                                       mousePixel(e.button.windowID, e.button.x, e.button.y));
-            break;
-        default: break;
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                WindowEvent(e.window, screen);
+                break;
+            case SDL_KEYDOWN:
+                KeyDown(e.key);
+                input.SetModifierHeld((SDL_GetModState() & KMOD_SHIFT) != 0);
+                break;
+            case SDL_KEYUP:
+                input.SetModifierHeld((SDL_GetModState() & KMOD_SHIFT) != 0);
+                break;
+            case SDL_MOUSEWHEEL:
+                requests_.wheel += static_cast<float>(
+                    e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                break;
+            case SDL_FINGERDOWN:
+                input.QueueTouch(fingers_.Take(e.tfinger.fingerId), Touch::Phase::Began,
+                                 pixel(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION: {
+                int n = fingers_.Take(e.tfinger.fingerId);
+                input.QueueTouch(n, Touch::Phase::Moved, pixel(e.tfinger.x, e.tfinger.y));
+                break;
+            }
+            case SDL_FINGERUP: {
+                int n = fingers_.Find(e.tfinger.fingerId);
+                if (n >= 0)
+                    input.QueueTouch(n, Touch::Phase::Ended, pixel(e.tfinger.x, e.tfinger.y));
+                fingers_.Release(e.tfinger.fingerId);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.QueueMouseMove(mousePixel(e.motion.windowID, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.QueueMouseButton(e.type == SDL_MOUSEBUTTONDOWN,
+                                           mousePixel(e.button.windowID, e.button.x, e.button.y));
+                break;
+            default:
+                break;
         }
     }
     return open;

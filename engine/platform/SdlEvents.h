@@ -5,9 +5,8 @@
 // key's state goes to the input as the modifier that adds the mouse's mirrored finger. Mouse
 // positions arrive in window points and are turned into drawable pixels (HiDPI screens).
 // What the desktop asks beyond touches (keys, the wheel, focus) is kept for the window loop.
-#include "engine/platform/FingerNumbers.h"
-
 #include "engine/core/Math.h"
+#include "engine/platform/FingerNumbers.h"
 
 struct SDL_WindowEvent;
 struct SDL_KeyboardEvent;

@@ -129,17 +129,21 @@ void SimulatedAdNetwork::BuildOverlay() {
 
     SceneObject& screen = UiObject(root, "AdVideo", {0.08f, 0.3f}, {0.92f, 0.7f});
     screen.AddComponent<Image>().SetColor(Color::Bytes(255, 214, 170));
-    Label(UiObject(screen, "AdTitle", {0, 0.55f}, {1, 0.95f}), 72, Color::Bytes(90, 60, 40)).SetText("Whisker Drift");
-    countdown_ = &Label(UiObject(screen, "AdCountdown", {0, 0.05f}, {1, 0.5f}), 160, Color::Bytes(90, 60, 40));
+    Label(UiObject(screen, "AdTitle", {0, 0.55f}, {1, 0.95f}), 72, Color::Bytes(90, 60, 40))
+        .SetText("Whisker Drift");
+    countdown_ = &Label(UiObject(screen, "AdCountdown", {0, 0.05f}, {1, 0.5f}), 160,
+                        Color::Bytes(90, 60, 40));
 
     // The button keeps to the safe area, so a notch never hides it; the backdrop covers all.
     SceneObject& safe = UiObject(root, "AdSafeArea", {0, 0}, {1, 1});
     safeArea_ = safe.GetComponent<RectTransform>();
-    SceneObject& button = UiObject(safe, kCloseButtonName, {1, 1}, {1, 1}, {-380, -220}, {-60, -80});
+    SceneObject& button =
+        UiObject(safe, kCloseButtonName, {1, 1}, {1, 1}, {-380, -220}, {-60, -80});
     button.AddComponent<Image>().SetColor({1, 1, 1, 0.9f});
     closeButton_ = &button.AddComponent<Button>();
     closeButton_->AddListener([this] { PressClose(); });
-    buttonLabel_ = &Label(UiObject(button, "AdCloseLabel", {0, 0}, {1, 1}), 56, Color::Bytes(60, 60, 60));
+    buttonLabel_ =
+        &Label(UiObject(button, "AdCloseLabel", {0, 0}, {1, 1}), 56, Color::Bytes(60, 60, 60));
     buttonLabel_->SetRaycastTarget(false);
 
     RefreshOverlay();
@@ -149,10 +153,12 @@ void SimulatedAdNetwork::BuildOverlay() {
 
 void SimulatedAdNetwork::RefreshOverlay() {
     const bool ja = Japanese();
-    if (countdown_) countdown_->SetText(playback_ == Playback::Finished ? (ja ? "ありがとう！" : "Thank you!")
-                                                                        : std::to_string(secondsLeft()));
+    if (countdown_)
+        countdown_->SetText(playback_ == Playback::Finished ? (ja ? "ありがとう！" : "Thank you!")
+                                                            : std::to_string(secondsLeft()));
     if (buttonLabel_)
-        buttonLabel_->SetText(playback_ == Playback::Finished ? (ja ? "とじる ×" : "Close ×") : (ja ? "スキップ" : "Skip"));
+        buttonLabel_->SetText(playback_ == Playback::Finished ? (ja ? "とじる ×" : "Close ×")
+                                                              : (ja ? "スキップ" : "Skip"));
 }
 
 bool SimulatedAdNetwork::Japanese() const {

@@ -12,7 +12,8 @@ void Camera2D::SetScreenSize(int width, int height) {
 
 Mat4 Camera2D::ViewProjection() const {
     const Vec2 half = ViewSize() * 0.5f;
-    return Mat4::Ortho(position_.x - half.x, position_.x + half.x, position_.y - half.y, position_.y + half.y);
+    return Mat4::Ortho(position_.x - half.x, position_.x + half.x, position_.y - half.y,
+                       position_.y + half.y);
 }
 
 Vec2 Camera2D::ScreenToWorld(Vec2 screen) const {

@@ -20,10 +20,14 @@ public:
     void SetScreenSize(int width, int height);
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
-    float Aspect() const { return static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_); }
+    float Aspect() const {
+        return static_cast<float>(screenWidth_) / static_cast<float>(screenHeight_);
+    }
 
     /// Visible width and height in world units.
-    Vec2 ViewSize() const { return {2.0f * orthographicSize_ * Aspect(), 2.0f * orthographicSize_}; }
+    Vec2 ViewSize() const {
+        return {2.0f * orthographicSize_ * Aspect(), 2.0f * orthographicSize_};
+    }
 
     /// World to clip space, for the sprite batcher.
     Mat4 ViewProjection() const;

@@ -21,8 +21,10 @@ double DrawOrderKey(int layer, int order, float z) {
 double DrawOrderOf(const SceneObject& object) {
     const SpriteRenderer* r = object.GetComponent<SpriteRenderer>();
     if (!r) r = object.GetComponentInChildren<SpriteRenderer>(true);
-    if (r) return DrawOrderKey(r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z);
-    return DrawOrderKey(SortingLayers::Of(object.scene().engine()).DefaultIndex(), 0, object.transform().position().z);
+    if (r)
+        return DrawOrderKey(r->sortingLayerIndex(), r->sortingOrder(), r->transform().position().z);
+    return DrawOrderKey(SortingLayers::Of(object.scene().engine()).DefaultIndex(), 0,
+                        object.transform().position().z);
 }
 
 }  // namespace wd

@@ -63,7 +63,8 @@ void main() {
 }  // namespace
 
 std::shared_ptr<const Shader> FadeShader::Create() {
-    return std::make_shared<Shader>("logo fade", ShaderLibrary::BatchVertexSource(), kFragmentSource);
+    return std::make_shared<Shader>("logo fade", ShaderLibrary::BatchVertexSource(),
+                                    kFragmentSource);
 }
 
 Material FadeShader::LogoFadeMaterial(std::shared_ptr<const Shader> shader) {

@@ -11,7 +11,8 @@
 //   _DistortionRadius  how far the rim pushes the picture outwards
 //   _DistortionBorder  how wide the bending rim is, outside the hole
 //   _FadeTime          seconds since the fade began (an animation drives it); the hole
-//                      grows with it and has swallowed the screen after about one and a half seconds
+//                      grows with it and has swallowed the screen after about one and a half
+//                      seconds
 //   _DebugTime         when above 0, used instead of _FadeTime (to look at one moment)
 #include <memory>
 

@@ -35,10 +35,12 @@ std::string SfntDamage(const std::vector<unsigned char>& data) {
     if (offset > data.size() - kHeader) return "the font header lies beyond the end of the file";
     const std::size_t tables = BigEndian(data, offset + 4, 2);
     if (tables == 0) return "the font lists no tables";
-    if (tables * kRecord > data.size() - offset - kHeader) return "the table directory is cut short";
+    if (tables * kRecord > data.size() - offset - kHeader)
+        return "the table directory is cut short";
     for (std::size_t i = 0; i < tables; ++i) {
         const std::size_t record = offset + kHeader + i * kRecord;
-        const std::size_t start = BigEndian(data, record + 8, 4), length = BigEndian(data, record + 12, 4);
+        const std::size_t start = BigEndian(data, record + 8, 4),
+                          length = BigEndian(data, record + 12, 4);
         if (start > data.size() || length > data.size() - start)
             return "table " + std::to_string(i + 1) + " of " + std::to_string(tables) +
                    " lies beyond the end of the file";
@@ -53,13 +55,15 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int atlasPageSize) {
     if (!file) {
         throw std::runtime_error("cannot open font " + path);
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
+                                    std::istreambuf_iterator<char>());
     if (const std::string damage = SfntDamage(data); !damage.empty())
         throw std::runtime_error("font " + path + " is damaged: " + damage);
     std::unique_ptr<Font> font(new Font(std::move(data), atlasPageSize));
     const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (offset < 0 || stbtt_InitFont(&font->info_->info, font->data_.data(), offset) == 0) {
-        throw std::runtime_error("font " + path + " is not a TrueType or OpenType font stb_truetype can read");
+        throw std::runtime_error("font " + path +
+                                 " is not a TrueType or OpenType font stb_truetype can read");
     }
     return font;
 }
@@ -69,7 +73,9 @@ Font::Font(std::vector<unsigned char> data, int atlasPageSize)
 
 Font::~Font() = default;
 
-float Font::Scale(int pixelSize) const { return stbtt_ScaleForMappingEmToPixels(&info_->info, static_cast<float>(pixelSize)); }
+float Font::Scale(int pixelSize) const {
+    return stbtt_ScaleForMappingEmToPixels(&info_->info, static_cast<float>(pixelSize));
+}
 
 const Font::Glyph& Font::GetGlyph(char32_t codePoint, int pixelSize) {
     const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codePoint;
@@ -117,13 +123,15 @@ Font::Glyph Font::Rasterise(char32_t codePoint, int pixelSize) {
 float Font::Advance(char32_t codePoint, int pixelSize) const {
     int advance = 0;
     int bearing = 0;
-    stbtt_GetGlyphHMetrics(&info_->info, stbtt_FindGlyphIndex(&info_->info, static_cast<int>(codePoint)), &advance,
-                           &bearing);
+    stbtt_GetGlyphHMetrics(&info_->info,
+                           stbtt_FindGlyphIndex(&info_->info, static_cast<int>(codePoint)),
+                           &advance, &bearing);
     return advance * Scale(pixelSize);
 }
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) const {
-    return stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(left), static_cast<int>(right)) *
+    return stbtt_GetCodepointKernAdvance(&info_->info, static_cast<int>(left),
+                                         static_cast<int>(right)) *
            Scale(pixelSize);
 }
 

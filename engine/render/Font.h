@@ -2,15 +2,15 @@
 // A TrueType or OpenType (CFF outlines, like the M+ fonts) font read with stb_truetype.
 // Glyphs are rasterised the first time a size asks for them, into a growing GlyphAtlas.
 
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/RenderMath.h"
-#include "engine/render/Texture.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderMath.h"
+#include "engine/render/Texture.h"
 
 namespace wd {
 

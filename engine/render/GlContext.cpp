@@ -13,15 +13,18 @@ std::runtime_error SdlError(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
-SDL_Window* CreateWindow(const std::string& title, int x, int y, int width, int height, Uint32 flags) {
+SDL_Window* CreateWindow(const std::string& title, int x, int y, int width, int height,
+                         Uint32 flags) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError("cannot start SDL video");
     }
     GlContext::RequestEs2Attributes();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), x, y, width, height, flags | SDL_WINDOW_OPENGL);
     if (window == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw SdlError("cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " window");
+        throw SdlError("cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
+                       " window");
     }
     return window;
 }
@@ -40,12 +43,13 @@ void GlContext::RequestEs2Attributes() {
 }
 
 std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, int width, int height) {
-    return Windowed(title, WindowRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height});
+    return Windowed(title,
+                    WindowRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height});
 }
 
 std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, const WindowRect& where) {
-    SDL_Window* window =
-        CreateWindow(title, where.x, where.y, where.w, where.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = CreateWindow(title, where.x, where.y, where.w, where.h,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     return std::unique_ptr<GlContext>(new GlContext(window, true));
 }
 
@@ -59,8 +63,8 @@ std::optional<WindowRect> GlContext::UsableDisplayArea() {
 }
 
 std::unique_ptr<GlContext> GlContext::Headless(int width, int height) {
-    SDL_Window* window = CreateWindow("whiskerdrift-offscreen", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                      height, SDL_WINDOW_HIDDEN);
+    SDL_Window* window = CreateWindow("whiskerdrift-offscreen", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_HIDDEN);
     return std::unique_ptr<GlContext>(new GlContext(window, true));
 }
 
@@ -68,7 +72,8 @@ std::unique_ptr<GlContext> GlContext::ForWindow(SDL_Window* window) {
     return std::unique_ptr<GlContext>(new GlContext(window, false));
 }
 
-GlContext::GlContext(SDL_Window* window, bool ownsWindow) : window_(window), ownsWindow_(ownsWindow) {
+GlContext::GlContext(SDL_Window* window, bool ownsWindow)
+    : window_(window), ownsWindow_(ownsWindow) {
     context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         const std::runtime_error error = SdlError("cannot create an OpenGL ES 2.0 context");
@@ -91,7 +96,9 @@ GlContext::~GlContext() {
     }
 }
 
-void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void GlContext::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 void GlContext::Present() { SDL_GL_SwapWindow(window_); }
 
@@ -110,7 +117,9 @@ WindowRect GlContext::Placement() const {
     return r;
 }
 
-bool GlContext::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool GlContext::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void GlContext::ToggleFullscreen() {
     if (fullscreen()) {
@@ -125,8 +134,8 @@ bool GlContext::SetIcon(const std::string& pngFile) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(pngFile.c_str(), &width, &height, &channels, 4);
     if (!pixels) return false;
-    SDL_Surface* icon =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
     if (icon) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);

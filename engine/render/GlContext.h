@@ -24,7 +24,8 @@ public:
 
     /// A resizable window of the given size (portrait phone shape by default) with its context.
     /// Throws std::runtime_error with SDL's reason: a start-up error.
-    static std::unique_ptr<GlContext> Windowed(const std::string& title, int width = 540, int height = 960);
+    static std::unique_ptr<GlContext> Windowed(const std::string& title, int width = 540,
+                                               int height = 960);
     /// The same window at a given place (see WindowPlacement for choosing one).
     static std::unique_ptr<GlContext> Windowed(const std::string& title, const WindowRect& where);
 

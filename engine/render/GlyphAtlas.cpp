@@ -52,7 +52,8 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* cove
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
             const std::uint8_t a = coverage[row * stride + col];
-            std::uint8_t* texel = &page.rgba[(static_cast<std::size_t>(slot.y + row) * pageSize_ + slot.x + col) * 4];
+            std::uint8_t* texel =
+                &page.rgba[(static_cast<std::size_t>(slot.y + row) * pageSize_ + slot.x + col) * 4];
             texel[0] = texel[1] = texel[2] = texel[3] = a;
         }
     }

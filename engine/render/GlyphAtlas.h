@@ -3,11 +3,11 @@
 // when a page's texture is asked for, so laying out text needs no GL; a full page opens
 // another, so the atlas never runs out.
 
-#include "engine/render/Texture.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/render/Texture.h"
 
 namespace wd {
 

@@ -9,17 +9,30 @@
 namespace wd {
 namespace {
 
-void HashCombine(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void HashCombine(std::size_t& seed, std::size_t value) {
+    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
 void SetNumberUniform(const Shader::Uniform& u, const Vec4& v) {
     switch (u.type) {
-        case GL_FLOAT: glUniform1f(u.location, v.x); break;
-        case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-        case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-        case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+        case GL_FLOAT:
+            glUniform1f(u.location, v.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(u.location, v.x, v.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(u.location, v.x, v.y, v.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4f(u.location, v.x, v.y, v.z, v.w);
+            break;
         case GL_INT:
-        case GL_BOOL: glUniform1i(u.location, static_cast<GLint>(v.x)); break;
-        default: break;
+        case GL_BOOL:
+            glUniform1i(u.location, static_cast<GLint>(v.x));
+            break;
+        default:
+            break;
     }
 }
 
@@ -41,8 +54,9 @@ Material::Property& Material::Slot(const std::string& name, Kind kind) {
 }
 
 const Material::Property* Material::FindProperty(const std::string& name) const {
-    const auto it = std::lower_bound(properties_.begin(), properties_.end(), name,
-                                     [](const Property& p, const std::string& n) { return p.name < n; });
+    const auto it =
+        std::lower_bound(properties_.begin(), properties_.end(), name,
+                         [](const Property& p, const std::string& n) { return p.name < n; });
     return it != properties_.end() && it->name == name ? &*it : nullptr;
 }
 
@@ -53,9 +67,13 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture
     Rehash();
 }
 
-void Material::SetFloat(const std::string& name, float value) { SetVector(name, {value, 0.0f, 0.0f, 0.0f}); }
+void Material::SetFloat(const std::string& name, float value) {
+    SetVector(name, {value, 0.0f, 0.0f, 0.0f});
+}
 
-void Material::SetInt(const std::string& name, int value) { SetFloat(name, static_cast<float>(value)); }
+void Material::SetInt(const std::string& name, int value) {
+    SetFloat(name, static_cast<float>(value));
+}
 
 void Material::SetVector(const std::string& name, Vec4 value) {
     Property& p = Slot(name, Kind::Number);
@@ -134,7 +152,8 @@ bool Material::operator==(const Material& other) const {
     for (std::size_t i = 0; i < properties_.size(); ++i) {
         const Property& a = properties_[i];
         const Property& b = other.properties_[i];
-        if (a.name != b.name || a.kind != b.kind || a.texture != b.texture || !(a.value == b.value)) {
+        if (a.name != b.name || a.kind != b.kind || a.texture != b.texture ||
+            !(a.value == b.value)) {
             return false;
         }
     }
@@ -164,7 +183,8 @@ void Material::Apply(const DrawInputs& inputs) const {
             glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->Handle() : 0);
             glUniform1i(u.location, unit);
             ++unit;
-        } else if (u.type == GL_FLOAT_MAT4 && u.name == "u_viewProj" && inputs.viewProjection != nullptr) {
+        } else if (u.type == GL_FLOAT_MAT4 && u.name == "u_viewProj" &&
+                   inputs.viewProjection != nullptr) {
             glUniformMatrix4fv(u.location, 1, GL_FALSE, inputs.viewProjection->m);
         } else {
             SetNumberUniform(u, p != nullptr ? p->value : Vec4{});

@@ -3,14 +3,14 @@
 // plain value: each renderer keeps its own copy, so changing one cat's pattern leaves the
 // others alone. Two materials batch together when they draw alike (DrawsLike).
 
-#include "engine/render/RenderMath.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/RenderMath.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace wd {
 
@@ -23,7 +23,7 @@ public:
         const Texture* mainTexture = nullptr;  ///< the sprite sheet, always `_MainTex`
         const Texture* spriteMask = nullptr;   ///< the sheet's fur mask, `_MaskTex` unless set here
         const Texture* fallback = nullptr;     ///< white, for any sampler left unset
-        const Texture* patternAtlas = nullptr; ///< the batch's pattern page, `_PatternAtlas`
+        const Texture* patternAtlas = nullptr;  ///< the batch's pattern page, `_PatternAtlas`
     };
 
     explicit Material(std::shared_ptr<const Shader> shader);

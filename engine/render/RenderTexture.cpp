@@ -1,11 +1,11 @@
 #include "engine/render/RenderTexture.h"
 
-#include "engine/render/Screenshot.h"
-
 #include <GLES2/gl2.h>
 
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/Screenshot.h"
 
 namespace wd {
 
@@ -15,13 +15,15 @@ RenderTexture::RenderTexture(int width, int height) : texture_(Texture::Blank(wi
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Handle(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->Handle(),
+                           0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         glDeleteFramebuffers(1, &framebuffer_);
-        throw std::runtime_error("render texture " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " is incomplete (status " + std::to_string(status) + ")");
+        throw std::runtime_error("render texture " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " is incomplete (status " +
+                                 std::to_string(status) + ")");
     }
 }
 

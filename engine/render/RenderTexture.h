@@ -2,12 +2,12 @@
 // An offscreen target: a framebuffer with a colour texture of any size. Headless frames,
 // screenshots and the boot logo capture draw here and read the pixels back.
 
-#include "engine/render/RenderMath.h"
-#include "engine/render/Texture.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/render/RenderMath.h"
+#include "engine/render/Texture.h"
 
 namespace wd {
 

@@ -19,7 +19,9 @@ namespace wd {
 
 Renderer::Renderer() : batch_(shaders_) {}
 
-void Renderer::LoadAtlas(const std::string& manifestPath) { atlas_ = SpriteAtlas::Load(manifestPath); }
+void Renderer::LoadAtlas(const std::string& manifestPath) {
+    atlas_ = SpriteAtlas::Load(manifestPath);
+}
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path, Texture::Wrap wrap) {
     auto& slot = textures_[{path, wrap}];
@@ -51,7 +53,8 @@ std::pair<Camera2D, Color> Renderer::MainView(Engine& engine, int width, int hei
 }
 
 void Renderer::Draw(Engine& engine, const Camera2D& view, Color background) {
-    glClearColor(background.r * background.a, background.g * background.a, background.b * background.a, background.a);
+    glClearColor(background.r * background.a, background.g * background.a,
+                 background.b * background.a, background.a);
     glClear(GL_COLOR_BUFFER_BIT);
     batch_.Begin(view.ViewProjection());
     RenderContext context{batch_, *this, view};

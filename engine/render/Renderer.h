@@ -38,7 +38,8 @@ public:
     const Sprite* FindSprite(const std::string& name) const { return atlas_.Find(name); }
 
     /// A texture file, loaded once per path and wrap mode. Throws naming the file.
-    std::shared_ptr<Texture> LoadTexture(const std::string& path, Texture::Wrap wrap = Texture::Wrap::Clamp);
+    std::shared_ptr<Texture> LoadTexture(const std::string& path,
+                                         Texture::Wrap wrap = Texture::Wrap::Clamp);
 
     /// Loads a font under a name; the first font loaded is the default. Throws naming the file.
     Font& LoadFont(const std::string& name, const std::string& path);

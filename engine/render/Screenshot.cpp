@@ -14,13 +14,16 @@ std::vector<std::uint8_t> Screenshot::ReadBoundFramebuffer(int width, int height
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int row = 0; row < height; ++row) {
-        const auto src = bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row));
-        std::copy_n(src, rowBytes, topDown.begin() + static_cast<std::ptrdiff_t>(rowBytes * (height - 1 - row)));
+        const auto src = bottomUp.begin() +
+                         static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row));
+        std::copy_n(src, rowBytes,
+                    topDown.begin() + static_cast<std::ptrdiff_t>(rowBytes * (height - 1 - row)));
     }
     return topDown;
 }
 
-bool Screenshot::WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+bool Screenshot::WritePng(const std::string& path, int width, int height,
+                          const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         return false;
     }

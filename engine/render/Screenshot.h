@@ -14,7 +14,8 @@ public:
 
     /// Writes RGBA rows (top-down) to a PNG. Returns false if the file cannot be written:
     /// the caller logs it, a failed screenshot must not stop the game.
-    static bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
+    static bool WritePng(const std::string& path, int width, int height,
+                         const std::vector<std::uint8_t>& rgba);
 };
 
 }  // namespace wd

@@ -33,9 +33,9 @@ GLuint Compile(const std::string& shaderName, GLenum stage, const std::string& s
     if (ok != GL_TRUE) {
         const std::string log = InfoLog(shader, false);
         glDeleteShader(shader);
-        throw std::runtime_error("shader '" + shaderName + "': " +
-                                 (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage does not compile:\n" +
-                                 log);
+        throw std::runtime_error("shader '" + shaderName +
+                                 "': " + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+                                 " stage does not compile:\n" + log);
     }
     return shader;
 }
@@ -48,7 +48,8 @@ std::vector<Shader::Uniform> ActiveUniforms(GLuint program) {
         char name[128] = {};
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type,
+                           name);
         uniforms.push_back({name, type, glGetUniformLocation(program, name)});
     }
     return uniforms;

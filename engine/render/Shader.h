@@ -11,7 +11,14 @@ class Shader {
 public:
     /// Attribute locations every vertex shader gets (names a_position, a_uv, a_color, a_local,
     /// a_patternPlace).
-    enum Attribute : unsigned int { Position = 0, Uv = 1, VertexColor = 2, Local = 3, PatternPlace = 4, AttributeMax = 5 };
+    enum Attribute : unsigned int {
+        Position = 0,
+        Uv = 1,
+        VertexColor = 2,
+        Local = 3,
+        PatternPlace = 4,
+        AttributeMax = 5
+    };
 
     struct Uniform {
         std::string name;

@@ -11,10 +11,10 @@
 // reads the last three per quad and draws the pattern from its PatternAtlas, so creatures
 // that differ only in them share a draw call.
 
+#include <memory>
+
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
-
-#include <memory>
 
 namespace wd {
 

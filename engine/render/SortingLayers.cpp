@@ -16,9 +16,11 @@ constexpr const char* kDefault = "Default";
 SortingLayers::SortingLayers() : names_{kDefault} {}
 
 void SortingLayers::SetLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), kDefault);
+    if (std::find(names.begin(), names.end(), kDefault) == names.end())
+        names.insert(names.begin(), kDefault);
     names_ = std::move(names);
-    defaultIndex_ = static_cast<int>(std::find(names_.begin(), names_.end(), kDefault) - names_.begin());
+    defaultIndex_ =
+        static_cast<int>(std::find(names_.begin(), names_.end(), kDefault) - names_.begin());
     warned_.clear();
     ++revision_;
 }

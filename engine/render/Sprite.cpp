@@ -6,7 +6,11 @@ namespace wd {
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot, float pixelsPerUnit,
                std::shared_ptr<Texture> mask)
-    : texture_(std::move(texture)), mask_(std::move(mask)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {
+    : texture_(std::move(texture)),
+      mask_(std::move(mask)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit) {
     assert(texture_ != nullptr);
     assert(pixelsPerUnit_ > 0.0f);
     const Vec2 size{rect.width / pixelsPerUnit, rect.height / pixelsPerUnit};

@@ -2,10 +2,10 @@
 // A region of a sheet texture with a pivot and a pixels-per-unit scale: what a sprite
 // renderer draws. Knows its quad in local world units and its UVs.
 
+#include <memory>
+
 #include "engine/render/RenderMath.h"
 #include "engine/render/Texture.h"
-
-#include <memory>
 
 namespace wd {
 

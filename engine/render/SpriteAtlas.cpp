@@ -1,9 +1,9 @@
 #include "engine/render/SpriteAtlas.h"
 
-#include "engine/render/SpriteManifest.h"
-
 #include <filesystem>
 #include <stdexcept>
+
+#include "engine/render/SpriteManifest.h"
 
 namespace wd {
 namespace {
@@ -24,7 +24,8 @@ Sheet LoadSheet(const std::filesystem::path& path) {
     const std::string maskPath = MaskPathFor(path);
     if (std::filesystem::exists(maskPath)) {
         sheet.mask = Texture::LoadAlpha(maskPath);
-        if (sheet.mask->Width() != sheet.texture->Width() || sheet.mask->Height() != sheet.texture->Height()) {
+        if (sheet.mask->Width() != sheet.texture->Width() ||
+            sheet.mask->Height() != sheet.texture->Height()) {
             throw std::runtime_error("fur mask " + maskPath + " is not the size of its sheet");
         }
     }
@@ -49,12 +50,14 @@ SpriteAtlas SpriteAtlas::Load(const std::string& manifestPath) {
             }
         }
         const Sheet& sheet = found->second;
-        if (e.rect.x + e.rect.width > sheet.texture->Width() || e.rect.y + e.rect.height > sheet.texture->Height()) {
-            throw std::runtime_error(where + ": rect of '" + e.name + "' lies outside " + e.sheet + " (" +
-                                     std::to_string(sheet.texture->Width()) + "x" +
+        if (e.rect.x + e.rect.width > sheet.texture->Width() ||
+            e.rect.y + e.rect.height > sheet.texture->Height()) {
+            throw std::runtime_error(where + ": rect of '" + e.name + "' lies outside " + e.sheet +
+                                     " (" + std::to_string(sheet.texture->Width()) + "x" +
                                      std::to_string(sheet.texture->Height()) + ")");
         }
-        atlas.sprites_.emplace(e.name, Sprite(sheet.texture, e.rect, e.pivot, e.pixelsPerUnit, sheet.mask));
+        atlas.sprites_.emplace(e.name,
+                               Sprite(sheet.texture, e.rect, e.pivot, e.pixelsPerUnit, sheet.mask));
     }
     atlas.sheetCount_ = static_cast<int>(sheets.size());
     return atlas;

@@ -2,11 +2,11 @@
 // Every sprite of the art manifest, by name. Each sheet is loaded once; a sheet `X.png`
 // with a neighbour `X.mask.png` (creature fur mask, same layout) gives its sprites that mask.
 
-#include "engine/render/Sprite.h"
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/render/Sprite.h"
 
 namespace wd {
 

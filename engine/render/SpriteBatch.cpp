@@ -13,9 +13,13 @@ namespace {
 // 16-bit indices (all GLES 2 guarantees) reach 65536 vertices: 16384 quads per upload.
 constexpr std::size_t kQuadsPerChunk = 16384;
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
-std::uint16_t ToUnit16(float v) { return static_cast<std::uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f); }
+std::uint16_t ToUnit16(float v) {
+    return static_cast<std::uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -25,15 +29,20 @@ SpriteBatch::SpriteBatch(const ShaderLibrary& shaders) : spriteMaterial_(shaders
     std::vector<std::uint16_t> indices(kQuadsPerChunk * 6);
     for (std::size_t q = 0; q < kQuadsPerChunk; ++q) {
         const auto base = static_cast<std::uint16_t>(q * 4);
-        const std::uint16_t quad[6] = {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                       static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3), base};
+        const std::uint16_t quad[6] = {base,
+                                       static_cast<std::uint16_t>(base + 1),
+                                       static_cast<std::uint16_t>(base + 2),
+                                       static_cast<std::uint16_t>(base + 2),
+                                       static_cast<std::uint16_t>(base + 3),
+                                       base};
         std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
     }
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 SpriteBatch::~SpriteBatch() {
@@ -50,12 +59,18 @@ void SpriteBatch::Begin(const Mat4& viewProjection) {
 void SpriteBatch::Submit(const Quad& quad) {
     assert(quad.texture != nullptr);
     const float a = std::clamp(quad.color.a, 0.0f, 1.0f);
-    const std::uint8_t rgba[4] = {ToByte(quad.color.r * a), ToByte(quad.color.g * a), ToByte(quad.color.b * a),
-                                  ToByte(a)};
+    const std::uint8_t rgba[4] = {ToByte(quad.color.r * a), ToByte(quad.color.g * a),
+                                  ToByte(quad.color.b * a), ToByte(a)};
     const std::size_t first = vertices_.size();
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({quad.position[i].x, quad.position[i].y, quad.uv[i].x, quad.uv[i].y,
-                             {rgba[0], rgba[1], rgba[2], rgba[3]}, quad.local[i].x, quad.local[i].y, {}});
+        vertices_.push_back({quad.position[i].x,
+                             quad.position[i].y,
+                             quad.uv[i].x,
+                             quad.uv[i].y,
+                             {rgba[0], rgba[1], rgba[2], rgba[3]},
+                             quad.local[i].x,
+                             quad.local[i].y,
+                             {}});
     }
     const Texture* page = nullptr;
     if (quad.material != nullptr && quad.material->GetShader().ReadsPatternPlace()) {
@@ -70,7 +85,8 @@ const Texture* SpriteBatch::PlacePattern(const Material& material, Vertex* corne
     const float turn = material.GetFloat("_Dir");
     const float scale = material.GetFloat("_PatternScale");
     const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
-    const std::uint16_t at[4] = {ToUnit16(place.u), ToUnit16(place.v), ToUnit16(place.width), ToUnit16(place.height)};
+    const std::uint16_t at[4] = {ToUnit16(place.u), ToUnit16(place.v), ToUnit16(place.width),
+                                 ToUnit16(place.height)};
     for (int i = 0; i < 4; ++i) {
         Vertex& v = corners[i];
         const float x = v.localX, y = v.localY;
@@ -81,8 +97,8 @@ const Texture* SpriteBatch::PlacePattern(const Material& material, Vertex* corne
     return place.page;
 }
 
-void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX, bool flipY,
-                               const Material* material, SortKey key) {
+void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX,
+                               bool flipY, const Material* material, SortKey key) {
     const Vec2 lo = sprite.LocalMin();
     const Vec2 hi = sprite.LocalMax();
     const Vec2 uvLo = sprite.UvMin();
@@ -92,7 +108,8 @@ void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Colo
     const Vec2 uvs[4] = {{uvLo.x, uvLo.y}, {uvHi.x, uvLo.y}, {uvHi.x, uvHi.y}, {uvLo.x, uvHi.y}};
     for (int i = 0; i < 4; ++i) {
         // Mirroring moves the corner but keeps its texel and body position with it.
-        const Vec2 placed{flipX ? -corners[i].x : corners[i].x, flipY ? -corners[i].y : corners[i].y};
+        const Vec2 placed{flipX ? -corners[i].x : corners[i].x,
+                          flipY ? -corners[i].y : corners[i].y};
         quad.position[i] = world.Apply(placed);
         quad.uv[i] = uvs[i];
         quad.local[i] = corners[i];
@@ -161,12 +178,13 @@ void SpriteBatch::End() {
 }
 
 void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(Vertex)), &sorted_[first * 4],
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * 4 * sizeof(Vertex)),
+                 &sorted_[first * 4], GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glVertexAttribPointer(Shader::Position, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(Shader::Uv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(Shader::Uv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(Shader::VertexColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
     glVertexAttribPointer(Shader::Local, 2, GL_FLOAT, GL_FALSE, stride,
@@ -187,7 +205,8 @@ void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
             glEnable(GL_BLEND);
         }
         material.Apply({&viewProjection_, head.texture, head.mask, white_.get(), head.patternPage});
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6), GL_UNSIGNED_SHORT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6),
+                       GL_UNSIGNED_SHORT,
                        reinterpret_cast<const void*>(runStart * 6 * sizeof(std::uint16_t)));
         ++stats_.drawCalls;
         runStart = runEnd;

@@ -6,16 +6,16 @@
 // (the pattern's tile in a PatternAtlas), so cats in different coats batch together.
 // Vertices go into one streamed buffer per frame; no GL calls happen per quad.
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/render/Material.h"
 #include "engine/render/PatternAtlas.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace wd {
 
@@ -35,7 +35,7 @@ public:
         Vec2 local[4];  ///< the sprite's own space, for shaders that tile over it
         Color color;    ///< straight alpha; premultiplied here
         const Texture* texture = nullptr;
-        const Texture* mask = nullptr;        ///< fur mask sheet, or null
+        const Texture* mask = nullptr;       ///< fur mask sheet, or null
         const Material* material = nullptr;  ///< null draws with the sprite shader
         SortKey key;
     };
@@ -56,8 +56,8 @@ public:
     /// Queues a quad. Its textures and material must stay alive until End.
     void Submit(const Quad& quad);
     /// Queues a sprite placed by `world` (its object's transform); flips mirror about the pivot.
-    void SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX, bool flipY,
-                      const Material* material, SortKey key);
+    void SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX,
+                      bool flipY, const Material* material, SortKey key);
     /// Sorts and draws everything queued since Begin.
     void End();
 

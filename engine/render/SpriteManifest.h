@@ -4,10 +4,10 @@
 // rect origin at the sheet's top-left, pivot normalised from the rect's bottom-left,
 // `#` starts a comment. Parsing needs no GL, so the table checker and tests can use it.
 
-#include "engine/render/Sprite.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/render/Sprite.h"
 
 namespace wd {
 

@@ -15,14 +15,17 @@ void SpriteRenderer::SetSprite(const Sprite* sprite) {
     sprite_ = std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), sprite);
 }
 
-SortKey SpriteRenderer::sortKey() const { return {sortingLayerIndex(), sortingOrder_, transform().position().z}; }
+SortKey SpriteRenderer::sortKey() const {
+    return {sortingLayerIndex(), sortingOrder_, transform().position().z};
+}
 
 Bounds SpriteRenderer::bounds() const {
     const Vec3 origin = transform().position();
     if (!sprite_) return {origin, {}};
     const Affine2D world = transform().LocalToWorld();
     const Vec2 lo = sprite_->LocalMin(), hi = sprite_->LocalMax();
-    const Vec2 corners[4] = {world.Apply(lo), world.Apply({hi.x, lo.y}), world.Apply(hi), world.Apply({lo.x, hi.y})};
+    const Vec2 corners[4] = {world.Apply(lo), world.Apply({hi.x, lo.y}), world.Apply(hi),
+                             world.Apply({lo.x, hi.y})};
     Vec2 mn = corners[0], mx = corners[0];
     for (const Vec2& c : corners) {
         mn = {std::min(mn.x, c.x), std::min(mn.y, c.y)};
@@ -42,7 +45,8 @@ Material& SpriteRenderer::material() {
             ownMaterial_ = std::make_unique<Material>(*sharedMaterial_);
         } else {
             Renderer* renderer = engine().services().Find<Renderer>();
-            assert(renderer && "a renderer without a shared material copies the Renderer's sprite material");
+            assert(renderer &&
+                   "a renderer without a shared material copies the Renderer's sprite material");
             ownMaterial_ = std::make_unique<Material>(renderer->shaders().SpriteMaterial());
         }
     }
@@ -56,7 +60,8 @@ const Material* SpriteRenderer::drawMaterial() const {
 
 void SpriteRenderer::Submit(RenderContext& context) {
     if (!sprite_) return;
-    context.batch.SubmitSprite(*sprite_, transform().LocalToWorld(), color_, flipX_, flipY_, drawMaterial(), sortKey());
+    context.batch.SubmitSprite(*sprite_, transform().LocalToWorld(), color_, flipX_, flipY_,
+                               drawMaterial(), sortKey());
 }
 
 }  // namespace wd

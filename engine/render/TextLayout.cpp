@@ -1,8 +1,8 @@
 #include "engine/render/TextLayout.h"
 
-#include "engine/render/Utf8.h"
-
 #include <algorithm>
+
+#include "engine/render/Utf8.h"
 
 namespace wd {
 namespace {
@@ -18,18 +18,21 @@ enum class Break { None, Character, Phrase };
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
 bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
 bool IsKatakana(char32_t c) { return (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); }
-bool IsKanji(char32_t c) { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々'; }
+bool IsKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c == U'々';
+}
 
 // Closing marks, the long vowel mark and small kana never start a line.
 bool NoBreakBefore(char32_t c) {
     static constexpr std::u32string_view kMarks =
-        U"、。，．・：；？！ー…‥」』）］｝〕〉》】〙〗ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ,.!?;:)]}";
+        U"、。，．・：；？！ー…‥」』）］｝〕〉》】〙〗ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U"々ゝゞヽヾ,.!?;:)]}";
     return kMarks.find(c) != std::u32string_view::npos;
 }
 
@@ -55,13 +58,15 @@ Break BreakBefore(const std::u32string& text, std::size_t i) {
     // Kana that give way to kanji, katakana or an opening mark are a particle or an ending
     // handing over to the next word; kanji followed by kana are usually one word.
     if (EndsPhrase(prev) || IsCjk(prev) != IsCjk(cur)) return Break::Phrase;
-    if (IsHiragana(prev) && (IsKanji(cur) || IsKatakana(cur) || NoBreakAfter(cur))) return Break::Phrase;
+    if (IsHiragana(prev) && (IsKanji(cur) || IsKatakana(cur) || NoBreakAfter(cur)))
+        return Break::Phrase;
     return Break::Character;
 }
 
 class Measurer {
 public:
-    Measurer(Font& font, const std::u32string& text, int size) : font_(font), text_(text), size_(size) {}
+    Measurer(Font& font, const std::u32string& text, int size)
+        : font_(font), text_(text), size_(size) {}
 
     // The pen advance from character i - 1's origin to the end of character i.
     float Step(std::size_t i, std::size_t lineBegin) const {
@@ -99,14 +104,14 @@ std::size_t TrimSpaces(const std::u32string& text, std::size_t begin, std::size_
 
 struct Wrapped {
     std::vector<Line> lines;
-    bool cutWord = false;  ///< a line had no break at all and was cut where the width ran out
+    bool cutWord = false;     ///< a line had no break at all and was cut where the width ran out
     bool wordBroken = false;  ///< a line ended at a character break
 };
 
 // Greedy wrapping of one paragraph (no newlines inside): each line takes as much as fits and
 // ends at its last phrase break, or at its last character break where it holds no phrase break.
-Wrapped WrapParagraph(const std::u32string& text, std::size_t begin, std::size_t end, float maxWidth,
-                      const Measurer& measure) {
+Wrapped WrapParagraph(const std::u32string& text, std::size_t begin, std::size_t end,
+                      float maxWidth, const Measurer& measure) {
     Wrapped out;
     std::size_t lineBegin = begin;
     std::size_t lastPhrase = begin;
@@ -164,17 +169,23 @@ Wrapped WrapBalanced(const std::u32string& text, std::size_t begin, std::size_t 
 
 float AlignOffset(TextLayout::HorizontalAlign align, float boxWidth, float lineWidth) {
     switch (align) {
-        case TextLayout::HorizontalAlign::Center: return (boxWidth - lineWidth) * 0.5f;
-        case TextLayout::HorizontalAlign::Right: return boxWidth - lineWidth;
-        default: return 0.0f;
+        case TextLayout::HorizontalAlign::Center:
+            return (boxWidth - lineWidth) * 0.5f;
+        case TextLayout::HorizontalAlign::Right:
+            return boxWidth - lineWidth;
+        default:
+            return 0.0f;
     }
 }
 
 float FirstBaseline(const TextLayout::Settings& s, const Font::LineMetrics& m, float blockHeight) {
     switch (s.vertical) {
-        case TextLayout::VerticalAlign::Middle: return (s.height + blockHeight) * 0.5f - m.ascent;
-        case TextLayout::VerticalAlign::Bottom: return blockHeight - m.ascent;
-        default: return s.height - m.ascent;
+        case TextLayout::VerticalAlign::Middle:
+            return (s.height + blockHeight) * 0.5f - m.ascent;
+        case TextLayout::VerticalAlign::Bottom:
+            return blockHeight - m.ascent;
+        default:
+            return s.height - m.ascent;
     }
 }
 
@@ -206,8 +217,10 @@ TextLayout::Result TextLayout::Build(Font& font, std::string_view utf8, const Se
     }
 
     const Font::LineMetrics metrics = font.Metrics(settings.fontSize);
-    const float lineHeight = (metrics.ascent - metrics.descent + metrics.lineGap) * settings.lineSpacing;
-    const float blockHeight = metrics.ascent - metrics.descent + lineHeight * static_cast<float>(lines.size() - 1);
+    const float lineHeight =
+        (metrics.ascent - metrics.descent + metrics.lineGap) * settings.lineSpacing;
+    const float blockHeight =
+        metrics.ascent - metrics.descent + lineHeight * static_cast<float>(lines.size() - 1);
     float baseline = FirstBaseline(settings, metrics, blockHeight);
     for (const Line& line : lines) {
         const float width = measure.Width(line);
@@ -219,7 +232,8 @@ TextLayout::Result TextLayout::Build(Font& font, std::string_view utf8, const Se
             const Font::Glyph& g = font.GetGlyph(text[i], settings.fontSize);
             if (g.page >= 0) {
                 const Vec2 origin{pen, baseline};
-                result.glyphs.push_back({g.page, origin + g.offsetMin, origin + g.offsetMax, g.uvMin, g.uvMax});
+                result.glyphs.push_back(
+                    {g.page, origin + g.offsetMin, origin + g.offsetMax, g.uvMin, g.uvMax});
             }
             pen += g.advance;
         }

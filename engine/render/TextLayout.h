@@ -10,11 +10,11 @@
 // opening mark. Balanced wrapping makes a paragraph's lines as even as its line count
 // allows, so no line ends on a lone word.
 
-#include "engine/render/Font.h"
-#include "engine/render/RenderMath.h"
-
 #include <string_view>
 #include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/RenderMath.h"
 
 namespace wd {
 
@@ -24,13 +24,13 @@ public:
     enum class VerticalAlign { Top, Middle, Bottom, Max };
 
     struct Settings {
-        int fontSize = 32;           ///< pixels per em
-        float width = 0.0f;          ///< box width; 0 never wraps
-        float height = 0.0f;         ///< box height, for vertical alignment
+        int fontSize = 32;    ///< pixels per em
+        float width = 0.0f;   ///< box width; 0 never wraps
+        float height = 0.0f;  ///< box height, for vertical alignment
         HorizontalAlign horizontal = HorizontalAlign::Left;
         VerticalAlign vertical = VerticalAlign::Top;
-        float lineSpacing = 1.0f;    ///< multiplies the font's line height
-        bool balance = true;         ///< even out the lines of each wrapped paragraph
+        float lineSpacing = 1.0f;  ///< multiplies the font's line height
+        bool balance = true;       ///< even out the lines of each wrapped paragraph
     };
 
     struct GlyphQuad {

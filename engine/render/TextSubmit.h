@@ -9,7 +9,8 @@ namespace wd {
 
 /// Queues every glyph of `layout`, mapping layout pixels to world space through `toWorld`.
 /// Glyphs of one atlas page batch into one draw call.
-void SubmitText(SpriteBatch& batch, Font& font, const TextLayout::Result& layout, const Affine2D& toWorld, Color color,
-                SortKey key, const Material* material = nullptr);
+void SubmitText(SpriteBatch& batch, Font& font, const TextLayout::Result& layout,
+                const Affine2D& toWorld, Color color, SortKey key,
+                const Material* material = nullptr);
 
 }  // namespace wd

@@ -72,12 +72,12 @@ std::vector<std::uint8_t> Shrunk(const std::uint8_t* rgba, int fromW, int fromH,
 Texture::Texture(int width, int height, Wrap wrap)
     : width_(width), height_(height), wrap_(wrap), serial_(NextSerial()) {
     if (width <= 0 || height <= 0) {
-        throw std::runtime_error("texture size must be positive, got " + std::to_string(width) + "x" +
-                                 std::to_string(height));
+        throw std::runtime_error("texture size must be positive, got " + std::to_string(width) +
+                                 "x" + std::to_string(height));
     }
     if (wrap == Wrap::Repeat && !(IsPowerOfTwo(width) && IsPowerOfTwo(height))) {
-        throw std::runtime_error("a repeating texture must be power-of-two sized, got " + std::to_string(width) +
-                                 "x" + std::to_string(height));
+        throw std::runtime_error("a repeating texture must be power-of-two sized, got " +
+                                 std::to_string(width) + "x" + std::to_string(height));
     }
 }
 
@@ -94,13 +94,15 @@ void Texture::Create() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
     const GLenum format = alphaOnly_ ? GL_ALPHA : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format,
+                 GL_UNSIGNED_BYTE, nullptr);
 }
 
 std::vector<std::uint8_t> Texture::Decoding::Run() const {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr) throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
+    if (pixels == nullptr)
+        throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
     if (width != fileWidth || height != fileHeight) {
         stbi_image_free(pixels);
         throw std::runtime_error("image " + path + " changed size while the game ran");
@@ -115,7 +117,8 @@ std::vector<std::uint8_t> Texture::Decoding::Run() const {
     }
     Premultiply(pixels, count);
     // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
-    if (width != this->width || height != this->height) return Shrunk(pixels, width, height, this->width, this->height);
+    if (width != this->width || height != this->height)
+        return Shrunk(pixels, width, height, this->width, this->height);
     return std::vector<std::uint8_t>(pixels, pixels + count * 4);
 }
 
@@ -158,8 +161,8 @@ void Texture::Put(const std::vector<std::uint8_t>& premultiplied) const {
     if (handle_ == 0) Create();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, alphaOnly_ ? GL_ALPHA : GL_RGBA,
+                    GL_UNSIGNED_BYTE, premultiplied.data());
 }
 
 void Texture::Preload() const {
@@ -208,7 +211,9 @@ std::shared_ptr<Texture> Texture::LoadShrunk(const std::string& path, int maxWid
     const double scale = std::min({1.0, static_cast<double>(maxWidth) / file->width_,
                                    static_cast<double>(maxHeight) / file->height_});
     if (scale >= 1.0) return file;
-    const auto shrink = [scale](int size) { return std::max(1, static_cast<int>(size * scale + 0.5)); };
+    const auto shrink = [scale](int size) {
+        return std::max(1, static_cast<int>(size * scale + 0.5));
+    };
     std::shared_ptr<Texture> texture = Blank(shrink(file->width_), shrink(file->height_));
     texture->pendingPath_ = path;
     texture->fileWidth_ = file->width_;
@@ -216,7 +221,8 @@ std::shared_ptr<Texture> Texture::LoadShrunk(const std::string& path, int maxWid
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, Wrap wrap) {
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba,
+                                             Wrap wrap) {
     std::shared_ptr<Texture> texture = Blank(width, height, wrap);
     const std::vector<std::uint8_t> premultiplied = Premultiplied(width, height, rgba);
     texture->Update(0, 0, width, height, premultiplied.data());
@@ -231,7 +237,8 @@ void Texture::Update(int x, int y, int width, int height, const std::uint8_t* pr
     assert(!alphaOnly_ && "an alpha-only texture is filled from its file");
     glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, premultipliedRgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultipliedRgba);
 }
 
 }  // namespace wd

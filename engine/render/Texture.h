@@ -32,7 +32,8 @@ public:
     /// fills the screen): a larger image keeps its proportions and is shrunk, averaging the
     /// texels each new one covers, when it is decoded. Width() and Height() give the size it
     /// will have. Otherwise as Load.
-    static std::shared_ptr<Texture> LoadShrunk(const std::string& path, int maxWidth, int maxHeight);
+    static std::shared_ptr<Texture> LoadShrunk(const std::string& path, int maxWidth,
+                                               int maxHeight);
 
     /// From straight-alpha RGBA pixels, rows top-down (as in a PNG); premultiplied on upload.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba,
@@ -94,7 +95,7 @@ private:
     void Put(const std::vector<std::uint8_t>& premultiplied) const;
 
     mutable unsigned int handle_ = 0;
-    mutable std::string pendingPath_;  ///< a loaded file not yet uploaded
+    mutable std::string pendingPath_;                       ///< a loaded file not yet uploaded
     mutable std::future<std::vector<std::uint8_t>> ahead_;  ///< its decoding, when started ahead
     int width_ = 0;
     int height_ = 0;

@@ -42,8 +42,10 @@ std::u32string Utf8::Decode(std::string_view text) {
         char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
         int taken = 1;
         while (taken < length && i + static_cast<std::size_t>(taken) < text.size() &&
-               (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0xC0) == 0x80) {
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0x3F);
+               (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0xC0) ==
+                   0x80) {
+            cp = (cp << 6) |
+                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0x3F);
             ++taken;
         }
         out.push_back(taken == length && IsValid(cp, length) ? cp : kReplacement);

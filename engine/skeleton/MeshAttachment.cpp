@@ -4,8 +4,9 @@
 
 namespace wd {
 
-MeshAttachment::MeshAttachment(const std::vector<Affine2D>& setupWorld, std::shared_ptr<const Sprite> sprite,
-                               int bone, int topBone, int columns, int rows)
+MeshAttachment::MeshAttachment(const std::vector<Affine2D>& setupWorld,
+                               std::shared_ptr<const Sprite> sprite, int bone, int topBone,
+                               int columns, int rows)
     : sprite_(std::move(sprite)), columns_(columns), rows_(rows) {
     assert(sprite_ && columns > 0 && rows > 0);
     const Affine2D& home = setupWorld[static_cast<size_t>(bone)];
@@ -40,7 +41,8 @@ void MeshAttachment::Emit(const std::vector<Affine2D>& boneWorld, int /*bone*/, 
     const int stride = columns_ + 1;
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < columns_; ++c) {
-            const int corner[4] = {r * stride + c, r * stride + c + 1, (r + 1) * stride + c + 1, (r + 1) * stride + c};
+            const int corner[4] = {r * stride + c, r * stride + c + 1, (r + 1) * stride + c + 1,
+                                   (r + 1) * stride + c};
             SkeletonQuad q;
             for (int i = 0; i < 4; ++i) {
                 q.position[i] = posed[static_cast<size_t>(corner[i])];

@@ -28,8 +28,8 @@ public:
     /// SkeletonData::SetupWorld). Vertex row r follows `bone` with weight 1 - r / rows and
     /// `topBone` with r / rows: the bottom edge rides `bone`, the top edge `topBone`. The same
     /// bone twice gives a rigid mesh.
-    MeshAttachment(const std::vector<Affine2D>& setupWorld, std::shared_ptr<const Sprite> sprite, int bone,
-                   int topBone, int columns, int rows);
+    MeshAttachment(const std::vector<Affine2D>& setupWorld, std::shared_ptr<const Sprite> sprite,
+                   int bone, int topBone, int columns, int rows);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }

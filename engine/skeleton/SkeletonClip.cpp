@@ -7,7 +7,8 @@
 
 namespace wd {
 
-SkeletonClip::SkeletonClip(std::string name, float duration) : name_(std::move(name)), duration_(duration) {}
+SkeletonClip::SkeletonClip(std::string name, float duration)
+    : name_(std::move(name)), duration_(duration) {}
 
 SkeletonClip& SkeletonClip::AddBoneTimeline(int bone, BoneProperty property, AnimationCurve curve) {
     bones_.push_back({bone, property, std::move(curve)});
@@ -32,23 +33,43 @@ void SkeletonClip::Apply(Skeleton& skeleton, float time) const {
         const BoneData& setup = skeleton.data().bones()[static_cast<size_t>(t.bone)];
         const float v = t.curve.Evaluate(time);
         switch (t.property) {
-            case BoneProperty::X: pose.x = setup.x + v; break;
-            case BoneProperty::Y: pose.y = setup.y + v; break;
-            case BoneProperty::Rotation: pose.rotation = setup.rotation + v; break;
-            case BoneProperty::ScaleX: pose.scaleX = setup.scaleX * v; break;
-            case BoneProperty::ScaleY: pose.scaleY = setup.scaleY * v; break;
-            case BoneProperty::Max: break;
+            case BoneProperty::X:
+                pose.x = setup.x + v;
+                break;
+            case BoneProperty::Y:
+                pose.y = setup.y + v;
+                break;
+            case BoneProperty::Rotation:
+                pose.rotation = setup.rotation + v;
+                break;
+            case BoneProperty::ScaleX:
+                pose.scaleX = setup.scaleX * v;
+                break;
+            case BoneProperty::ScaleY:
+                pose.scaleY = setup.scaleY * v;
+                break;
+            case BoneProperty::Max:
+                break;
         }
     }
     for (const SlotTimeline& t : slots_) {
         Color& c = skeleton.slotColor(t.slot);
         const float v = t.curve.Evaluate(time);
         switch (t.property) {
-            case SlotProperty::Red: c.r = v; break;
-            case SlotProperty::Green: c.g = v; break;
-            case SlotProperty::Blue: c.b = v; break;
-            case SlotProperty::Alpha: c.a = v; break;
-            case SlotProperty::Max: break;
+            case SlotProperty::Red:
+                c.r = v;
+                break;
+            case SlotProperty::Green:
+                c.g = v;
+                break;
+            case SlotProperty::Blue:
+                c.b = v;
+                break;
+            case SlotProperty::Alpha:
+                c.a = v;
+                break;
+            case SlotProperty::Max:
+                break;
         }
     }
     const DrawOrderKey* current = nullptr;

@@ -8,14 +8,16 @@ SkeletonData::SkeletonData(std::string name) : name_(std::move(name)) {}
 
 int SkeletonData::AddBone(BoneData bone) {
     if (bone.parent >= static_cast<int>(bones_.size()) || bone.parent < -1)
-        throw std::runtime_error("skeleton " + name_ + ": bone " + bone.name + " names a parent that does not exist yet");
+        throw std::runtime_error("skeleton " + name_ + ": bone " + bone.name +
+                                 " names a parent that does not exist yet");
     bones_.push_back(std::move(bone));
     return static_cast<int>(bones_.size()) - 1;
 }
 
 int SkeletonData::AddSlot(SlotData slot) {
     if (slot.bone < 0 || slot.bone >= static_cast<int>(bones_.size()))
-        throw std::runtime_error("skeleton " + name_ + ": slot " + slot.name + " rides on a bone that does not exist");
+        throw std::runtime_error("skeleton " + name_ + ": slot " + slot.name +
+                                 " rides on a bone that does not exist");
     slots_.push_back(std::move(slot));
     attachments_.emplace_back();
     return static_cast<int>(slots_.size()) - 1;

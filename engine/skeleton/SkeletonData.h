@@ -28,7 +28,8 @@ public:
     /// Adds a slot (drawn over the slots added before it) and returns its index.
     int AddSlot(SlotData slot);
     /// Gives slot `slot` an attachment it can show under `name`.
-    void AddAttachment(int slot, const std::string& name, std::shared_ptr<const SkeletonAttachment> attachment);
+    void AddAttachment(int slot, const std::string& name,
+                       std::shared_ptr<const SkeletonAttachment> attachment);
     /// Adds a clip; a clip of the same name is replaced.
     SkeletonClip& AddClip(const std::string& name, float duration);
 
@@ -53,7 +54,8 @@ private:
     std::string name_;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
-    std::vector<std::map<std::string, std::shared_ptr<const SkeletonAttachment>>> attachments_;  // per slot
+    std::vector<std::map<std::string, std::shared_ptr<const SkeletonAttachment>>>
+        attachments_;  // per slot
     std::map<std::string, std::unique_ptr<SkeletonClip>> clips_;
 };
 

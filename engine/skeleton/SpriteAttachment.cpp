@@ -4,7 +4,8 @@
 
 namespace wd {
 
-SpriteAttachment::SpriteAttachment(std::shared_ptr<const Sprite> sprite, Vec2 offset, float rotation, Vec2 scale)
+SpriteAttachment::SpriteAttachment(std::shared_ptr<const Sprite> sprite, Vec2 offset,
+                                   float rotation, Vec2 scale)
     : sprite_(std::move(sprite)), placement_(Affine2D::Compose(offset, rotation, scale)) {
     assert(sprite_ != nullptr);
 }

@@ -10,7 +10,9 @@ void Button::SetInteractable(bool value) {
     ApplyLook();
 }
 
-Graphic* Button::targetGraphic() const { return target_ ? target_.Get() : object().GetComponent<Graphic>(); }
+Graphic* Button::targetGraphic() const {
+    return target_ ? target_.Get() : object().GetComponent<Graphic>();
+}
 
 void Button::SetPressed(bool value) {
     pressed_ = value && interactable_;
@@ -23,7 +25,8 @@ void Button::OnHidden() {
 }
 
 void Button::ApplyLook() {
-    if (Graphic* g = targetGraphic()) g->SetTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
+    if (Graphic* g = targetGraphic())
+        g->SetTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : normalTint);
 }
 
 void Button::Click() {

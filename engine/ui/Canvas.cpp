@@ -12,7 +12,9 @@
 
 namespace wd {
 
-SortKey Canvas::sortKey() const { return {layer_.Index(engine()), sortingOrder_, transform().position().z}; }
+SortKey Canvas::sortKey() const {
+    return {layer_.Index(engine()), sortingOrder_, transform().position().z};
+}
 
 bool Canvas::isRootCanvas() const {
     const SceneObject* parent = object().parentObject();

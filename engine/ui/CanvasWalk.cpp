@@ -9,11 +9,15 @@
 namespace wd {
 namespace {
 
-void Walk(SceneObject& obj, UiClip clip, const std::function<void(Graphic&, const UiClip&)>& visit) {
+void Walk(SceneObject& obj, UiClip clip,
+          const std::function<void(Graphic&, const UiClip&)>& visit) {
     if (obj.GetComponent<RectMask2D>())
-        if (const RectTransform* rt = obj.GetComponent<RectTransform>()) clip = clip.Intersect(rt->WorldRect());
+        if (const RectTransform* rt = obj.GetComponent<RectTransform>())
+            clip = clip.Intersect(rt->WorldRect());
     for (const auto& c : obj.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && g->rectTransform()) visit(*g, clip);
+        if (auto* g = dynamic_cast<Graphic*>(c.get());
+            g && g->IsActiveAndEnabled() && g->rectTransform())
+            visit(*g, clip);
     for (Transform* child : obj.transform().children()) {
         SceneObject& o = child->object();
         if (o.activeSelf() && !o.GetComponent<Canvas>()) Walk(o, clip, visit);
@@ -22,7 +26,8 @@ void Walk(SceneObject& obj, UiClip clip, const std::function<void(Graphic&, cons
 
 }  // namespace
 
-void ForEachGraphic(const Canvas& canvas, const std::function<void(Graphic&, const UiClip&)>& visit) {
+void ForEachGraphic(const Canvas& canvas,
+                    const std::function<void(Graphic&, const UiClip&)>& visit) {
     Walk(canvas.object(), {}, visit);
 }
 

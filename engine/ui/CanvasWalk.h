@@ -10,6 +10,7 @@ namespace wd {
 class Canvas;
 class Graphic;
 
-void ForEachGraphic(const Canvas& canvas, const std::function<void(Graphic&, const UiClip&)>& visit);
+void ForEachGraphic(const Canvas& canvas,
+                    const std::function<void(Graphic&, const UiClip&)>& visit);
 
 }  // namespace wd

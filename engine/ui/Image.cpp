@@ -18,8 +18,10 @@ void Image::SetSliceBorder(SliceBorder border, float unitsPerPixel) {
 }
 
 Rect Image::DrawRect(const Rect& layout) const {
-    if (!preserveAspect_ || !sprite_ || sprite_->Rect().height <= 0 || layout.height <= 0) return layout;
-    const float aspect = static_cast<float>(sprite_->Rect().width) / static_cast<float>(sprite_->Rect().height);
+    if (!preserveAspect_ || !sprite_ || sprite_->Rect().height <= 0 || layout.height <= 0)
+        return layout;
+    const float aspect =
+        static_cast<float>(sprite_->Rect().width) / static_cast<float>(sprite_->Rect().height);
     Rect r = layout;
     if (layout.width / layout.height > aspect) {
         r.width = layout.height * aspect;
@@ -31,8 +33,8 @@ Rect Image::DrawRect(const Rect& layout) const {
     return r;
 }
 
-void Image::SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, Vec2 lo, Vec2 hi, Vec2 uvLo,
-                        Vec2 uvHi) const {
+void Image::SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, Vec2 lo, Vec2 hi,
+                        Vec2 uvLo, Vec2 uvHi) const {
     if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) return;
     SpriteBatch::Quad quad;
     const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
@@ -49,7 +51,8 @@ void Image::SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, V
     context.Submit(quad);
 }
 
-void Image::SubmitSliced(const UiDrawContext& context, const Rect& r, const Affine2D& toWorld) const {
+void Image::SubmitSliced(const UiDrawContext& context, const Rect& r,
+                         const Affine2D& toWorld) const {
     const PixelRect& px = sprite_->Rect();
     float left = slice_.left * sliceUnitsPerPixel_, right = slice_.right * sliceUnitsPerPixel_;
     float top = slice_.top * sliceUnitsPerPixel_, bottom = slice_.bottom * sliceUnitsPerPixel_;
@@ -73,8 +76,8 @@ void Image::SubmitSliced(const UiDrawContext& context, const Rect& r, const Affi
     const float vs[4] = {uv0.y, uv0.y + slice_.bottom * dv, uv1.y - slice_.top * dv, uv1.y};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            SubmitPiece(context, toWorld, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, {us[col], vs[row]},
-                        {us[col + 1], vs[row + 1]});
+            SubmitPiece(context, toWorld, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]},
+                        {us[col], vs[row]}, {us[col + 1], vs[row + 1]});
 }
 
 void Image::Populate(const UiDrawContext& context) {

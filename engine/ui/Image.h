@@ -44,7 +44,8 @@ public:
 private:
     Rect DrawRect(const Rect& layout) const;
     void SubmitSliced(const UiDrawContext& context, const Rect& r, const Affine2D& toWorld) const;
-    void SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi) const;
+    void SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, Vec2 lo, Vec2 hi,
+                     Vec2 uvLo, Vec2 uvHi) const;
 
     std::shared_ptr<const Sprite> sprite_;
     bool preserveAspect_ = false;

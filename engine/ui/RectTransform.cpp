@@ -32,7 +32,8 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
     offsetMax_ += move;
 }
 
-void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax, Vec2 pivot) {
+void RectTransform::Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax,
+                        Vec2 pivot) {
     anchorMin_ = anchorMin;
     anchorMax_ = anchorMax;
     offsetMin_ = offsetMin;
@@ -60,7 +61,8 @@ void RectTransform::Layout() const {
         return;
     }
     Rect parent;
-    if (const SceneObject* p = object().parentObject(); !p || !ParentRectOf(*p, parent)) parent = {};
+    if (const SceneObject* p = object().parentObject(); !p || !ParentRectOf(*p, parent))
+        parent = {};
     const Vec2 lo{parent.x + parent.width * anchorMin_.x + offsetMin_.x,
                   parent.y + parent.height * anchorMin_.y + offsetMin_.y};
     const Vec2 hi{parent.x + parent.width * anchorMax_.x + offsetMax_.x,
@@ -81,7 +83,8 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const Vec2 local[4] = {r.Min(), {r.x, r.y + r.height}, r.Max(), {r.x + r.width, r.y}};
     std::array<Vec3, 4> world;
-    for (int i = 0; i < 4; ++i) world[static_cast<size_t>(i)] = transform().TransformPoint(Vec3(local[i], 0));
+    for (int i = 0; i < 4; ++i)
+        world[static_cast<size_t>(i)] = transform().TransformPoint(Vec3(local[i], 0));
     return world;
 }
 
@@ -94,7 +97,9 @@ Rect RectTransform::ScreenRect() const {
     const std::array<Vec3, 4> c = GetWorldCorners();
     const Camera* camera = Camera::Main(engine());
     std::array<Vec2, 4> screen;
-    for (size_t i = 0; i < 4; ++i) screen[i] = camera ? camera->WorldToScreenPoint(c[i]).xy() : Canvas::DefaultView(engine()).WorldToScreen(c[i].xy());
+    for (size_t i = 0; i < 4; ++i)
+        screen[i] = camera ? camera->WorldToScreenPoint(c[i]).xy()
+                           : Canvas::DefaultView(engine()).WorldToScreen(c[i].xy());
     return BoxOf(screen);
 }
 

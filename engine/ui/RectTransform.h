@@ -30,10 +30,13 @@ public:
     /// Changes the size, keeping the pivot where it is.
     void SetSizeDelta(Vec2 size);
     /// The pivot's place relative to the anchors' reference point.
-    Vec2 anchoredPosition() const { return offsetMin_ + Vec2{sizeDelta().x * pivot_.x, sizeDelta().y * pivot_.y}; }
+    Vec2 anchoredPosition() const {
+        return offsetMin_ + Vec2{sizeDelta().x * pivot_.x, sizeDelta().y * pivot_.y};
+    }
     void SetAnchoredPosition(Vec2 p);
     /// Anchors, offsets and pivot in one go.
-    void Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax, Vec2 pivot = {0.5f, 0.5f});
+    void Set(Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax,
+             Vec2 pivot = {0.5f, 0.5f});
 
     /// The rect in its own space (the pivot at the origin), canvas units. Lays out first.
     Rect rect() const;

@@ -11,8 +11,9 @@ namespace wd {
 namespace {
 
 bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) {
-    return a.fontSize == b.fontSize && a.width == b.width && a.height == b.height && a.horizontal == b.horizontal &&
-           a.vertical == b.vertical && a.lineSpacing == b.lineSpacing;
+    return a.fontSize == b.fontSize && a.width == b.width && a.height == b.height &&
+           a.horizontal == b.horizontal && a.vertical == b.vertical &&
+           a.lineSpacing == b.lineSpacing;
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ TextLayout::Result Text::LayoutAt(Font& font, TextLayout::Settings s, int pixelS
     return layout;
 }
 
-int Text::LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to, Vec2 boxPixels, Fit atLeast,
-                          TextLayout::Result& layout) const {
+int Text::LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to,
+                          Vec2 boxPixels, Fit atLeast, TextLayout::Result& layout) const {
     Fit fit = Fit::No;
     TextLayout::Result atSmall = LayoutAt(font, s, from, boxPixels, fit);
     if (fit < atLeast) return 0;
@@ -64,8 +65,8 @@ const TextLayout::Result& Text::LayoutFor(Font& font, int pixelSize, Vec2 boxPix
     s.horizontal = horizontal_;
     s.vertical = vertical_;
     s.lineSpacing = lineSpacing_;
-    if (cache_.valid && cache_.font == &font && cache_.text == text_ && SameSettings(cache_.settings, s) &&
-        cache_.fitFloor == fitFloor_)
+    if (cache_.valid && cache_.font == &font && cache_.text == text_ &&
+        SameSettings(cache_.settings, s) && cache_.fitFloor == fitFloor_)
         return cache_.layout;
     Fit fit = Fit::No;
     cache_.layout = LayoutAt(font, s, pixelSize, boxPixels, fit);
@@ -77,10 +78,12 @@ const TextLayout::Result& Text::LayoutFor(Font& font, int pixelSize, Vec2 boxPix
     const int wholeWordFloor = floorSize(std::max(fitFloor_, kWholeWordFloor));
     // A word kept whole at a slightly smaller size reads better than one broken in two.
     if (fit == Fit::BreakingAWord && wholeWordFloor < pixelSize) {
-        if (int size = LargestSizeThat(font, s, wholeWordFloor, pixelSize, boxPixels, Fit::Whole, cache_.layout))
+        if (int size = LargestSizeThat(font, s, wholeWordFloor, pixelSize, boxPixels, Fit::Whole,
+                                       cache_.layout))
             shownSize = size;
     } else if (fit == Fit::No && floor < pixelSize) {
-        shownSize = LargestSizeThat(font, s, floor, pixelSize, boxPixels, Fit::BreakingAWord, cache_.layout);
+        shownSize = LargestSizeThat(font, s, floor, pixelSize, boxPixels, Fit::BreakingAWord,
+                                    cache_.layout);
         if (shownSize == 0) {
             cache_.layout = LayoutAt(font, s, floor, boxPixels, fit);
             shownSize = floor;
@@ -111,8 +114,10 @@ void Text::Populate(const UiDrawContext& context) {
     const float ppu = context.pixelsPerUnit;
     const TextLayout::Result& layout = Layout(*font, ppu);
     float shiftX = 0;
-    if (!wrap_) shiftX = horizontal_ == HorizontalAlign::Center ? r.width * ppu * 0.5f
-                         : horizontal_ == HorizontalAlign::Right ? r.width * ppu : 0.0f;
+    if (!wrap_)
+        shiftX = horizontal_ == HorizontalAlign::Center  ? r.width * ppu * 0.5f
+                 : horizontal_ == HorizontalAlign::Right ? r.width * ppu
+                                                         : 0.0f;
     // Layout pixels to the rect's space: from its bottom-left corner, one pixel 1/ppu units.
     const Affine2D toRect{1 / ppu, 0, 0, 1 / ppu, r.x + shiftX / ppu, r.y};
     const Affine2D toWorld = transform().LocalToWorld() * toRect;

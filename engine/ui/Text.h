@@ -63,11 +63,12 @@ private:
     /// How a layout fits the box, worst first.
     enum class Fit { No, BreakingAWord, Whole };
     /// The layout at a pixel size, and how it fits the box.
-    TextLayout::Result LayoutAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels, Fit& fit) const;
+    TextLayout::Result LayoutAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels,
+                                Fit& fit) const;
     /// The largest size from `from` up to (not including) `to` whose layout fits at least as
     /// well as `atLeast`, its layout in `layout`; 0 and `layout` untouched where none does.
-    int LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to, Vec2 boxPixels, Fit atLeast,
-                        TextLayout::Result& layout) const;
+    int LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to, Vec2 boxPixels,
+                        Fit atLeast, TextLayout::Result& layout) const;
 
     std::string text_;
     float fontSize_ = 48;

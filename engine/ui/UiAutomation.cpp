@@ -39,14 +39,18 @@ void UiAutomation::ScrollIntoView(Button& button) {
     const float scrollable = content.height - view.height;
     if (scrollable <= 0) return;
     float rise = 0;  // world units the content must move up
-    if (target.y + target.height > view.y + view.height) rise = (view.y + view.height) - (target.y + target.height);
+    if (target.y + target.height > view.y + view.height)
+        rise = (view.y + view.height) - (target.y + target.height);
     if (target.y < view.y) rise = view.y - target.y;
-    if (rise != 0) scroll->SetVerticalNormalizedPosition(scroll->verticalNormalizedPosition() - rise / scrollable);
+    if (rise != 0)
+        scroll->SetVerticalNormalizedPosition(scroll->verticalNormalizedPosition() -
+                                              rise / scrollable);
 }
 
 Vec2 UiAutomation::ScreenCenterOf(const RectTransform& rect) { return rect.ScreenRect().Center(); }
 
-bool UiAutomation::PrepareTap(Engine& engine, const std::string& name, Vec2& point, std::string& whyNot) {
+bool UiAutomation::PrepareTap(Engine& engine, const std::string& name, Vec2& point,
+                              std::string& whyNot) {
     Button* button = FindButton(engine, name);
     if (!button || !button->IsActiveAndEnabled()) {
         whyNot = "no shown button named '" + name + "'";
@@ -70,7 +74,8 @@ bool UiAutomation::PrepareTap(Engine& engine, const std::string& name, Vec2& poi
     }
     const Graphic* hit = RaycastUi(engine, point);
     if (!hit || hit->object().GetComponentInParent<Button>() != button) {
-        whyNot = "button '" + name + "' is covered" + (hit ? " by '" + hit->object().name() + "'" : std::string());
+        whyNot = "button '" + name + "' is covered" +
+                 (hit ? " by '" + hit->object().name() + "'" : std::string());
         return false;
     }
     return true;

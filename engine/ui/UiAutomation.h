@@ -25,7 +25,8 @@ public:
     static Vec2 ScreenCenterOf(const RectTransform& rect);
     /// Finds, scrolls into view and checks that a tap at the returned point reaches the
     /// button. False with a reason when it is missing, hidden, not interactable or covered.
-    static bool PrepareTap(Engine& engine, const std::string& name, Vec2& point, std::string& whyNot);
+    static bool PrepareTap(Engine& engine, const std::string& name, Vec2& point,
+                           std::string& whyNot);
 };
 
 }  // namespace wd

@@ -35,7 +35,8 @@ void UiDrawContext::Submit(SpriteBatch::Quad quad) const {
     const Vec2 uv[4] = {quad.uv[0], quad.uv[1], quad.uv[2], quad.uv[3]};
     const Vec2 local[4] = {quad.local[0], quad.local[1], quad.local[2], quad.local[3]};
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p{std::clamp(quad.position[i].x, c.x, c.x + c.width), std::clamp(quad.position[i].y, c.y, c.y + c.height)};
+        const Vec2 p{std::clamp(quad.position[i].x, c.x, c.x + c.width),
+                     std::clamp(quad.position[i].y, c.y, c.y + c.height)};
         const float s = (p.x - p0.x) / spanX, t = (p.y - p0.y) / spanY;
         quad.position[i] = p;
         quad.uv[i] = Bilinear(uv, s, t);

@@ -25,7 +25,8 @@ void UiInput::Update() {
         if (input->GetMouseButtonUp()) Handle(kMousePointer, Touch::Phase::Ended, at);
     }
     // Fingers lifted last frame are forgotten now; the frame they ended in still saw them.
-    for (auto it = pointers_.begin(); it != pointers_.end();) it = it->second.seen ? std::next(it) : pointers_.erase(it);
+    for (auto it = pointers_.begin(); it != pointers_.end();)
+        it = it->second.seen ? std::next(it) : pointers_.erase(it);
 }
 
 bool UiInput::IsPointerOverUi(int pointerId) const {
@@ -37,12 +38,21 @@ void UiInput::Handle(int id, Touch::Phase phase, Vec2 at) {
     Pointer& p = pointers_[id];
     p.seen = true;
     switch (phase) {
-        case Touch::Phase::Began: Press(p, at); break;
+        case Touch::Phase::Began:
+            Press(p, at);
+            break;
         case Touch::Phase::Moved:
-        case Touch::Phase::Stationary: Move(p, at); break;
-        case Touch::Phase::Ended: Release(p, at, false); break;
-        case Touch::Phase::Canceled: Release(p, at, true); break;
-        case Touch::Phase::Max: break;
+        case Touch::Phase::Stationary:
+            Move(p, at);
+            break;
+        case Touch::Phase::Ended:
+            Release(p, at, false);
+            break;
+        case Touch::Phase::Canceled:
+            Release(p, at, true);
+            break;
+        case Touch::Phase::Max:
+            break;
     }
 }
 

@@ -15,7 +15,8 @@
 namespace wd {
 
 Vec2 UiScreenToWorld(Engine& engine, Vec2 screen) {
-    if (const Camera* camera = Camera::Main(engine)) return camera->ScreenToWorldPoint(Vec3(screen, 0)).xy();
+    if (const Camera* camera = Camera::Main(engine))
+        return camera->ScreenToWorldPoint(Vec3(screen, 0)).xy();
     return Canvas::DefaultView(engine).ScreenToWorld(screen);
 }
 
@@ -37,8 +38,10 @@ Graphic* RaycastUi(Engine& engine, Vec2 screen) {
             ForEachGraphic(*canvas, [&](Graphic& g, const UiClip& clip) {
                 ++sequence;
                 if (!g.raycastTarget() || !clip.Contains(world)) return;
-                const Rect rect = g.rectTransform()->rect();  // lays the chain out before placing the point
-                const Vec3 local = g.transform().InverseTransformPoint(Vec3(world, g.transform().position().z));
+                const Rect rect =
+                    g.rectTransform()->rect();  // lays the chain out before placing the point
+                const Vec3 local =
+                    g.transform().InverseTransformPoint(Vec3(world, g.transform().position().z));
                 if (!rect.Contains(local.xy())) return;
                 const Rank rank{key.layer, key.order, -key.z, sequence};
                 if (!best || rank > bestRank) {

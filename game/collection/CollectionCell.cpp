@@ -22,7 +22,8 @@ size_t Slot(CollectionCell::ObjType type) { return static_cast<size_t>(type); }
 
 /// Rectangles that share only an edge do not overlap.
 bool Overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void CollectionCell::Setup() {
         if (!templateArray[Slot(type)]) continue;
         SceneObject* made = MakeObject(type, position);
         if (!made) continue;
-        made->transform().SetParent(&h.GetFolder(FolderControl::FolderType::Collection)->transform(), true);
+        made->transform().SetParent(
+            &h.GetFolder(FolderControl::FolderType::Collection)->transform(), true);
         ExtensionSceneObject::ChangeAllLayerName(*made, changeLayerName);
         objArray[Slot(type)] = made;
     }
@@ -67,11 +69,15 @@ SceneObject* CollectionCell::MakeObject(ObjType type, Vec3 position) {
 bool CollectionCell::Shows(ObjType type, bool visible, bool unlocked) const {
     if (!visible) return false;
     switch (type) {
-        case ObjType::Neko: return unlocked;
-        case ObjType::New: return unlocked && csvCell()->isAddNewIconCollection(hub().prefs());
+        case ObjType::Neko:
+            return unlocked;
+        case ObjType::New:
+            return unlocked && csvCell()->isAddNewIconCollection(hub().prefs());
         case ObjType::Question:
-        case ObjType::Lock: return !unlocked;
-        case ObjType::Max: break;
+        case ObjType::Lock:
+            return !unlocked;
+        case ObjType::Max:
+            break;
     }
     return false;
 }
@@ -95,10 +101,12 @@ void CollectionCell::ValueChangeCheck() {
     }
 }
 
-void CollectionCell::Place(ObjType type, SceneObject& target, const Rect& cellRect, Vec3 cellPosition) const {
+void CollectionCell::Place(ObjType type, SceneObject& target, const Rect& cellRect,
+                           Vec3 cellPosition) const {
     const float size = cellRect.width * scaleArray[Slot(type)];
     // An accessory is a large prop: at half the size it fits the cell as a creature does.
-    const bool halved = type == ObjType::Neko && psData->type == FolderControl::FolderType::Accessory;
+    const bool halved =
+        type == ObjType::Neko && psData->type == FolderControl::FolderType::Accessory;
     const float scale = halved ? size * 0.5f : size;
     target.transform().SetLocalScale({scale, scale, scale});
     target.transform().SetPosition(cellPosition + positionOffsetArray[Slot(type)] * size);
@@ -107,7 +115,8 @@ void CollectionCell::Place(ObjType type, SceneObject& target, const Rect& cellRe
 void CollectionCell::ButtonClickCheck() {
     CollectionTable& table = *parentTable;
     if (table.dispPanel()) return;
-    const auto type = isUnlocked() ? CollectionTable::TemplateType::Detail : CollectionTable::TemplateType::Lock;
+    const auto type =
+        isUnlocked() ? CollectionTable::TemplateType::Detail : CollectionTable::TemplateType::Lock;
     table.CreateCell(psData, this, type);
     ControlSequence& h = hub();
     h.skipObjectReset = true;
@@ -122,12 +131,14 @@ void CollectionCell::DestroyAllNeko() {
 }
 
 void CollectionCell::AddStarParticle() {
-    if (SceneObject* lock = obj(ObjType::Lock)) hub().particle->AddStarParticle(*lock, MyParticle::ParticleType::CollectionStar);
+    if (SceneObject* lock = obj(ObjType::Lock))
+        hub().particle->AddStarParticle(*lock, MyParticle::ParticleType::CollectionStar);
 }
 
 void CollectionCell::JumpNeko() {
     SceneObject* creature = obj(ObjType::Neko);
-    if (Animator* animator = creature ? creature->GetComponent<Animator>() : nullptr) animator->SetTrigger("Jump");
+    if (Animator* animator = creature ? creature->GetComponent<Animator>() : nullptr)
+        animator->SetTrigger("Jump");
 }
 
 }  // namespace wd::game

@@ -1,8 +1,8 @@
 #include "game/collection/CollectionLock.h"
 
+#include "engine/platform/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/platform/PreferenceStore.h"
 #include "game/collection/CollectionTable.h"
 #include "game/control/ControlSequence.h"
 #include "game/data/CSVCell.h"
@@ -14,7 +14,8 @@
 
 namespace wd::game {
 
-std::string CollectionLock::LockText(const CSVCell& row, const MessageCell& unlockKeyNum, int missing, bool japanese) {
+std::string CollectionLock::LockText(const CSVCell& row, const MessageCell& unlockKeyNum,
+                                     int missing, bool japanese) {
     const std::string count = std::to_string(missing);
     if (japanese) return row.secret1 + "\n" + unlockKeyNum.ja1 + count + unlockKeyNum.ja2;
     // en1 reads for two keys or more, en2 for the last one.
@@ -31,7 +32,8 @@ void CollectionLock::UpdateText() {
     const CSVCell& row = *csvCell();
     const int missing = row.required_key - h.prefs().GetInt(row.unlockKeyKey());
     const MessageData& messages = *h.messageData;
-    descText->SetText(LockText(row, *messages.Find(MessageCell::KeyType::UnlockKeyNum), missing, messages.UseJapanese()));
+    descText->SetText(LockText(row, *messages.Find(MessageCell::KeyType::UnlockKeyNum), missing,
+                               messages.UseJapanese()));
     keyButton->SetInteractable(h.saveData->GetKeyNumber() > 0);
 }
 
@@ -51,7 +53,8 @@ void CollectionLock::UseKeyButton() {
     parentTable->BackgroundButtonClickCheck();
     h.sound->PlayCommon(MySound::SoundType::Unlock);
     parentCell->AddStarParticle();
-    if (auto* spawner = dynamic_cast<FolderBalloon*>(h.GetFolder(FolderControl::FolderType::Balloon)))
+    if (auto* spawner =
+            dynamic_cast<FolderBalloon*>(h.GetFolder(FolderControl::FolderType::Balloon)))
         spawner->AddUnlock(csvCell()->id);
 }
 

@@ -30,7 +30,8 @@ public:
     void UseKeyButton();
 
     /// The panel's two lines: the hint, then the missing keys framed by the message row.
-    static std::string LockText(const CSVCell& row, const MessageCell& unlockKeyNum, int missing, bool japanese);
+    static std::string LockText(const CSVCell& row, const MessageCell& unlockKeyNum, int missing,
+                                bool japanese);
 
 private:
     void UpdateText();

@@ -36,11 +36,13 @@ void CollectionTable::OnShown() {
     controlSequence->UpdateKeyNumber();
 }
 
-CollectionCell& CollectionTable::CreateCell(std::shared_ptr<ParamString> ps, CollectionCell* parentCell,
-                                            TemplateType type) {
+CollectionCell& CollectionTable::CreateCell(std::shared_ptr<ParamString> ps,
+                                            CollectionCell* parentCell, TemplateType type) {
     const bool listCell = type == TemplateType::Cell;
-    SceneObject& parent = listCell ? scrollView().content()->object() : *backgroundObj->parentObject();
-    SceneObject& made = scene().Instantiate(*templateArray[static_cast<size_t>(type)], {}, 0, &parent);
+    SceneObject& parent =
+        listCell ? scrollView().content()->object() : *backgroundObj->parentObject();
+    SceneObject& made =
+        scene().Instantiate(*templateArray[static_cast<size_t>(type)], {}, 0, &parent);
     CollectionCell& cell = *made.GetComponent<CollectionCell>();
     cell.psData = ps;
     cell.parentTable = this;
@@ -61,11 +63,14 @@ void CollectionTable::PlaceInGrid(SceneObject& cell, int index) const {
     const int row = index / columnCount;
     const float centre = static_cast<float>(columnCount - 1) * 0.5f;
     RectTransform& rt = *cell.GetComponent<RectTransform>();
-    rt.Set({0.5f, 1}, {0.5f, 1}, {-cellSize.x * 0.5f, -cellSize.y * 0.5f}, {cellSize.x * 0.5f, cellSize.y * 0.5f});
-    rt.SetAnchoredPosition({(static_cast<float>(column) - centre) * (cellSize.x + spacing.x),
-                            -(margin + static_cast<float>(row) * (cellSize.y + spacing.y) + cellSize.y * 0.5f)});
+    rt.Set({0.5f, 1}, {0.5f, 1}, {-cellSize.x * 0.5f, -cellSize.y * 0.5f},
+           {cellSize.x * 0.5f, cellSize.y * 0.5f});
+    rt.SetAnchoredPosition(
+        {(static_cast<float>(column) - centre) * (cellSize.x + spacing.x),
+         -(margin + static_cast<float>(row) * (cellSize.y + spacing.y) + cellSize.y * 0.5f)});
     RectTransform& content = *scrollView().content();
-    const float height = margin * 2 + static_cast<float>(row + 1) * cellSize.y + static_cast<float>(row) * spacing.y;
+    const float height =
+        margin * 2 + static_cast<float>(row + 1) * cellSize.y + static_cast<float>(row) * spacing.y;
     content.SetSizeDelta({content.sizeDelta().x, height});
 }
 
@@ -88,7 +93,8 @@ void CollectionTable::BackgroundButtonClickCheck() {
         // collection again would end the effects just started on it (an unlock's stars).
         controlSequence->skipObjectReset = true;
     }
-    if (Animator* flow = controlSequence->object().GetComponent<Animator>()) flow->SetTrigger("Collection");
+    if (Animator* flow = controlSequence->object().GetComponent<Animator>())
+        flow->SetTrigger("Collection");
 }
 
 }  // namespace wd::game

@@ -58,7 +58,8 @@ public:
 
     /// Makes a cell of `type` for the record `ps`: a list cell under the scroll view's content,
     /// or a panel beside the background, which becomes the open panel.
-    CollectionCell& CreateCell(std::shared_ptr<ParamString> ps, CollectionCell* parentCell, TemplateType type);
+    CollectionCell& CreateCell(std::shared_ptr<ParamString> ps, CollectionCell* parentCell,
+                               TemplateType type);
     /// Places every list cell's objects and sets the arrows; runs whenever the list scrolls.
     void ValueChangeCheck();
     /// A tap on the background: closes the open panel, if any, and returns to the collection

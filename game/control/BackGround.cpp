@@ -12,7 +12,8 @@ void BackGround::MakeWall() {
     const Camera* camera = Camera::Main(engine());
     const Screen screen = ScreenOf(engine());
     const Vec3 bl = camera->ScreenToWorldPoint({0, 0, 0});
-    const Vec3 tr = camera->ScreenToWorldPoint({static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
+    const Vec3 tr = camera->ScreenToWorldPoint(
+        {static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
     const float worldW = tr.x - bl.x, worldH = tr.y - bl.y;
     const float h = worldH / 10, w = worldW / 10;
     const Rect walls[4] = {

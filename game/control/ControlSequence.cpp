@@ -10,8 +10,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVCell.h"
 #include "game/data/CSVData.h"
@@ -54,7 +54,8 @@ void ControlSequence::Tick() {
 bool ControlSequence::DialogOpen() const {
     if (!canvasUI) return false;
     for (Transform* child : canvasUI->transform().children())
-        if (child->object().activeInHierarchy() && child->object().GetComponent<MessageDialog>()) return true;
+        if (child->object().activeInHierarchy() && child->object().GetComponent<MessageDialog>())
+            return true;
     return false;
 }
 
@@ -84,14 +85,16 @@ SceneObject* ControlSequence::AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps)
     FolderControl* folder = GetFolder(ps->type);
     const TemplateRef* tmpl = nullptr;
     if (folder) {
-        const auto& templates =
-            ps->option == ParamString::OptionType::Big ? folder->template2Array : folder->template1Array;
-        if (ps->index >= 0 && ps->index < static_cast<int>(templates.size()) && templates[static_cast<size_t>(ps->index)])
+        const auto& templates = ps->option == ParamString::OptionType::Big ? folder->template2Array
+                                                                           : folder->template1Array;
+        if (ps->index >= 0 && ps->index < static_cast<int>(templates.size()) &&
+            templates[static_cast<size_t>(ps->index)])
             tmpl = &templates[static_cast<size_t>(ps->index)];
     }
     if (!tmpl) {
-        log().Write("AddAnimal: no " + std::string(FolderControl::FolderTypeName(ps->type)) + " template " +
-                    std::to_string(ps->index) + " for " + (ps->csvCell ? ps->csvCell->id : std::string("?")));
+        log().Write("AddAnimal: no " + std::string(FolderControl::FolderTypeName(ps->type)) +
+                    " template " + std::to_string(ps->index) + " for " +
+                    (ps->csvCell ? ps->csvCell->id : std::string("?")));
         return nullptr;
     }
     SceneObject& obj = scene().Instantiate(**tmpl, p);
@@ -108,8 +111,9 @@ SceneObject* ControlSequence::AddAnimal(Vec3 p, std::shared_ptr<ParamString> ps)
 }
 
 void ControlSequence::QueueCalledReward(WaitingReward waiting) {
-    const bool queued = std::any_of(calledReward.begin(), calledReward.end(),
-                                    [&](const WaitingReward& w) { return w.Get() == waiting.Get(); });
+    const bool queued =
+        std::any_of(calledReward.begin(), calledReward.end(),
+                    [&](const WaitingReward& w) { return w.Get() == waiting.Get(); });
     if (!queued) calledReward.push_back(waiting);
 }
 
@@ -152,11 +156,14 @@ SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {
     const MessageCell* cell = messageData ? messageData->Find(keyType) : nullptr;
     const int at = cell ? static_cast<int>(cell->button) - 1 : -1;
     if (at < 0 || at >= static_cast<int>(messageData->dialogTemplateArray.size())) {
-        log().Write("DispDialog: no dialog for message " + std::string(MessageCell::kKeyTypeNames.Name(keyType)));
+        log().Write("DispDialog: no dialog for message " +
+                    std::string(MessageCell::kKeyTypeNames.Name(keyType)));
         return nullptr;
     }
-    SceneObject& dialog = scene().Instantiate(*messageData->dialogTemplateArray[static_cast<size_t>(at)]);
-    if (MessageDialog* message = dialog.GetComponent<MessageDialog>()) message->Open(*this, keyType);
+    SceneObject& dialog =
+        scene().Instantiate(*messageData->dialogTemplateArray[static_cast<size_t>(at)]);
+    if (MessageDialog* message = dialog.GetComponent<MessageDialog>())
+        message->Open(*this, keyType);
     if (canvasUI) dialog.transform().SetParent(&canvasUI->transform(), true);
     dialog.transform().SetLocalScale({1, 1, 1});
     // The dialog fills the area its anchors give it on the canvas, wherever it was made.

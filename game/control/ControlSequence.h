@@ -46,7 +46,8 @@ class ControlSequence : public Component {
 public:
     using FolderType = FolderControl::FolderType;
 
-    /// What the hub asks of a balloon that waits for a rewarded video (BalloonAction implements it).
+    /// What the hub asks of a balloon that waits for a rewarded video (BalloonAction implements
+    /// it).
     class RewardBalloon {
     public:
         virtual ~RewardBalloon() = default;
@@ -64,7 +65,8 @@ public:
     public:
         /// `balloon` is a component that is a RewardBalloon (BalloonAction).
         template <class Balloon>
-        explicit WaitingReward(Balloon& balloon) : life_(&static_cast<Component&>(balloon)), balloon_(&balloon) {}
+        explicit WaitingReward(Balloon& balloon)
+            : life_(&static_cast<Component&>(balloon)), balloon_(&balloon) {}
         RewardBalloon* Get() const { return life_ ? balloon_ : nullptr; }
 
     private:

@@ -17,8 +17,8 @@ void FullScreenSprite::SetSpriteFromTexture(std::shared_ptr<Texture> texture) {
     auto sprite = std::make_shared<const Sprite>(texture, whole, Vec2{0.5f, 0.5f}, kPixelsPerUnit);
     renderer->SetSprite(sprite);
     const Screen screen = ScreenOf(engine());
-    const Vec3 tr =
-        Camera::Main(engine())->ScreenToWorldPoint({static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
+    const Vec3 tr = Camera::Main(engine())->ScreenToWorldPoint(
+        {static_cast<float>(screen.width), static_cast<float>(screen.height), 0});
     const Vec2 size = sprite->LocalMax() - sprite->LocalMin();
     const float s = std::max(tr.y / size.y, tr.x / size.x) * 2;
     transform().SetLocalScale({s, s, 1});

@@ -81,7 +81,8 @@ constexpr bool InStepOrderWithoutTies() {
     }
     return true;
 }
-static_assert(InStepOrderWithoutTies(), "one row per step, in step order, each order above the last");
+static_assert(InStepOrderWithoutTies(),
+              "one row per step, in step order, each order above the last");
 
 /// The execution order of the component at `step`.
 constexpr int Of(Step step) { return kSetupAndTick[static_cast<std::size_t>(step)].order; }

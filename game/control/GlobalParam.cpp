@@ -14,8 +14,8 @@ namespace {
 
 std::string VectorText(Vec3 v) {
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                  static_cast<double>(v.z));
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
+                  static_cast<double>(v.y), static_cast<double>(v.z));
     return buffer;
 }
 
@@ -26,12 +26,14 @@ std::shared_ptr<Texture> GlobalParam::splashTexture;
 
 void GlobalParam::Setup() { engine().KeepAcrossLoads(object()); }
 
-const GlobalParam::ScreenLimits& GlobalParam::CreateScreenLimit(const Camera2D& mainCamera, DebugLog& log) {
+const GlobalParam::ScreenLimits& GlobalParam::CreateScreenLimit(const Camera2D& mainCamera,
+                                                                DebugLog& log) {
     const int width = mainCamera.ScreenWidth();
     const int height = mainCamera.ScreenHeight();
     ScreenLimits l;
     l.limit1 = Vec3(mainCamera.ScreenToWorld({0, 0}), 0);
-    l.limit2 = Vec3(mainCamera.ScreenToWorld({static_cast<float>(width), static_cast<float>(height)}), 0);
+    l.limit2 =
+        Vec3(mainCamera.ScreenToWorld({static_cast<float>(width), static_cast<float>(height)}), 0);
     l.screenCenter = (l.limit1 + l.limit2) * 0.5f;
     log.Write("CreateScreenLimit: " + std::to_string(width) + ", " + std::to_string(height) + " " +
               VectorText(l.limit1) + " - " + VectorText(l.limit2));

@@ -4,6 +4,8 @@
 
 namespace wd::game {
 
-void HowToStart::StateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) { animator.SetTrigger("Dialog"); }
+void HowToStart::StateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) {
+    animator.SetTrigger("Dialog");
+}
 
 }  // namespace wd::game

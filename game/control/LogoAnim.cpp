@@ -36,7 +36,9 @@ void LogoAnim::Setup() {
     const float o = Camera::Main(engine())->orthographicSize();
     const Screen screen = ScreenOf(engine());
     const Rect bounds = skeletonAnimation->localBounds();
-    const float widthFit = ((o + o) * static_cast<float>(screen.width) / static_cast<float>(screen.height)) / bounds.width * 0.8f;
+    const float widthFit =
+        ((o + o) * static_cast<float>(screen.width) / static_cast<float>(screen.height)) /
+        bounds.width * 0.8f;
     const float heightFit = (o + o) / bounds.height * kTallestShare;
     const float f = std::min(widthFit, heightFit);
     Transform& logo = skeletonAnimation->transform();
@@ -66,7 +68,8 @@ float LogoAnim::LogoSeconds(float speed) {
     return speed > 0 ? kLogoSeconds / speed : kLogoSeconds;
 }
 
-std::string LogoAnim::LoadingText(float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads) {
+std::string LogoAnim::LoadingText(
+    float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads) {
     std::string text = "Loading: " + TwoDecimals(timer);
     for (const auto& [name, load] : loads) text += "\n" + name + ": " + TwoDecimals(load->progress);
     return text;

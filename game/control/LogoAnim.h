@@ -58,7 +58,8 @@ public:
 
     /// The loading text for a timer value and the loads under way: "Loading: 1.60", then a
     /// line "PlayGround: 0.90" per load.
-    static std::string LoadingText(float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads);
+    static std::string LoadingText(
+        float timer, const OrderedMap<std::string, std::shared_ptr<AsyncSceneLoad>>& loads);
 
 private:
     void LoadScene();

@@ -43,9 +43,11 @@ void LogoFadeout::SetupRenderCamera() {
     const Screen screen = ScreenOf(engine());
     const int width = screen.width / 2, height = screen.height / 2;
     // Without a GL context (a headless run that draws nothing) there is nothing to draw into.
-    if (engine().services().Find<Renderer>()) renderCamera->SetTargetTexture(std::make_shared<RenderTexture>(width, height));
-    GameServices::Log(engine()).Write("render tex: " + std::to_string(screen.width) + "," + std::to_string(screen.height) +
-                                      " => " + std::to_string(width) + "," + std::to_string(height));
+    if (engine().services().Find<Renderer>())
+        renderCamera->SetTargetTexture(std::make_shared<RenderTexture>(width, height));
+    GameServices::Log(engine()).Write("render tex: " + std::to_string(screen.width) + "," +
+                                      std::to_string(screen.height) + " => " +
+                                      std::to_string(width) + "," + std::to_string(height));
 }
 
 void LogoFadeout::CreateTexture() {
@@ -57,11 +59,12 @@ void LogoFadeout::CreateTexture() {
         // Outside the frame's drawing nothing but the screen is the active target.
         const Screen screen = ScreenOf(engine());
         RenderTexture::BindScreen(screen.width, screen.height);
-        fadeImage->SetSprite(std::make_shared<const Sprite>(copy, PixelRect{0, 0, width, height}, Vec2{0, 0},
-                                                            FullScreenSprite::kPixelsPerUnit));
+        fadeImage->SetSprite(std::make_shared<const Sprite>(
+            copy, PixelRect{0, 0, width, height}, Vec2{0, 0}, FullScreenSprite::kPixelsPerUnit));
     }
     const LogoAnim* logoAnim = object().GetComponent<LogoAnim>();
-    if (fadeImage->material()) SetFadeMaterial(logoAnim->skeletonAnimation->transform().localScale().x);
+    if (fadeImage->material())
+        SetFadeMaterial(logoAnim->skeletonAnimation->transform().localScale().x);
     renderCamera->object().SetActive(false);
     fadeImage->object().SetActive(true);
     scene().Destroy(object(), kFadeSeconds);
@@ -70,7 +73,8 @@ void LogoFadeout::CreateTexture() {
 void LogoFadeout::SetFadeMaterial(float s) {
     auto material = std::make_shared<Material>(*fadeImage->material());
     const Screen screen = ScreenOf(engine());
-    material->SetFloat("_Aspect", static_cast<float>(screen.width) / static_cast<float>(screen.height));
+    material->SetFloat("_Aspect",
+                       static_cast<float>(screen.width) / static_cast<float>(screen.height));
     material->SetFloat("_DebugTime", 0);
     DebugLog& log = GameServices::Log(engine());
     for (const char* name : {"_DistortionCenter", "_CircleCenter"}) {
@@ -80,7 +84,8 @@ void LogoFadeout::SetFadeMaterial(float s) {
         log.Write("-> " + VectorText(scaled));
         material->SetVector(name, scaled);
     }
-    for (const char* name : {"_DistortionRadius", "_DistortionBorder", "_HoleRadius", "_HoleRadiusInner"})
+    for (const char* name :
+         {"_DistortionRadius", "_DistortionBorder", "_HoleRadius", "_HoleRadiusInner"})
         material->SetFloat(name, material->GetFloat(name) * s / 0.8f);
     fadeImage->SetMaterial(std::move(material));
 }

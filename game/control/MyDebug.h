@@ -2,15 +2,16 @@
 // Developer switches. They are data only: nothing in the game consults them, so the game plays
 // the same whatever they hold.
 #include "engine/core/Component.h"
-#include "game/data/EnumNames.h"
 #include "engine/platform/SystemLanguage.h"
+#include "game/data/EnumNames.h"
 
 namespace wd::game {
 
 class MyDebug : public Component {
 public:
     enum class BalloonAppear { None, HighSpeed, RewardOnly, OtherOnly, Max };
-    static constexpr EnumNames<BalloonAppear> kBalloonAppearNames{{"None", "HighSpeed", "RewardOnly", "OtherOnly"}};
+    static constexpr EnumNames<BalloonAppear> kBalloonAppearNames{
+        {"None", "HighSpeed", "RewardOnly", "OtherOnly"}};
 
     enum class RewardResult { None, ForceStubAds, ForceSuccess, FailedEnableUse, Max };
     static constexpr EnumNames<RewardResult> kRewardResultNames{

@@ -25,7 +25,9 @@ ControlSequence* SequenceBase::ShowOnEntry(Animator& animator) {
     return hub;
 }
 
-void SequenceBase::StateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) { ShowOnEntry(animator); }
+void SequenceBase::StateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) {
+    ShowOnEntry(animator);
+}
 
 void SequenceBase::StateExit(Animator& animator, const AnimatorStateInfo& /*state*/) {
     ControlSequence* hub = HubOf(animator);
@@ -47,13 +49,15 @@ void SequenceBase::AudioResetFolderObject(Animator& animator, bool flag) {
     MySound* sound = hub ? hub->sound.Get() : nullptr;
     if (!sound || sound->enabled() == flag) return;
     for (const auto& [kind, folder] : hub->folderDic)
-        if (folder && !folder->hideWithStart) ExtensionSceneObject::SetEnableAllAudio(folder->object(), flag);
+        if (folder && !folder->hideWithStart)
+            ExtensionSceneObject::SetEnableAllAudio(folder->object(), flag);
     sound->SetEnabled(flag);
     // Only the music that starts by itself and loops follows the mute; one-shot sources
     // under the sound object keep their own state.
     for (Transform* child : sound->transform().children()) {
         AudioSource* source = child->object().GetComponent<AudioSource>();
-        if (source && source->playOnStart() && source->loop() && source->enabled() != flag) source->SetEnabled(flag);
+        if (source && source->playOnStart() && source->loop() && source->enabled() != flag)
+            source->SetEnabled(flag);
     }
 }
 

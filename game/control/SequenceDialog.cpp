@@ -5,7 +5,8 @@
 namespace wd::game {
 
 void SequenceDialog::StateEnter(Animator& animator, const AnimatorStateInfo& /*state*/) {
-    if (ControlSequence* hub = ShowOnEntry(animator)) hub->DispDialog(MessageCell::KeyType::HowToCollection);
+    if (ControlSequence* hub = ShowOnEntry(animator))
+        hub->DispDialog(MessageCell::KeyType::HowToCollection);
 }
 
 }  // namespace wd::game

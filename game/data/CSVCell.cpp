@@ -53,7 +53,9 @@ bool CSVCell::isUnlock(const PreferenceStore& prefs) const {
     return prefs.GetInt(unlockKeyKey()) >= required_key;
 }
 
-bool CSVCell::isNeverSeenDetail(const PreferenceStore& prefs) const { return prefs.GetInt(showDetailKey()) == 0; }
+bool CSVCell::isNeverSeenDetail(const PreferenceStore& prefs) const {
+    return prefs.GetInt(showDetailKey()) == 0;
+}
 
 bool CSVCell::isAddNewIcon(const PreferenceStore& prefs) const {
     return required_key > 0 && prefs.GetInt(countKey()) == 0;

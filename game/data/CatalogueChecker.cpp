@@ -10,18 +10,20 @@
 namespace wd::game {
 namespace {
 
-
 // Columns of the catalogue fields the check points at.
 constexpr int kIdColumn = 0;
 constexpr int kTypeColumn = 3;
 constexpr int kIndexColumn = 6;
 constexpr int kPatternColumn = 7;
 
-CatalogueChecker::Issue FromError(const TableError& e) { return {e.file(), e.line(), e.column(), e.message()}; }
+CatalogueChecker::Issue FromError(const TableError& e) {
+    return {e.file(), e.line(), e.column(), e.message()};
+}
 
 /// An issue at a field, written as the game's reader would report it.
 CatalogueChecker::Issue At(const TableLine& line, int field, std::string message) {
-    return FromError(TableError(line.file(), line.number(), line.field(field).column, std::move(message)));
+    return FromError(
+        TableError(line.file(), line.number(), line.field(field).column, std::move(message)));
 }
 
 std::string KindName(FolderType kind) { return std::string(FolderTypeName(kind)); }
@@ -36,17 +38,21 @@ void CheckRow(const TableLine& line, const CSVCell& row, const CatalogueChecker:
     }
     const CatalogueChecker::FolderContents& has = folder->second;
     if (row.index < 0 || row.index >= has.templates)
-        issues.push_back(At(line, kIndexColumn, "index " + std::to_string(row.index) + " is not one of the " +
-                                                    std::to_string(has.templates) + " " + KindName(row.type) +
-                                                    " templates"));
+        issues.push_back(At(line, kIndexColumn,
+                            "index " + std::to_string(row.index) + " is not one of the " +
+                                std::to_string(has.templates) + " " + KindName(row.type) +
+                                " templates"));
     else if (has.bigTemplates > 0 && row.index >= has.bigTemplates)
-        issues.push_back(At(line, kIndexColumn, "index " + std::to_string(row.index) + " has no big " +
-                                                    KindName(row.type) + " template"));
-    const bool patternOk = has.textures == 0 ? row.pattern == 0 : row.pattern >= 0 && row.pattern < has.textures;
+        issues.push_back(At(line, kIndexColumn,
+                            "index " + std::to_string(row.index) + " has no big " +
+                                KindName(row.type) + " template"));
+    const bool patternOk =
+        has.textures == 0 ? row.pattern == 0 : row.pattern >= 0 && row.pattern < has.textures;
     if (!patternOk)
-        issues.push_back(At(line, kPatternColumn, "pattern " + std::to_string(row.pattern) + " is not one of the " +
-                                                      std::to_string(has.textures) + " " + KindName(row.type) +
-                                                      " patterns"));
+        issues.push_back(At(line, kPatternColumn,
+                            "pattern " + std::to_string(row.pattern) + " is not one of the " +
+                                std::to_string(has.textures) + " " + KindName(row.type) +
+                                " patterns"));
 }
 
 }  // namespace
@@ -55,7 +61,8 @@ std::string CatalogueChecker::Issue::ToString() const {
     return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
-std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckCatalogue(const std::string& file, const std::string& text,
+std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckCatalogue(const std::string& file,
+                                                                      const std::string& text,
                                                                       const Folders& folders) {
     std::vector<Issue> issues;
     std::set<std::string> ids;
@@ -64,7 +71,8 @@ std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckCatalogue(const std:
     for (size_t i = 2; i < lines.size(); ++i) {
         try {
             const CSVCell row(lines[i]);
-            if (!ids.insert(row.id).second) issues.push_back(At(lines[i], kIdColumn, "id \"" + row.id + "\" is used twice"));
+            if (!ids.insert(row.id).second)
+                issues.push_back(At(lines[i], kIdColumn, "id \"" + row.id + "\" is used twice"));
             kinds.insert(row.type);
             CheckRow(lines[i], row, folders, issues);
         } catch (const TableError& e) {
@@ -74,11 +82,13 @@ std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckCatalogue(const std:
     const int end = static_cast<int>(lines.size()) + 1;
     if (!ids.count("?")) issues.push_back({file, end, 1, "the table has no row with id \"?\""});
     for (FolderType kind : {FolderType::Neko, FolderType::Item, FolderType::Balloon})
-        if (!kinds.count(kind)) issues.push_back({file, end, 1, "the table has no " + KindName(kind) + " row"});
+        if (!kinds.count(kind))
+            issues.push_back({file, end, 1, "the table has no " + KindName(kind) + " row"});
     return issues;
 }
 
-std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckMessages(const std::string& file, const std::string& text) {
+std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckMessages(const std::string& file,
+                                                                     const std::string& text) {
     std::vector<Issue> issues;
     std::set<MessageCell::KeyType> keys;
     const std::vector<TableLine> lines = TableLine::SplitTable(file, text);
@@ -93,7 +103,9 @@ std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckMessages(const std::
     for (int k = 0; k < static_cast<int>(MessageCell::KeyType::Max); ++k) {
         const auto key = static_cast<MessageCell::KeyType>(k);
         if (!keys.count(key))
-            issues.push_back({file, end, 1, "no row for the message " + std::string(MessageCell::kKeyTypeNames.Name(key))});
+            issues.push_back(
+                {file, end, 1,
+                 "no row for the message " + std::string(MessageCell::kKeyTypeNames.Name(key))});
     }
     return issues;
 }

@@ -33,7 +33,8 @@ public:
     };
 
     /// The faults of a catalogue text (two header lines, then rows) against the folders.
-    static std::vector<Issue> CheckCatalogue(const std::string& file, const std::string& text, const Folders& folders);
+    static std::vector<Issue> CheckCatalogue(const std::string& file, const std::string& text,
+                                             const Folders& folders);
     /// The faults of a message table text (one header line, then rows): bad rows, missing keys.
     static std::vector<Issue> CheckMessages(const std::string& file, const std::string& text);
 };

@@ -44,7 +44,8 @@ std::int64_t ClockTicks::NowLocal() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const std::int64_t sinceUnix = duration_cast<microseconds>(now.time_since_epoch()).count() * 10;
-    return sinceUnix + static_cast<std::int64_t>(local.tm_gmtoff) * kPerSecond + kUnixEpochDay * kPerDay;
+    return sinceUnix + static_cast<std::int64_t>(local.tm_gmtoff) * kPerSecond +
+           kUnixEpochDay * kPerDay;
 }
 
 std::string ClockTicks::Format(std::int64_t ticks, std::string_view pattern) {
@@ -55,9 +56,12 @@ std::string ClockTicks::Format(std::int64_t ticks, std::string_view pattern) {
     const struct {
         std::string_view token;
         std::string text;
-    } fields[] = {{"yyyy", Digits(date.year, 4)},           {"MM", Digits(date.month, 2)},
-                  {"dd", Digits(date.day, 2)},              {"HH", Digits(secondOfDay / 3600, 2)},
-                  {"mm", Digits(secondOfDay / 60 % 60, 2)}, {"ss", Digits(secondOfDay % 60, 2)}};
+    } fields[] = {{"yyyy", Digits(date.year, 4)},
+                  {"MM", Digits(date.month, 2)},
+                  {"dd", Digits(date.day, 2)},
+                  {"HH", Digits(secondOfDay / 3600, 2)},
+                  {"mm", Digits(secondOfDay / 60 % 60, 2)},
+                  {"ss", Digits(secondOfDay % 60, 2)}};
     std::string out;
     size_t i = 0;
     while (i < pattern.size()) {
@@ -84,7 +88,8 @@ std::int64_t ClockTicks::Between(std::int64_t from, std::int64_t to) {
 std::optional<std::int64_t> ClockTicks::Parse(std::string_view text) {
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 

@@ -10,11 +10,20 @@
 namespace wd::game {
 
 enum class FolderType {
-    TemplateDummy, Balloon, NextBalloon, Neko, OtherAnimal, Accessory, Item, Collection, RemoveTemporary, Max
+    TemplateDummy,
+    Balloon,
+    NextBalloon,
+    Neko,
+    OtherAnimal,
+    Accessory,
+    Item,
+    Collection,
+    RemoveTemporary,
+    Max
 };
-inline constexpr EnumNames<FolderType> kFolderTypeNames{
-    {"TemplateDummy", "Balloon", "NextBalloon", "Neko", "OtherAnimal", "Accessory", "Item", "Collection",
-     "RemoveTemporary"}};
+inline constexpr EnumNames<FolderType> kFolderTypeNames{{"TemplateDummy", "Balloon", "NextBalloon",
+                                                         "Neko", "OtherAnimal", "Accessory", "Item",
+                                                         "Collection", "RemoveTemporary"}};
 
 /// The kind's name as save keys and reports write it.
 inline std::string_view FolderTypeName(FolderType type) { return kFolderTypeNames.Name(type); }

@@ -13,7 +13,6 @@ struct SystemLanguage;
 
 namespace wd::game {
 
-
 class GameServices {
 public:
     static PreferenceStore& Prefs(Engine& engine);

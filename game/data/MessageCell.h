@@ -14,16 +14,42 @@ class MessageCell {
 public:
     /// Which message a row is.
     enum class KeyType {
-        MovieYesNo, MovieCancel, MovieError, MovieNotReady, ResetWhite, TitleButton1, TitleButton2,
-        UnlockKeyNum, UseKeyButton, DialogYes, DialogNo, DialogOK, DialogHowToStart, CollectionTitle,
-        HowToStart, HowToBalloon, HowToCollection, SaveFailed, SettingsTitle, SettingsMusic, SettingsEffects,
-        SettingsOn, SettingsOff, SettingsCredits, SettingsReset, CollectionMet, Max
+        MovieYesNo,
+        MovieCancel,
+        MovieError,
+        MovieNotReady,
+        ResetWhite,
+        TitleButton1,
+        TitleButton2,
+        UnlockKeyNum,
+        UseKeyButton,
+        DialogYes,
+        DialogNo,
+        DialogOK,
+        DialogHowToStart,
+        CollectionTitle,
+        HowToStart,
+        HowToBalloon,
+        HowToCollection,
+        SaveFailed,
+        SettingsTitle,
+        SettingsMusic,
+        SettingsEffects,
+        SettingsOn,
+        SettingsOff,
+        SettingsCredits,
+        SettingsReset,
+        CollectionMet,
+        Max
     };
     static constexpr EnumNames<KeyType> kKeyTypeNames{
-        {"MovieYesNo", "MovieCancel", "MovieError", "MovieNotReady", "ResetWhite", "TitleButton1", "TitleButton2",
-         "UnlockKeyNum", "UseKeyButton", "DialogYes", "DialogNo", "DialogOK", "DialogHowToStart", "CollectionTitle",
-         "HowToStart", "HowToBalloon", "HowToCollection", "SaveFailed", "SettingsTitle", "SettingsMusic",
-         "SettingsEffects", "SettingsOn", "SettingsOff", "SettingsCredits", "SettingsReset", "CollectionMet"}};
+        {"MovieYesNo",       "MovieCancel",     "MovieError",    "MovieNotReady",
+         "ResetWhite",       "TitleButton1",    "TitleButton2",  "UnlockKeyNum",
+         "UseKeyButton",     "DialogYes",       "DialogNo",      "DialogOK",
+         "DialogHowToStart", "CollectionTitle", "HowToStart",    "HowToBalloon",
+         "HowToCollection",  "SaveFailed",      "SettingsTitle", "SettingsMusic",
+         "SettingsEffects",  "SettingsOn",      "SettingsOff",   "SettingsCredits",
+         "SettingsReset",    "CollectionMet"}};
 
     /// Which dialog template shows the message: template `button` - 1.
     enum class ButtonType { None, Ok, YesNo, HowTo, Max };

@@ -9,9 +9,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "engine/platform/SystemLanguage.h"
 #include "game/control/GameOrder.h"
 #include "game/data/MessageCell.h"
-#include "engine/platform/SystemLanguage.h"
 
 namespace wd {
 class TextAsset;

@@ -49,7 +49,8 @@ void MySaveData::CheckVersion(std::int64_t now) {
             if (stored.value >= nowVersion) return;
             // No build ever wrote a version below 1.
             if (stored.value < 1) {
-                RepairVersion(key + " " + std::to_string(stored.value) + " was never written by any build");
+                RepairVersion(key + " " + std::to_string(stored.value) +
+                              " was never written by any build");
                 return;
             }
             prefs().KeepCopyAside(key + " " + std::to_string(stored.value) + " is older than " +
@@ -92,11 +93,11 @@ std::int64_t MySaveData::ReadFirstLaunch(std::int64_t now) {
 
 void MySaveData::WriteStartupLine(std::int64_t now) const {
     const std::int64_t elapsed = ClockTicks::Between(firstLaunchTicks, now);
-    controlSequence->log().Write(Key(KeyType::DataVersion) + ":" + std::to_string(nowVersion) + ", " +
-                                 Key(KeyType::FirstLaunchDate) + ":" +
+    controlSequence->log().Write(Key(KeyType::DataVersion) + ":" + std::to_string(nowVersion) +
+                                 ", " + Key(KeyType::FirstLaunchDate) + ":" +
                                  ClockTicks::Format(firstLaunchTicks, dateFormatString) +
-                                 ", PastDate:" + ClockTicks::Format(elapsed, dateFormatString) + "(" +
-                                 std::to_string(elapsed) + ")");
+                                 ", PastDate:" + ClockTicks::Format(elapsed, dateFormatString) +
+                                 "(" + std::to_string(elapsed) + ")");
 }
 
 void MySaveData::SaveNekoData(ParamString& ps) {
@@ -119,7 +120,8 @@ int MySaveData::FreeSlotFrom(FolderType type, int ring, int count) const {
     for (int step = 0; step < count; ++step) {
         const int slot = (ring + step) % count;
         // Free only when certainly empty: a slot that could not be read may hold a live record.
-        if (prefs().ReadInt(SlotKey(type, slot)).found == PreferenceStore::Found::Absent) return slot;
+        if (prefs().ReadInt(SlotKey(type, slot)).found == PreferenceStore::Found::Absent)
+            return slot;
     }
     return ring;
 }
@@ -142,7 +144,8 @@ std::optional<std::vector<std::string>> MySaveData::LoadGameData(FolderType type
     if (count == 0) return std::nullopt;
     std::vector<std::string> texts;
     texts.reserve(static_cast<size_t>(count));
-    for (int slot = 0; slot < count; ++slot) texts.push_back(prefs().GetString(SlotKey(type, slot)));
+    for (int slot = 0; slot < count; ++slot)
+        texts.push_back(prefs().GetString(SlotKey(type, slot)));
     return texts;
 }
 
@@ -192,12 +195,15 @@ bool MySaveData::WriteCurrentState() {
     });
 }
 
-int MySaveData::GetCollectionCount(const ParamString& ps) const { return prefs().GetInt(ps.csvCell->countKey()); }
+int MySaveData::GetCollectionCount(const ParamString& ps) const {
+    return prefs().GetInt(ps.csvCell->countKey());
+}
 
 void MySaveData::AddCollectionCount(const ParamString& ps) { Add(ps.csvCell->countKey(), 1); }
 
 void MySaveData::DoneCollectionShowDetail(const ParamString& ps) {
-    if (prefs().GetInt(ps.csvCell->showDetailKey()) == 0) prefs().SetInt(ps.csvCell->showDetailKey(), 1);
+    if (prefs().GetInt(ps.csvCell->showDetailKey()) == 0)
+        prefs().SetInt(ps.csvCell->showDetailKey(), 1);
 }
 
 void MySaveData::UseUnlockKey(const ParamString& ps, int n) { Add(ps.csvCell->unlockKeyKey(), n); }
@@ -207,7 +213,9 @@ void MySaveData::AddKeyNumber(int n) {
     prefs().SetInt(Key(KeyType::ItemKeyNumber), std::max(0, SaturatedSum(GetKeyNumber(), n)));
 }
 
-int MySaveData::GetKeyNumber() const { return std::max(0, prefs().GetInt(Key(KeyType::ItemKeyNumber))); }
+int MySaveData::GetKeyNumber() const {
+    return std::max(0, prefs().GetInt(Key(KeyType::ItemKeyNumber)));
+}
 
 void MySaveData::AddMovieCount(bool successFlag) {
     Add(Key(successFlag ? KeyType::MovieSuccessCount : KeyType::MovieFailedCount), 1);
@@ -219,11 +227,13 @@ void MySaveData::DoneHowTo(int n) { prefs().SetInt(Key(KeyType::HowToState), n);
 
 void MySaveData::SendLaunchData() {
     std::vector<std::string> names = {Key(KeyType::DataVersion), Key(KeyType::ItemKeyNumber),
-                                      Key(KeyType::MovieSuccessCount), Key(KeyType::MovieFailedCount)};
+                                      Key(KeyType::MovieSuccessCount),
+                                      Key(KeyType::MovieFailedCount)};
     const CSVData& catalogue = *controlSequence->csvData;
     for (FolderType kind : {FolderType::Item, FolderType::Balloon}) {
         if (const auto* ids = catalogue.dataForFolder.Find(kind))
-            for (const std::string& id : *ids) names.push_back((*catalogue.dataForDic.Find(id))->countKey());
+            for (const std::string& id : *ids)
+                names.push_back((*catalogue.dataForDic.Find(id))->countKey());
     }
     std::map<std::string, int> data;
     for (const std::string& name : names) data[name] = prefs().GetInt(name);
@@ -234,7 +244,8 @@ void MySaveData::SendResetData() {
     std::map<std::string, int> data;
     for (const auto& [kind, folder] : controlSequence->folderDic) {
         if (folder && folder->enableSave())
-            data[std::string(FolderControl::FolderTypeName(kind))] = folder->transform().childCount();
+            data[std::string(FolderControl::FolderTypeName(kind))] =
+                folder->transform().childCount();
     }
     controlSequence->analytics().CustomEvent(kLaunchEvent, data);
 }

@@ -28,9 +28,18 @@ public:
     using FolderType = game::FolderType;
 
     /// The single values; the names are their preference keys.
-    enum class KeyType { DataVersion, FirstLaunchDate, ItemKeyNumber, MovieSuccessCount, MovieFailedCount, HowToState, Max };
-    static constexpr EnumNames<KeyType> kKeyTypeNames{
-        {"DataVersion", "FirstLaunchDate", "ItemKeyNumber", "MovieSuccessCount", "MovieFailedCount", "HowToState"}};
+    enum class KeyType {
+        DataVersion,
+        FirstLaunchDate,
+        ItemKeyNumber,
+        MovieSuccessCount,
+        MovieFailedCount,
+        HowToState,
+        Max
+    };
+    static constexpr EnumNames<KeyType> kKeyTypeNames{{"DataVersion", "FirstLaunchDate",
+                                                       "ItemKeyNumber", "MovieSuccessCount",
+                                                       "MovieFailedCount", "HowToState"}};
 
     /// The hub: its folder registry, its catalogue and the services.
     Ref<ControlSequence> controlSequence;
@@ -91,7 +100,8 @@ public:
     int GetHowTo() const;
     void DoneHowTo(int n);
 
-    /// The "LaunchData" event: version, keys, video counts and the met counts of items and balloons.
+    /// The "LaunchData" event: version, keys, video counts and the met counts of items and
+    /// balloons.
     void SendLaunchData();
     /// The "LaunchData" event with the number of objects in each saving folder.
     void SendResetData();

@@ -19,7 +19,8 @@ std::vector<std::string_view> Split(std::string_view text, char delimiter) {
     size_t start = 0;
     while (true) {
         size_t stop = text.find(delimiter, start);
-        fields.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
+        fields.push_back(text.substr(
+            start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
         if (stop == std::string_view::npos) return fields;
         start = stop + 1;
     }
@@ -89,7 +90,8 @@ std::string ParamString::Param2String() const {
     if (!csvCell) return {};
     const std::string d(1, delimiter);
     return csvCell->id + d + FormatNumber(size) + d + FormatNumber(speed) + d +
-           std::to_string(static_cast<int>(option)) + d + std::to_string(dummy1) + d + std::to_string(dummy2);
+           std::to_string(static_cast<int>(option)) + d + std::to_string(dummy1) + d +
+           std::to_string(dummy2);
 }
 
 bool ParamString::String2Param(std::string_view data, const CSVData& csvData) {
@@ -104,7 +106,8 @@ bool ParamString::String2Param(std::string_view data, const CSVData& csvData) {
     if (fields.size() > 2 && !ReadFactor(fields[2], read.speed)) return false;
     int optionNumber = 0;
     if (fields.size() > 3) {
-        if (!ReadInt(fields[3], optionNumber) || optionNumber < 0 || optionNumber >= static_cast<int>(OptionType::Max))
+        if (!ReadInt(fields[3], optionNumber) || optionNumber < 0 ||
+            optionNumber >= static_cast<int>(OptionType::Max))
             return false;
         read.option = static_cast<OptionType>(optionNumber);
     }

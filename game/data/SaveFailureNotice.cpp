@@ -14,7 +14,8 @@ void SaveFailureNotice::Tick() {
     ControlSequence* hub = controlSequence.Get();
     if (!hub || !hub->saveData) return;
     const float dt = engine().time().unscaledDeltaTime();
-    if (notice && notice->activeSelf() && (shownFor_ += dt) >= showSeconds) notice->SetActive(false);
+    if (notice && notice->activeSelf() && (shownFor_ += dt) >= showSeconds)
+        notice->SetActive(false);
 
     const PreferenceStore& store = hub->prefs();
     if (store.failedWrites() == caughtUpAt_) return;
@@ -33,7 +34,8 @@ void SaveFailureNotice::Tick() {
 }
 
 void SaveFailureNotice::Show() {
-    controlSequence->log().Write("save: writes fail; the game plays on and saves the field again when it can");
+    controlSequence->log().Write(
+        "save: writes fail; the game plays on and saves the field again when it can");
     if (told_ || !notice) return;
     told_ = true;
     shownFor_ = 0;

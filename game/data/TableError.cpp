@@ -25,7 +25,8 @@ std::string Printable(const std::string& message) {
 }  // namespace
 
 TableError::TableError(std::string file, int line, int column, std::string message)
-    : std::runtime_error(Printable(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message)),
+    : std::runtime_error(Printable(file + ":" + std::to_string(line) + ":" +
+                                   std::to_string(column) + ": " + message)),
       file_(std::move(file)),
       line_(line),
       column_(column),

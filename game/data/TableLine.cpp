@@ -9,7 +9,9 @@
 namespace wd::game {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 /// Reads a whole decimal integer (optional sign, surrounding white space) into `out`.
 bool ReadInteger(std::string_view text, std::int64_t& out) {
@@ -33,7 +35,8 @@ TableLine::TableLine(std::string file, int number, std::string_view text)
     while (true) {
         size_t comma = text.find(',', start);
         size_t stop = comma == std::string_view::npos ? text.size() : comma;
-        fields_.push_back(Field{std::string(text.substr(start, stop - start)), static_cast<int>(start) + 1});
+        fields_.push_back(
+            Field{std::string(text.substr(start, stop - start)), static_cast<int>(start) + 1});
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -47,7 +50,9 @@ std::vector<TableLine> TableLine::SplitTable(const std::string& file, std::strin
         size_t stop = text.find_first_of("\r\n", start);
         if (stop == std::string_view::npos) stop = text.size();
         lines.emplace_back(file, number++, text.substr(start, stop - start));
-        if (stop < text.size() && text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') ++stop;
+        if (stop < text.size() && text[stop] == '\r' && stop + 1 < text.size() &&
+            text[stop + 1] == '\n')
+            ++stop;
         start = stop + 1;
     }
     return lines;
@@ -57,8 +62,8 @@ void TableLine::RequireFields(int count) const {
     if (fieldCount() < count) {
         const int column = static_cast<int>(text_.size()) + 1;
         throw TableError(file_, number_, column,
-                         "the row has " + std::to_string(fieldCount()) + " fields, " + std::to_string(count) +
-                             " are needed");
+                         "the row has " + std::to_string(fieldCount()) + " fields, " +
+                             std::to_string(count) + " are needed");
     }
 }
 
@@ -66,7 +71,8 @@ int TableLine::Integer(int i, const char* what) const {
     const std::string& text = field(i).text;
     if (text.empty()) return 0;
     std::int64_t value = 0;
-    if (!ReadInteger(text, value) || !FitsInt(value)) Fail(i, std::string(what) + " \"" + text + "\" is not a whole number");
+    if (!ReadInteger(text, value) || !FitsInt(value))
+        Fail(i, std::string(what) + " \"" + text + "\" is not a whole number");
     return static_cast<int>(value);
 }
 
@@ -78,12 +84,20 @@ int TableLine::ShortTime(int i, const char* what) const {
         Fail(i, std::string(what) + " \"" + text + "\" is not a number followed by a unit");
     std::int64_t unit = 1;
     switch (text.back()) {
-        case 'd': unit = 86400; break;
-        case 'h': unit = 3600; break;
-        case 'm': unit = 60; break;
-        default: break;
+        case 'd':
+            unit = 86400;
+            break;
+        case 'h':
+            unit = 3600;
+            break;
+        case 'm':
+            unit = 60;
+            break;
+        default:
+            break;
     }
-    if (!FitsInt(n) || !FitsInt(n * unit)) Fail(i, std::string(what) + " \"" + text + "\" is too long a time");
+    if (!FitsInt(n) || !FitsInt(n * unit))
+        Fail(i, std::string(what) + " \"" + text + "\" is too long a time");
     return static_cast<int>(n * unit);
 }
 

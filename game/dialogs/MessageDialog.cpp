@@ -37,11 +37,13 @@ const char* FollowUpTrigger(KeyType key, bool yes) {
 }
 
 bool GivesUpReward(KeyType key) {
-    return key == KeyType::MovieCancel || key == KeyType::MovieError || key == KeyType::MovieNotReady;
+    return key == KeyType::MovieCancel || key == KeyType::MovieError ||
+           key == KeyType::MovieNotReady;
 }
 
 bool IsHowTo(KeyType key) {
-    return key == KeyType::HowToStart || key == KeyType::HowToBalloon || key == KeyType::HowToCollection;
+    return key == KeyType::HowToStart || key == KeyType::HowToBalloon ||
+           key == KeyType::HowToCollection;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -87,8 +89,9 @@ void MessageDialog::ShowTexts() {
         if (label) label->messageData = &table;
     if (const MessageCell* cell = table.Find(keyType)) {
         const bool ja = table.UseJapanese();
-        const Texts texts = ComposeTexts(ja ? cell->ja1 : cell->en1, ja ? cell->ja2 : cell->en2,
-                                         ja ? cell->ja3 : cell->en3, static_cast<bool>(messageTextSmall));
+        const Texts texts =
+            ComposeTexts(ja ? cell->ja1 : cell->en1, ja ? cell->ja2 : cell->en2,
+                         ja ? cell->ja3 : cell->en3, static_cast<bool>(messageTextSmall));
         if (messageTextSmall) messageTextSmall->SetText(texts.small);
         messageText->SetText(texts.main);
         // A how-to dialog's confirming button starts the game rather than saying OK.
@@ -130,7 +133,8 @@ void MessageDialog::ResetPlayField() {
 void MessageDialog::DispDone(bool yes) {
     const std::string trigger = FollowUpTrigger(keyType, yes);
     if (!trigger.empty() && controlSequence)
-        if (Animator* flow = controlSequence->object().GetComponent<Animator>()) flow->SetTrigger(trigger);
+        if (Animator* flow = controlSequence->object().GetComponent<Animator>())
+            flow->SetTrigger(trigger);
     scene().Destroy(object());
 }
 

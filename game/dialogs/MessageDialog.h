@@ -60,8 +60,8 @@ public:
         std::string main;
         std::string small;
     };
-    static Texts ComposeTexts(const std::string& line1, const std::string& line2, const std::string& line3,
-                              bool withSmall);
+    static Texts ComposeTexts(const std::string& line1, const std::string& line2,
+                              const std::string& line3, bool withSmall);
 
 private:
     /// Reset of the play field: clear the saves, reload the folders, splash, report.

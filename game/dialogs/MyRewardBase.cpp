@@ -11,7 +11,9 @@ void MyRewardBase::SetParentSequence(SequenceReward& state, Animator& flow) {
     parentAnimator_ = &flow;
 }
 
-SequenceReward* MyRewardBase::parentSequence() const { return parentAnimator_ ? parentSequence_ : nullptr; }
+SequenceReward* MyRewardBase::parentSequence() const {
+    return parentAnimator_ ? parentSequence_ : nullptr;
+}
 
 void MyRewardBase::ReportEnd(bool success) {
     SequenceReward* state = parentSequence();

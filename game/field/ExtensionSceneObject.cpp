@@ -40,7 +40,8 @@ void ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(SceneObject& ob
     if (auto* animator = obj.GetComponent<Animator>()) animator->SetEnabled(flag);
     if (auto* source = obj.GetComponent<AudioSource>()) source->SetEnabled(flag);
     if (!flag && obj.GetComponent<ParticleSystem>()) obj.scene().Destroy(obj);
-    for (Transform* child : ChildrenOf(obj)) SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
+    for (Transform* child : ChildrenOf(obj))
+        SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
 }
 
 void ExtensionSceneObject::SetEnableAllAudio(SceneObject& obj, bool flag) {

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenOf.h"
@@ -17,7 +18,6 @@
 #include "game/data/CSVData.h"
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
-#include "engine/platform/PreferenceStore.h"
 #include "game/field/ExtensionSceneObject.h"
 #include "game/field/UniformShuffle.h"
 
@@ -137,7 +137,8 @@ void FolderControl::KeepCharactersBelowTheSafeTop() {
         if (!child->object().GetComponent<Character>()) continue;
         // The highest of its pictures: the body stands above the shadow at its feet.
         float highest = *top;
-        for (const SpriteRenderer* picture : child->object().GetComponentsInChildren<SpriteRenderer>())
+        for (const SpriteRenderer* picture :
+             child->object().GetComponentsInChildren<SpriteRenderer>())
             highest = std::max(highest, picture->bounds().max().y);
         if (highest > *top) child->Translate({0, *top - highest, 0});
     }
@@ -146,8 +147,9 @@ void FolderControl::KeepCharactersBelowTheSafeTop() {
 void FolderControl::RestoreCell(const std::string& text, int slot, Vec3 position) {
     auto ps = std::make_shared<ParamString>();
     if (!ps->String2Param(text, *controlSequence->csvData)) {
-        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) + std::to_string(slot) + " " +
-                                     DebugLog::Excerpt(text) + " does not read back; left off the play field");
+        controlSequence->log().Write("Param" + std::string(FolderTypeName(type)) +
+                                     std::to_string(slot) + " " + DebugLog::Excerpt(text) +
+                                     " does not read back; left off the play field");
         return;
     }
     ps->saveIndex = slot;
@@ -174,7 +176,8 @@ Transform* FolderControl::GetNearestObject(Vec3 p, float maxDistance) const {
 
 void FolderControl::SetStartOrStopChildren(bool flag) {
     const std::vector<Transform*> children = transform().children();
-    for (Transform* child : children) ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
+    for (Transform* child : children)
+        ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(child->object(), flag);
 }
 
 std::vector<int> FolderControl::ShuffledSlots(int n, Random& random) {

@@ -35,11 +35,14 @@ public:
     /// The kind of a folder, of a catalogue row and of a creature record (game/data/FolderType.h).
     using FolderType = game::FolderType;
     static std::string_view FolderTypeName(FolderType type) { return game::FolderTypeName(type); }
-    static std::optional<FolderType> ParseFolderType(std::string_view text) { return game::ParseFolderType(text); }
+    static std::optional<FolderType> ParseFolderType(std::string_view text) {
+        return game::ParseFolderType(text);
+    }
 
     /// How a folder's objects are saved.
     enum class SaveType { None, OverWriteOnly, EnableDelete, NotPutOn, Max };
-    static constexpr EnumNames<SaveType> kSaveTypeNames{{"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
+    static constexpr EnumNames<SaveType> kSaveTypeNames{
+        {"None", "OverWriteOnly", "EnableDelete", "NotPutOn"}};
 
     /// What a folder and the hub ask of the play-field objects they hold. The holdable
     /// objects (HoldAction and its subclasses, game/objects) implement it on their component.
@@ -61,7 +64,8 @@ public:
         /// A character made from a record: the hub hands over the shared record, itself, the
         /// folder it joins and its pattern texture (null: none).
         virtual void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub,
-                                     FolderControl& folder, std::shared_ptr<Texture> patternTex) = 0;
+                                     FolderControl& folder,
+                                     std::shared_ptr<Texture> patternTex) = 0;
         /// Marks a character that came back from the save (its loadedObjFlag).
         virtual void MarkLoaded() = 0;
     };

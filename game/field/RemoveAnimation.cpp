@@ -12,7 +12,8 @@ namespace wd::game {
 
 void RemoveAnimation::RemoveWithAnimation() {
     if (ControlSequence* hub = controlSequence.Get())
-        if (FolderControl* parking = hub->removeTemporaryFolder()) transform().SetParent(&parking->transform(), true);
+        if (FolderControl* parking = hub->removeTemporaryFolder())
+            transform().SetParent(&parking->transform(), true);
     Rigidbody2D& body = object().AddComponent<Rigidbody2D>();
     Random& random = engine().random();
     const float speed = random.Range(kSpeedMin, kSpeedMax);

@@ -16,7 +16,8 @@ namespace wd::game {
 void ScreenOutside::Tick() {
     if (!holdAction_) {
         holdAction_ = object().GetComponent<HoldAction>();
-        if (holdAction_ && holdAction_->spriteRenderer) size_ = holdAction_->spriteRenderer->bounds().size;
+        if (holdAction_ && holdAction_->spriteRenderer)
+            size_ = holdAction_->spriteRenderer->bounds().size;
     }
     const Vec3 world = transform().position();
     Vec2 p = world.xy();
@@ -42,7 +43,8 @@ void ScreenOutside::Tick() {
         case OutType::RightToDestroy:
             if (IsOut(p, low, high, half.x, half.y)) LeaveScreen();
             break;
-        default: break;
+        default:
+            break;
     }
     if (p != world.xy()) transform().SetPosition({p.x, p.y, world.z});
 }
@@ -62,7 +64,8 @@ Rect ScreenOutside::KeptWithin() const {
             std::max(0.0f, high.y - low.y - 2 * half.y)};
 }
 
-void ScreenOutside::Wrap(float& p, float low, float high, float half, float& reverseTime, float dt) const {
+void ScreenOutside::Wrap(float& p, float low, float high, float half, float& reverseTime,
+                         float dt) const {
     if (reverseTime > 0) {
         reverseTime -= dt;
         return;

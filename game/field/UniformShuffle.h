@@ -10,7 +10,8 @@ namespace wd::game {
 template <class Sequence>
 void UniformShuffle(Sequence& items, Random& random) {
     for (int i = static_cast<int>(items.size()) - 1; i > 0; --i)
-        std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(random.Range(0, i + 1))]);
+        std::swap(items[static_cast<size_t>(i)],
+                  items[static_cast<size_t>(random.Range(0, i + 1))]);
 }
 
 }  // namespace wd::game

@@ -39,10 +39,17 @@ void MyInput::ReadTouches(const Input& input) {
         const std::string fingerId = std::to_string(touch.fingerId);
         switch (touch.phase) {
             case Touch::Phase::Ended:
-            case Touch::Phase::Canceled: UpdateTouchEnded(fingerId); break;
-            case Touch::Phase::Moved: UpdateTouchMoved(fingerId, tapPoint, UiTook(touch.fingerId)); break;
-            case Touch::Phase::Began: UpdateTouchBegan(fingerId, tapPoint, UiTook(touch.fingerId)); break;
-            default: break;
+            case Touch::Phase::Canceled:
+                UpdateTouchEnded(fingerId);
+                break;
+            case Touch::Phase::Moved:
+                UpdateTouchMoved(fingerId, tapPoint, UiTook(touch.fingerId));
+                break;
+            case Touch::Phase::Began:
+                UpdateTouchBegan(fingerId, tapPoint, UiTook(touch.fingerId));
+                break;
+            default:
+                break;
         }
     }
 }
@@ -79,7 +86,8 @@ bool MyInput::UiTook(int pointer) const {
 }
 
 Vec2 MyInput::GetTappedPosition(Vec2 screenPosition) const {
-    if (const Camera* camera = Camera::Main(engine())) return camera->ScreenToWorldPoint(Vec3(screenPosition, 0)).xy();
+    if (const Camera* camera = Camera::Main(engine()))
+        return camera->ScreenToWorldPoint(Vec3(screenPosition, 0)).xy();
     // A scene without a camera component sees the world through the app's main view.
     const Camera2D* view = engine().services().Find<Camera2D>();
     return view ? view->ScreenToWorld(screenPosition) : Camera2D().ScreenToWorld(screenPosition);
@@ -118,7 +126,8 @@ void MyInput::UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint, bool 
     seen->second = now;
     if (!pause)
         if (HoldAction* hold = HeldBy(fingerId))
-            hold->transform().SetPosition({tapPoint.x + hold->holdOffset.x, tapPoint.y + hold->holdOffset.y, 0});
+            hold->transform().SetPosition(
+                {tapPoint.x + hold->holdOffset.x, tapPoint.y + hold->holdOffset.y, 0});
     routineFlags[fingerId] = (now - previous).Length() > kDragDistance;
 }
 
@@ -132,7 +141,8 @@ void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     }
     holdDic[fingerId] = Ref<SceneObject>();
     TouchSoundPlay(AudioType::TouchEnded);
-    if (auto routine = routineArray.find(fingerId); routine != routineArray.end()) routine->second.Stop();
+    if (auto routine = routineArray.find(fingerId); routine != routineArray.end())
+        routine->second.Stop();
 }
 
 void MyInput::GiveBack(HoldAction& hold) {

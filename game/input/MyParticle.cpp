@@ -20,7 +20,8 @@ SceneObject* MyParticle::AddParticle(SceneObject& targetObj, ParticleType partic
     return &effect;
 }
 
-SceneObject* MyParticle::AddLiquidParticle(SceneObject& targetObj, std::shared_ptr<Texture> texture) {
+SceneObject* MyParticle::AddLiquidParticle(SceneObject& targetObj,
+                                           std::shared_ptr<Texture> texture) {
     SceneObject* splash = AddParticle(targetObj, ParticleType::Liquid);
     SpriteRenderer* renderer = splash ? splash->GetComponent<SpriteRenderer>() : nullptr;
     // Without a shared material the renderer copies the Renderer's; a run without one
@@ -45,7 +46,8 @@ void MyParticle::AddLiquidParticleFromReset() {
     std::shared_ptr<Texture> texture;
     const std::shared_ptr<const CSVCell> cell = hub->csvData->defaultNeko();
     const FolderControl* cats = hub->GetFolder(FolderControl::FolderType::Neko);
-    if (cell && cats && cell->pattern >= 0 && cell->pattern < static_cast<int>(cats->textureArray.size()))
+    if (cell && cats && cell->pattern >= 0 &&
+        cell->pattern < static_cast<int>(cats->textureArray.size()))
         texture = cats->textureArray[static_cast<size_t>(cell->pattern)];
     FolderControl* parking = hub->removeTemporaryFolder();
     SceneObject& anchor = scene().CreateObject("ResetSplash");

@@ -9,15 +9,21 @@
 namespace wd::game {
 namespace {
 
-std::string Key(MySoundSettings::KeyType key) { return std::string(MySoundSettings::kKeyTypeNames.Name(key)); }
+std::string Key(MySoundSettings::KeyType key) {
+    return std::string(MySoundSettings::kKeyTypeNames.Name(key));
+}
 
 }  // namespace
 
 void MySoundSettings::Prepare() { Apply(); }
 
-PreferenceStore& MySoundSettings::prefs() const { return *engine().services().Find<PreferenceStore>(); }
+PreferenceStore& MySoundSettings::prefs() const {
+    return *engine().services().Find<PreferenceStore>();
+}
 
-bool MySoundSettings::IsOn(KeyType key) const { return !prefs().HasKey(Key(key)) || prefs().GetInt(Key(key)) != 0; }
+bool MySoundSettings::IsOn(KeyType key) const {
+    return !prefs().HasKey(Key(key)) || prefs().GetInt(Key(key)) != 0;
+}
 
 void MySoundSettings::Toggle(KeyType key) {
     prefs().SetInt(Key(key), IsOn(key) ? 0 : 1);

@@ -14,7 +14,9 @@ void SoundToggle::Press() {
 void SoundToggle::ShowSetting() {
     if (!settings || !label) return;
     const bool on = settings->IsOn(setting);
-    label->SetText(FirstLine(name) + ": " + FirstLine(on ? MessageCell::KeyType::SettingsOn : MessageCell::KeyType::SettingsOff));
+    label->SetText(
+        FirstLine(name) + ": " +
+        FirstLine(on ? MessageCell::KeyType::SettingsOn : MessageCell::KeyType::SettingsOff));
 }
 
 }  // namespace wd::game

@@ -11,11 +11,15 @@ void AccessoryAction::Setup() {
     CharaAction::Setup();
     if (!spriteRenderer || !controlSequence || !param || param->index != 0) return;
     const FolderControl* folder = controlSequence->GetFolder(param->type);
-    if (!folder || param->pattern < 0 || param->pattern >= static_cast<int>(folder->textureArray.size())) return;
-    const std::shared_ptr<Texture>& texture = folder->textureArray[static_cast<size_t>(param->pattern)];
+    if (!folder || param->pattern < 0 ||
+        param->pattern >= static_cast<int>(folder->textureArray.size()))
+        return;
+    const std::shared_ptr<Texture>& texture =
+        folder->textureArray[static_cast<size_t>(param->pattern)];
     if (!texture) return;
     spriteRenderer->SetSprite(std::make_shared<const Sprite>(
-        texture, PixelRect{0, 0, texture->Width(), texture->Height()}, Vec2{0.5f, 0.5f}, kPatternPixelsPerUnit));
+        texture, PixelRect{0, 0, texture->Width(), texture->Height()}, Vec2{0.5f, 0.5f},
+        kPatternPixelsPerUnit));
 }
 
 }  // namespace wd::game

@@ -36,20 +36,30 @@ struct Seating {
 
 Seating SeatingFor(int n) {
     switch (n) {
-        case 1: return {0.0f, kPi / 2, 0.0f};
-        case 2: return {0.2f, 0.0f, 0.0f};
-        case 3: return {0.25f, kPi / 2, -0.03f};
-        case 4: return {0.5f, kPi / 2, 0.0f};
-        case 5: return {0.3f, kPi / 2, -0.03f};
-        default: return {0.5f, kPi / 2, 0.0f};
+        case 1:
+            return {0.0f, kPi / 2, 0.0f};
+        case 2:
+            return {0.2f, 0.0f, 0.0f};
+        case 3:
+            return {0.25f, kPi / 2, -0.03f};
+        case 4:
+            return {0.5f, kPi / 2, 0.0f};
+        case 5:
+            return {0.3f, kPi / 2, -0.03f};
+        default:
+            return {0.5f, kPi / 2, 0.0f};
     }
 }
 
-Vec3 BoundsSize(const SpriteRenderer* renderer) { return renderer ? renderer->bounds().size : Vec3{}; }
+Vec3 BoundsSize(const SpriteRenderer* renderer) {
+    return renderer ? renderer->bounds().size : Vec3{};
+}
 
 }  // namespace
 
-bool BalloonAction::isExistMovieRewardObj() const { return optionObj(OptionObjType::MovieReward) != nullptr; }
+bool BalloonAction::isExistMovieRewardObj() const {
+    return optionObj(OptionObjType::MovieReward) != nullptr;
+}
 
 void BalloonAction::Setup() {
     HoldAction::Setup();
@@ -82,7 +92,8 @@ void BalloonAction::KeepMarksOnScreen() {
     // flies that much lower, carrying its marks and passengers alike. Checked every frame, as
     // a mark's own animation may swell it.
     for (const Ref<SceneObject>& mark : optionObj_) {
-        const SpriteRenderer* picture = mark ? ExtensionSceneObject::GetFirstSpriteRenderer(*mark) : nullptr;
+        const SpriteRenderer* picture =
+            mark ? ExtensionSceneObject::GetFirstSpriteRenderer(*mark) : nullptr;
         if (!picture) continue;
         const float over = picture->bounds().max().y - GlobalParam::limits().limit2.y;
         if (over > 0) transform().Translate({0, -over, 0});
@@ -113,7 +124,8 @@ int BalloonAction::SetStartPosition(int prePattern) {
     if (flipFlag_) {
         add.x = -add.x;
         x = limits.limit1.x - r * scale.x;
-        if (auto* edges = object().GetComponent<ScreenOutside>()) edges->type = ScreenOutside::OutType::RightToDestroy;
+        if (auto* edges = object().GetComponent<ScreenOutside>())
+            edges->type = ScreenOutside::OutType::RightToDestroy;
     }
     float y = (limits.limit1.y + limits.limit2.y) / 2;
     if (a % 3 == 0) y = limits.limit1.y + r * upDownMargin_ * scale.y;
@@ -151,7 +163,8 @@ void BalloonAction::Burst() {
         SavePassenger(*passenger);
         passenger->StartMoving();
         if (!passenger->restoreColliFlag) continue;
-        if (auto* collider = passenger->object().GetComponent<Collider2D>()) restoreColliArray_.emplace_back(collider);
+        if (auto* collider = passenger->object().GetComponent<Collider2D>())
+            restoreColliArray_.emplace_back(collider);
     }
     if (breakSound) breakSound->Play();
     if (catAppearSound) catAppearSound->Play();
@@ -163,9 +176,12 @@ void BalloonAction::GreetIfNewKind(CharaAction& passenger, const MySaveData& sav
     const ParamString& record = *passenger.param;
     // Kinds outside the collection are never "new" to it, nor those the player started with;
     // two of one new kind in one balloon greet once, as the first one's count is already stored.
-    if (!newKindMoment || !controlSequence || !record.csvCell || !record.csvCell->isCollection()) return;
-    if (controlSequence->csvData && controlSequence->csvData->isStartingKind(*record.csvCell)) return;
-    if (save.GetCollectionCount(record) == 0) NewKindMoment::Show(*newKindMoment, passenger.object(), *controlSequence);
+    if (!newKindMoment || !controlSequence || !record.csvCell || !record.csvCell->isCollection())
+        return;
+    if (controlSequence->csvData && controlSequence->csvData->isStartingKind(*record.csvCell))
+        return;
+    if (save.GetCollectionCount(record) == 0)
+        NewKindMoment::Show(*newKindMoment, passenger.object(), *controlSequence);
 }
 
 void BalloonAction::SavePassenger(CharaAction& passenger) {
@@ -184,7 +200,8 @@ void BalloonAction::RemoveStart() {
     HoldAction::RemoveStart();
     for (const Ref<SceneObject>& mark : optionObj_)
         if (mark)
-            if (auto* markAnimator = mark->GetComponent<Animator>()) markAnimator->SetTrigger("Remove");
+            if (auto* markAnimator = mark->GetComponent<Animator>())
+                markAnimator->SetTrigger("Remove");
     for (CharaAction* passenger : GetNekoArray()) {
         if (passenger->anim) passenger->anim->SetEnabled(true);
         passenger->RemoveStart();
@@ -228,7 +245,8 @@ std::vector<Vec3> BalloonAction::GetNekoPosition(BalloonType balloonType) const 
     const float r = seating.radius * size.x;
     const float yo = seating.heightOffset * size.y;
     for (int i = 0; i < n; ++i) {
-        const float angle = seating.startAngle + 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        const float angle =
+            seating.startAngle + 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         seats.emplace_back(r * std::cos(angle), yo + r * std::sin(angle), 0.0f);
     }
     return seats;

@@ -27,7 +27,9 @@ class CharaAction;
 class MySaveData;
 class ParamString;
 
-class BalloonAction : public HoldAction, public ControlSequence::RewardBalloon, public AnimationEventReceiver {
+class BalloonAction : public HoldAction,
+                      public ControlSequence::RewardBalloon,
+                      public AnimationEventReceiver {
 public:
     /// The kind of balloon: how many passengers, of which kind, at which size.
     enum class BalloonType { Normal, Tora, Big, Accessory, Item, Max };
@@ -53,17 +55,28 @@ public:
     Ref<AudioSource> catAppearSound;
     /// The record of the balloon's own catalogue row, counted when it bursts.
     std::shared_ptr<ParamString> balloonParam;
-    /// Shown over a passenger whose kind is met for the first time (NewKindMoment); none: not shown.
+    /// Shown over a passenger whose kind is met for the first time (NewKindMoment); none: not
+    /// shown.
     TemplateRef newKindMoment;
 
-    bool collectionNewFlag() const { return optionFlag[static_cast<int>(OptionObjType::CollectionNew)]; }
-    void SetCollectionNewFlag(bool value) { optionFlag[static_cast<int>(OptionObjType::CollectionNew)] = value; }
-    bool movieRewardFlag() const { return optionFlag[static_cast<int>(OptionObjType::MovieReward)]; }
-    void SetMovieRewardFlag(bool value) { optionFlag[static_cast<int>(OptionObjType::MovieReward)] = value; }
+    bool collectionNewFlag() const {
+        return optionFlag[static_cast<int>(OptionObjType::CollectionNew)];
+    }
+    void SetCollectionNewFlag(bool value) {
+        optionFlag[static_cast<int>(OptionObjType::CollectionNew)] = value;
+    }
+    bool movieRewardFlag() const {
+        return optionFlag[static_cast<int>(OptionObjType::MovieReward)];
+    }
+    void SetMovieRewardFlag(bool value) {
+        optionFlag[static_cast<int>(OptionObjType::MovieReward)] = value;
+    }
     /// Whether the rewarded-video mark is there (made and not yet removed).
     bool isExistMovieRewardObj() const;
     /// The mark of that type, or null.
-    SceneObject* optionObj(OptionObjType type) const { return optionObj_[static_cast<size_t>(type)].Get(); }
+    SceneObject* optionObj(OptionObjType type) const {
+        return optionObj_[static_cast<size_t>(type)].Get();
+    }
 
     /// The holdable Setup, then the marks of optionFlag.
     void Setup() override;

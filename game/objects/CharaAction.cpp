@@ -53,7 +53,8 @@ void CharaAction::RemoveStart() {
     HoldAction::RemoveStart();
     // A passenger was never saved: its slot, if any, belongs to someone else.
     if (anim && anim->GetBool("InBalloon")) return;
-    if (param && controlSequence && controlSequence->saveData) controlSequence->saveData->DeleteNekoData(*param);
+    if (param && controlSequence && controlSequence->saveData)
+        controlSequence->saveData->DeleteNekoData(*param);
 }
 
 void CharaAction::TouchObjectBegan() {
@@ -84,7 +85,9 @@ void CharaAction::StopMoving() {
 }
 
 void CharaAction::SetCollectionMode(bool flag) {
-    if (rigid) rigid->SetBodyType(flag ? Rigidbody2D::BodyType::Kinematic : Rigidbody2D::BodyType::Dynamic);
+    if (rigid)
+        rigid->SetBodyType(flag ? Rigidbody2D::BodyType::Kinematic
+                                : Rigidbody2D::BodyType::Dynamic);
     if (auto* collider = object().GetComponent<Collider2D>()) collider->SetEnabled(!flag);
     if (auto* edges = object().GetComponent<ScreenOutside>()) edges->SetEnabled(!flag);
 }
@@ -96,8 +99,8 @@ Material* CharaAction::material() const {
     return &renderer->material();
 }
 
-void CharaAction::JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub, FolderControl& folder,
-                                  std::shared_ptr<Texture> pattern) {
+void CharaAction::JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub,
+                                  FolderControl& folder, std::shared_ptr<Texture> pattern) {
     param = std::move(record);
     controlSequence = &hub;
     patternTex = std::move(pattern);

@@ -72,8 +72,8 @@ public:
 
     // What the folders and the hub ask of a character.
     ParamString* characterRecord() override { return param.get(); }
-    void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub, FolderControl& folder,
-                         std::shared_ptr<Texture> pattern) override;
+    void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& hub,
+                         FolderControl& folder, std::shared_ptr<Texture> pattern) override;
     void MarkLoaded() override { loadedObjFlag = true; }
 
     /// True while riding a balloon.

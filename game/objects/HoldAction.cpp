@@ -23,7 +23,8 @@ void HoldAction::Setup() {
 
 void HoldAction::Tick() {
     prevPositions_.push_back(transform().position());
-    if (static_cast<int>(prevPositions_.size()) > maxCount_) prevPositions_.erase(prevPositions_.begin());
+    if (static_cast<int>(prevPositions_.size()) > maxCount_)
+        prevPositions_.erase(prevPositions_.begin());
 }
 
 void HoldAction::TouchObjectBegan() {
@@ -40,7 +41,8 @@ void HoldAction::TouchObjectEnded() {
     // The average of the per-frame movements, over the frames that moved at all.
     Vec2 sum;
     int counted = 0;
-    for (size_t i = 0; i + 1 < static_cast<size_t>(maxCount_) && i + 1 < prevPositions_.size(); ++i) {
+    for (size_t i = 0; i + 1 < static_cast<size_t>(maxCount_) && i + 1 < prevPositions_.size();
+         ++i) {
         const Vec3 d = prevPositions_[i + 1] - prevPositions_[i];
         if (d.Length() <= 0) continue;
         sum += d.xy();

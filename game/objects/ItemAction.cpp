@@ -16,7 +16,8 @@ void ItemAction::TouchObjectEnded() {
     CharaAction::TouchObjectEnded();
     if (anim) anim->SetTrigger("Jump");
     SetCollectionMode(true);
-    if (param && controlSequence && controlSequence->saveData) controlSequence->saveData->DeleteNekoData(*param);
+    if (param && controlSequence && controlSequence->saveData)
+        controlSequence->saveData->DeleteNekoData(*param);
 }
 
 void ItemAction::StartMoving() {

@@ -24,7 +24,8 @@ namespace {
 std::shared_ptr<const CSVCell> ReferenceKind(const CharaAction& item, CSVData& catalogue) {
     if (item.refNekoCell) return item.refNekoCell;
     if (!item.param) return nullptr;
-    const std::vector<std::string>* unlocked = catalogue.dataForUnlock.Find(FolderControl::FolderType::Neko);
+    const std::vector<std::string>* unlocked =
+        catalogue.dataForUnlock.Find(FolderControl::FolderType::Neko);
     if (!unlocked) return nullptr;
     for (const std::string& id : *unlocked) {
         const std::shared_ptr<const CSVCell>& row = *catalogue.dataForDic.Find(id);

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/ControlSequence.h"
 #include "game/control/GlobalParam.h"
-#include "game/field/ScreenOutside.h"
 #include "game/data/ParamString.h"
+#include "game/field/ScreenOutside.h"
 #include "game/input/MyInput.h"
 
 namespace wd::game {
@@ -67,12 +67,14 @@ int NekoAction::ChooseHeading(Vec3 p) {
     Vec3 finger;
     if (comeClose && !nowJumping && NearestFinger(p, finger) && !(finger == p)) {
         // Pushed or dragged since the last frame, or already close: stay put.
-        if ((p - targetPosition_).Length() > targetLength_ || Vec2::Distance(p.xy(), finger.xy()) < stopRadius_)
+        if ((p - targetPosition_).Length() > targetLength_ ||
+            Vec2::Distance(p.xy(), finger.xy()) < stopRadius_)
             return kStand;
         return HeadingOf(finger.y - p.y, finger.x - p.x);
     }
     if (comeClose && !nowJumping && controlSequence)
-        if (FolderControl* animals = controlSequence->GetFolder(FolderControl::FolderType::OtherAnimal))
+        if (FolderControl* animals =
+                controlSequence->GetFolder(FolderControl::FolderType::OtherAnimal))
             if (Transform* other = animals->GetNearestObject(p, toraRadius_)) {
                 const Vec3 o = other->position();
                 preDir_ = (o.x != p.x || o.y != p.y) ? HeadingOf(p.y - o.y, p.x - o.x) : 0;
@@ -123,7 +125,8 @@ Rect NekoAction::WalkArea() const {
         for (const Ref<RectTransform>& keepOut : controlSequence->creaturesKeepClearOf)
             if (keepOut) top = std::min(top, keepOut->WorldRect().y - frame.y);
     const float bottom = kept.y + margin;
-    return {kept.x + margin, bottom, std::max(0.0f, kept.width - 2 * margin), std::max(0.0f, top - bottom)};
+    return {kept.x + margin, bottom, std::max(0.0f, kept.width - 2 * margin),
+            std::max(0.0f, top - bottom)};
 }
 
 void NekoAction::TouchObjectEnded() {

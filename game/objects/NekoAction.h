@@ -2,8 +2,8 @@
 // A creature that walks about on its own: cats and the other animals. It wanders, turning a
 // little at each new choice of direction, and turns back into the meadow when it comes
 // near the edge it is kept within or up to the corner buttons; with comeClose it walks to
-// the nearest finger and stands near it, and keeps away from other animals. Its picture faces the way it walks
-// (mirrored for the rightward directions), and a throw sets the way it wanders on.
+// the nearest finger and stands near it, and keeps away from other animals. Its picture faces the
+// way it walks (mirrored for the rightward directions), and a throw sets the way it wanders on.
 #include <string>
 
 #include "engine/anim/AnimationEventReceiver.h"

@@ -17,9 +17,9 @@ std::optional<Options> Parse(std::vector<std::string> args, std::string& error) 
 
 TEST(OptionsTest, EveryOptionIsRead) {
     std::string error;
-    auto o = Parse({"--save-dir", "/tmp/s", "--headless", "--frames", "120", "--script", "a.txt", "--seed", "7",
-                    "--lang", "ja", "--screen", "1080x1920", "--safe-area", "0,0,1080,1800", "--skip-boot",
-                    "--mouse", "--print-prefs"},
+    auto o = Parse({"--save-dir", "/tmp/s", "--headless", "--frames", "120", "--script", "a.txt",
+                    "--seed", "7", "--lang", "ja", "--screen", "1080x1920", "--safe-area",
+                    "0,0,1080,1800", "--skip-boot", "--mouse", "--print-prefs"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->saveDir, "/tmp/s");
@@ -37,7 +37,8 @@ TEST(OptionsTest, EveryOptionIsRead) {
 
 TEST(OptionsTest, ValuesMayFollowAnEqualsSign) {
     std::string error;
-    auto o = Parse({"--frames=30", "--screen=720x1280", "--seed", "18446744073709551615", "--version"}, error);
+    auto o = Parse(
+        {"--frames=30", "--screen=720x1280", "--seed", "18446744073709551615", "--version"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->screenWidth, 720);
@@ -57,7 +58,8 @@ TEST(OptionsTest, BadOptionsAreRefusedWithTheReason) {
         {{"--screen", "1080"}, "bad value for --screen: 1080"},
         {{"--screen", "0x10"}, "bad value for --screen: 0x10"},
         {{"--safe-area", "0,0,10"}, "bad value for --safe-area: 0,0,10"},
-        {{"--screen", "100x100", "--safe-area", "0,0,200,50"}, "--safe-area lies outside the screen"},
+        {{"--screen", "100x100", "--safe-area", "0,0,200,50"},
+         "--safe-area lies outside the screen"},
         // Numbers beyond what the option's type holds are refused, not wrapped.
         {{"--frames", "9223372036854775808"}, "bad value for --frames: 9223372036854775808"},
         {{"--seed", "18446744073709551616"}, "bad value for --seed: 18446744073709551616"},

@@ -11,7 +11,9 @@ using Kind = ScriptCommand::Kind;
 
 TEST(ScriptAidsParseTest, TheModifierAndTheAdNetworkTakeOneKnownWord) {
     ScriptError error;
-    auto commands = ParseScript("modifier down\nmodifier up\nad-network no-fill\nad-network fail-next\nad-network fill\n", error);
+    auto commands = ParseScript(
+        "modifier down\nmodifier up\nad-network no-fill\nad-network fail-next\nad-network fill\n",
+        error);
     ASSERT_TRUE(commands) << error.line << ": " << error.message;
     ASSERT_EQ(commands->size(), 5u);
     EXPECT_EQ((*commands)[0].kind, Kind::Modifier);

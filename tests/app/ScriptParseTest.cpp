@@ -25,9 +25,9 @@ TEST(ScriptParseTest, EveryCommandReadsItsWordAndNumbers) {
     ScriptError error;
     auto commands = ParseScript(script, error);
     ASSERT_TRUE(commands) << error.line << ": " << error.message;
-    const Kind kinds[] = {Kind::Wait,       Kind::Frames,     Kind::Touch,     Kind::Tap,
-                          Kind::Drag,       Kind::WaitFor,    Kind::TapObject, Kind::DragObject,
-                          Kind::Press,      Kind::Screenshot, Kind::PrintPrefs, Kind::PrintScene,
+    const Kind kinds[] = {Kind::Wait,      Kind::Frames,     Kind::Touch,      Kind::Tap,
+                          Kind::Drag,      Kind::WaitFor,    Kind::TapObject,  Kind::DragObject,
+                          Kind::Press,     Kind::Screenshot, Kind::PrintPrefs, Kind::PrintScene,
                           Kind::PrintState};
     ASSERT_EQ(commands->size(), std::size(kinds));
     for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ((*commands)[i].kind, kinds[i]) << i;

@@ -54,14 +54,10 @@ protected:
     /// The installed game on the display, from the title, with any further options.
     std::unique_ptr<Process> StartGame(const std::vector<std::string>& options = {}) const {
         std::vector<std::string> argv = {Binary().string(), "--save-dir", save_.string(),
-                                         "--skip-boot", "--seed", "3"};
+                                         "--skip-boot",     "--seed",     "3"};
         argv.insert(argv.end(), options.begin(), options.end());
-        return std::make_unique<Process>(ProcessSpec{
-            argv,
-            Env(),
-            work_.Path(),
-            work_ / "out.txt",
-            work_ / "err.txt"});
+        return std::make_unique<Process>(
+            ProcessSpec{argv, Env(), work_.Path(), work_ / "out.txt", work_ / "err.txt"});
     }
 
     std::string Xdotool(std::vector<std::string> args, double seconds = 15) const {

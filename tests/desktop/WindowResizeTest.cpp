@@ -3,7 +3,6 @@
 // fitted the new size, and the picture in the window has the corner buttons where the game
 // lays them out for that size, below the notch, in the window's corners.
 #include "tests/desktop/RealWindow.h"
-
 #include "tests/scenarios/GameRun.h"
 #include "tests/scenarios/Picture.h"
 
@@ -58,10 +57,10 @@ protected:
     /// middles' pixels, 1 when the sizes differ.
     static double CornerDifference(const Picture& seen, const Picture& expected) {
         const int top = kNotch + kButtonInset, right = expected.width() - kButtonInset;
-        return std::max(seen.DifferingShare(expected, kButtonInset, top, kButtonInset + kButtonInner,
-                                            top + kButtonInner),
-                        seen.DifferingShare(expected, right - kButtonInner, top, right,
-                                            top + kButtonInner));
+        return std::max(
+            seen.DifferingShare(expected, kButtonInset, top, kButtonInset + kButtonInner,
+                                top + kButtonInner),
+            seen.DifferingShare(expected, right - kButtonInner, top, right, top + kButtonInner));
     }
 
     /// Captures the window until its corners match (at most 10 s): a balloon drifting past

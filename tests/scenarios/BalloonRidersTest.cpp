@@ -58,9 +58,12 @@ TEST(BalloonRiders, EveryRiderDrawsInFrontOfItsBalloonAndEveryMarkIsInSight) {
                 // Within half a pixel: a mark's throb swells it after its balloon's Tick, which
                 // catches up in the next frame.
                 constexpr float kHalfPixel = 0.01f;
-                const Bounds bounds = game::ExtensionSceneObject::GetFirstSpriteRenderer(*mark)->bounds();
-                EXPECT_LE(bounds.max().y, limits.limit2.y + kHalfPixel) << mark->name() << " above the screen";
-                EXPECT_GE(bounds.min().y, limits.limit1.y - kHalfPixel) << mark->name() << " below the screen";
+                const Bounds bounds =
+                    game::ExtensionSceneObject::GetFirstSpriteRenderer(*mark)->bounds();
+                EXPECT_LE(bounds.max().y, limits.limit2.y + kHalfPixel)
+                    << mark->name() << " above the screen";
+                EXPECT_GE(bounds.min().y, limits.limit1.y - kHalfPixel)
+                    << mark->name() << " below the screen";
             }
             return false;
         });

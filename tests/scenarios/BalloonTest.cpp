@@ -45,7 +45,8 @@ TEST(Balloon, TappedItBurstsCountsItsPassengersAndTheyComeBackNextLaunch) {
     for (size_t slot = 3; slot < 3 + riders; ++slot) {
         const std::string key = "ParamNeko" + std::to_string(slot);
         ASSERT_TRUE(run.prefs.count(key)) << key;
-        EXPECT_TRUE(std::regex_match(run.prefs[key], std::regex("neko_[a-z_]+,(0\\.5|0\\.75),(1|1\\.2),0,0,0")))
+        EXPECT_TRUE(std::regex_match(run.prefs[key],
+                                     std::regex("neko_[a-z_]+,(0\\.5|0\\.75),(1|1\\.2),0,0,0")))
             << key << "=" << run.prefs[key];
         ++expectedCounts["GetCount" + KindOf(run.prefs[key])];
     }
@@ -84,7 +85,8 @@ TEST(Balloon, TheFirstComesTwoSecondsAfterTheFieldThenOneEveryTenSeconds) {
     game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
     // From the start button: a look shortly before and shortly after each expected launch.
     std::ostringstream script;
-    script << "wait-for StartButton 2\npress StartButton\nwait 1.8\nprint-scene\nwait 0.4\nprint-scene\n";
+    script << "wait-for StartButton 2\npress StartButton\nwait 1.8\nprint-scene\nwait "
+              "0.4\nprint-scene\n";
     constexpr int kLaunches = 7;
     for (int i = 1; i < kLaunches; ++i) script << "wait 9.6\nprint-scene\nwait 0.4\nprint-scene\n";
     GameResult run = game.RunScript(script.str(), {"--skip-boot", "--seed", "5"});
@@ -120,7 +122,8 @@ TEST(Balloon, TheFirstComesTwoSecondsAfterTheFieldThenOneEveryTenSeconds) {
     EXPECT_TRUE(item.count(kinds[itemAt])) << "no item balloon closing the first batch";
     for (size_t i = 1; i < itemAt; ++i) EXPECT_FALSE(item.count(kinds[i])) << kinds[i];
     if (itemAt + 1 < kinds.size()) {
-        EXPECT_TRUE(normal.count(kinds[itemAt + 1])) << "the next batch starts with " << kinds[itemAt + 1];
+        EXPECT_TRUE(normal.count(kinds[itemAt + 1]))
+            << "the next batch starts with " << kinds[itemAt + 1];
     }
 }
 

@@ -36,11 +36,14 @@ TEST(Collection, KeysSpentUnlockAKindAndTheNextBalloonBringsItInEverySeat) {
     game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
     GameResult run = game.RunScript(
         "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\nwait 0.5\n"
-        "press Cell" + kLocked + "\nwait 0.5\nprint-state\n"
-        "press KeyButton\nwait 0.5\nprint-state\nprint-prefs\n"
-        "press KeyButton\nwait 1\nprint-state\nprint-prefs\n"
-        "press BackButton\nwait 0.5\nprint-state\n"
-        "wait-for Balloon/* 5\nprint-scene\nwait 3\ntap-object Balloon/*\nwait 1\nprint-prefs\n",
+        "press Cell" +
+            kLocked +
+            "\nwait 0.5\nprint-state\n"
+            "press KeyButton\nwait 0.5\nprint-state\nprint-prefs\n"
+            "press KeyButton\nwait 1\nprint-state\nprint-prefs\n"
+            "press BackButton\nwait 0.5\nprint-state\n"
+            "wait-for Balloon/* 5\nprint-scene\nwait 3\ntap-object Balloon/*\nwait "
+            "1\nprint-prefs\n",
         {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The lock panel stays open until the last key asked for is spent.
@@ -74,12 +77,18 @@ Panels ShootPanels(const GameRun& game, const std::string& lang) {
     const std::string detail = (dir / ("detail_" + lang + ".png")).string();
     const std::string lock = (dir / ("lock_" + lang + ".png")).string();
     // The background around a panel closes it: tapped near the bottom edge, below the card.
-    GameResult run = game.RunScript("wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\n"
-                                    "wait 0.5\nscreenshot " + list + "\n"
-                                    "press Cellneko_orange_tabby\nwait 1\nprint-state\nscreenshot " + detail + "\n"
-                                    "tap 135 30\nwait 1\nprint-state\n"
-                                    "press Cell" + kLocked + "\nwait 1\nprint-state\nscreenshot " + lock + "\n",
-                                    {"--skip-boot", "--seed", "3", "--lang", lang});
+    GameResult run = game.RunScript(
+        "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\n"
+        "wait 0.5\nscreenshot " +
+            list +
+            "\n"
+            "press Cellneko_orange_tabby\nwait 1\nprint-state\nscreenshot " +
+            detail +
+            "\n"
+            "tap 135 30\nwait 1\nprint-state\n"
+            "press Cell" +
+            kLocked + "\nwait 1\nprint-state\nscreenshot " + lock + "\n",
+        {"--skip-boot", "--seed", "3", "--lang", lang});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{"Detail", "Collection", "Detail"})) << lang;
     return {Picture::Load(list), Picture::Load(detail), Picture::Load(lock)};
@@ -103,24 +112,29 @@ TEST(Collection, DetailAndLockPanelsInJapaneseAndEnglish) {
         for (const Picture* panel : {&p->detail, &p->lock}) {
             // The screen behind an open panel is dimmed; the card itself is light.
             for (auto [x, y] : {std::pair{135, 20}, std::pair{10, 470}})
-                EXPECT_LT(brightness(panel->At(x, y)), brightness(p->list.At(x, y)) - 100) << x << "," << y;
+                EXPECT_LT(brightness(panel->At(x, y)), brightness(p->list.At(x, y)) - 100)
+                    << x << "," << y;
             EXPECT_GT(brightness(panel->At(40, 200)), 3 * 230) << "no card";
         }
-        EXPECT_GT(p->lock.DifferingShare(p->detail, 40, 100, 230, 380), 0.05) << "the lock shows the detail";
+        EXPECT_GT(p->lock.DifferingShare(p->detail, 40, 100, 230, 380), 0.05)
+            << "the lock shows the detail";
     }
-    EXPECT_GT(ja.detail.DifferingShare(en.detail, 40, 240, 230, 360), 0.01) << "the detail texts do not follow the language";
-    EXPECT_GT(ja.lock.DifferingShare(en.lock, 40, 240, 230, 290), 0.01) << "the lock texts do not follow the language";
+    EXPECT_GT(ja.detail.DifferingShare(en.detail, 40, 240, 230, 360), 0.01)
+        << "the detail texts do not follow the language";
+    EXPECT_GT(ja.lock.DifferingShare(en.lock, 40, 240, 230, 290), 0.01)
+        << "the lock texts do not follow the language";
     // The header's title is localised as well.
     EXPECT_GT(ja.list.DifferingShare(en.list, 60, 5, 210, 45), 0.01);
 }
 
 TEST(Collection, ItsPanelsHaveAVisibleWayOut) {
     GameRun game;
-    const GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                              "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n"
-                                              "print-state\npress CloseButton\nwait 0.5\nprint-state\npress BackButton\n"
-                                              "wait 0.5\nprint-state\n",
-                                          {"--skip-boot", "--seed", "3"});
+    const GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) +
+            "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n"
+            "print-state\npress CloseButton\nwait 0.5\nprint-state\npress BackButton\n"
+            "wait 0.5\nprint-state\n",
+        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{"Detail", "Collection", "Game"}));
 }

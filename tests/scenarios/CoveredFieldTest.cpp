@@ -27,22 +27,25 @@ void ExpectSameField(const SceneDump& before, const SceneDump& after) {
     for (size_t i = 0; i < was.size(); ++i) {
         EXPECT_EQ(was[i]->name, is[i]->name);
         EXPECT_LT(std::hypot(was[i]->x - is[i]->x, was[i]->y - is[i]->y), 0.01f)
-            << was[i]->name << " moved from (" << was[i]->x << "," << was[i]->y << ") to (" << is[i]->x << ","
-            << is[i]->y << ")";
+            << was[i]->name << " moved from (" << was[i]->x << "," << was[i]->y << ") to ("
+            << is[i]->x << "," << is[i]->y << ")";
     }
 }
 
 /// A first launch up to the play field, with a balloon in flight.
-const std::string kFieldWithBalloon = std::string(kFirstLaunchToField) + "wait-for Balloon/* 5\nwait 1.5\n";
+const std::string kFieldWithBalloon =
+    std::string(kFirstLaunchToField) + "wait-for Balloon/* 5\nwait 1.5\n";
 
 /// With seed 13 the second balloon carries the video mark: a first launch until it is in view.
-const std::string kVideoBalloon = std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
+const std::string kVideoBalloon =
+    std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
 
 /// The new marks the collection clears when a kind's detail is opened, and the sound settings a
 /// press on the settings panel turns: the screens' own doing, not the field's.
 std::map<std::string, std::string> WithoutSeenMarks(std::map<std::string, std::string> prefs) {
     std::erase_if(prefs, [](const auto& entry) {
-        return entry.first.rfind("ShowDetail", 0) == 0 || entry.first == "MusicOn" || entry.first == "EffectsOn";
+        return entry.first.rfind("ShowDetail", 0) == 0 || entry.first == "MusicOn" ||
+               entry.first == "EffectsOn";
     });
     return prefs;
 }
@@ -66,11 +69,14 @@ TEST_P(CoveredField, TakesNoTouchAndHoldsStill) {
     // Drags from a cat, the item and the balloon across the dimmed field, and a while to
     // see whether anything moves on its own.
     const std::string underTheScreen =
-        std::string("print-state\nprint-scene\nprint-prefs\n"
-                    "drag-object Neko/Neko 60 0 0.3\ndrag-object Item/* -60 30 0.3\n"
-                    "touch began 1 20 240\ntouch moved 1 200 240\ntouch ended 1 200 240\n") +
-        (c.balloonInFlight ? "tap-object Balloon/*\n" : "") + "wait 1.5\nprint-scene\nprint-prefs\n";
-    GameResult run = game.RunScript(c.open + underTheScreen, {"--skip-boot", "--seed", std::to_string(c.seed)});
+        std::string(
+            "print-state\nprint-scene\nprint-prefs\n"
+            "drag-object Neko/Neko 60 0 0.3\ndrag-object Item/* -60 30 0.3\n"
+            "touch began 1 20 240\ntouch moved 1 200 240\ntouch ended 1 200 240\n") +
+        (c.balloonInFlight ? "tap-object Balloon/*\n" : "") +
+        "wait 1.5\nprint-scene\nprint-prefs\n";
+    GameResult run =
+        game.RunScript(c.open + underTheScreen, {"--skip-boot", "--seed", std::to_string(c.seed)});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.states, std::vector<std::string>{c.state});
     ASSERT_EQ(run.scenes.size(), 2u);
@@ -85,21 +91,33 @@ TEST_P(CoveredField, TakesNoTouchAndHoldsStill) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, CoveredField,
     ::testing::Values(
-        CoveringScreen{"HowToDialog", "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\n", "Dialog",
+        CoveringScreen{"HowToDialog",
+                       "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\n", "Dialog",
                        "OkButton", 3, false},
-        CoveringScreen{"Settings", kFieldWithBalloon + "press SettingsButton\nwait 0.5\n", "Settings", "ResetButton"},
-        CoveringScreen{"ResetDialog", kFieldWithBalloon + "press SettingsButton\nwait 0.5\npress ResetButton\nwait 0.5\n",
-                       "Settings", "YesButton"},
-        CoveringScreen{"Collection", kFieldWithBalloon + "press CollectionButton\nwait 0.5\n", "Collection",
-                       "CollectionBackground"},
-        CoveringScreen{"Detail", kFieldWithBalloon + "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n",
-                       "Detail", "CollectionCanvas/Detail"},
-        CoveringScreen{"VideoQuestion", kVideoBalloon + "tap-object Balloon/*\nwait 1\n", "Reward", "YesButton", 13},
-        CoveringScreen{"Video", kVideoBalloon + "tap-object Balloon/*\nwait 1\npress YesButton\nwait 1\n", "Reward",
-                       "AdOverlay", 13},
-        CoveringScreen{"NotReadyDialog", kVideoBalloon + "ad-network no-fill\ntap-object Balloon/*\nwait 1\n", "Reward",
-                       "OkButton", 13}),
-    [](const ::testing::TestParamInfo<CoveringScreen>& screen) { return std::string(screen.param.name); });
+        CoveringScreen{"Settings", kFieldWithBalloon + "press SettingsButton\nwait 0.5\n",
+                       "Settings", "ResetButton"},
+        CoveringScreen{
+            "ResetDialog",
+            kFieldWithBalloon + "press SettingsButton\nwait 0.5\npress ResetButton\nwait 0.5\n",
+            "Settings", "YesButton"},
+        CoveringScreen{"Collection", kFieldWithBalloon + "press CollectionButton\nwait 0.5\n",
+                       "Collection", "CollectionBackground"},
+        CoveringScreen{
+            "Detail",
+            kFieldWithBalloon +
+                "press CollectionButton\nwait 0.5\npress Cellneko_orange_tabby\nwait 0.5\n",
+            "Detail", "CollectionCanvas/Detail"},
+        CoveringScreen{"VideoQuestion", kVideoBalloon + "tap-object Balloon/*\nwait 1\n", "Reward",
+                       "YesButton", 13},
+        CoveringScreen{"Video",
+                       kVideoBalloon + "tap-object Balloon/*\nwait 1\npress YesButton\nwait 1\n",
+                       "Reward", "AdOverlay", 13},
+        CoveringScreen{"NotReadyDialog",
+                       kVideoBalloon + "ad-network no-fill\ntap-object Balloon/*\nwait 1\n",
+                       "Reward", "OkButton", 13}),
+    [](const ::testing::TestParamInfo<CoveringScreen>& screen) {
+        return std::string(screen.param.name);
+    });
 
 TEST(CoveredField, ABalloonLetGoUnderTheSettingsIsBackInPlayWhenTheFieldReturns) {
     const std::string toBalloon = kFieldWithBalloon;
@@ -111,10 +129,12 @@ TEST(CoveredField, ABalloonLetGoUnderTheSettingsIsBackInPlayWhenTheFieldReturns)
     const std::string at = ScreenPoint(*balloon);
 
     GameRun game;
-    GameResult run = game.RunScript(toBalloon + "touch began 1 " + at + "\npress SettingsButton\nwait 0.3\ntouch ended 1 " +
-                                        at + "\nwait 0.5\nprint-scene\nprint-prefs\npress BackButton\nwait 0.5\n"
-                                        "tap-object Balloon/*\nwait 1\nprint-prefs\n",
-                                    {"--skip-boot", "--seed", "3"});
+    GameResult run =
+        game.RunScript(toBalloon + "touch began 1 " + at +
+                           "\npress SettingsButton\nwait 0.3\ntouch ended 1 " + at +
+                           "\nwait 0.5\nprint-scene\nprint-prefs\npress BackButton\nwait 0.5\n"
+                           "tap-object Balloon/*\nwait 1\nprint-prefs\n",
+                       {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Let go under the settings: not burst, nothing counted, the balloon where it was held.
     ASSERT_EQ(run.scenes.at(0).ChildrenOf("Folders/Balloon").size(), 1u);
@@ -122,7 +142,8 @@ TEST(CoveredField, ABalloonLetGoUnderTheSettingsIsBackInPlayWhenTheFieldReturns)
     EXPECT_EQ(held.name, balloon->name);
     EXPECT_LT(std::hypot(held.x - balloon->x, held.y - balloon->y), 0.1f);
     const auto counted = [](const std::map<std::string, std::string>& prefs) {
-        return std::count_if(prefs.begin(), prefs.end(), [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
+        return std::count_if(prefs.begin(), prefs.end(),
+                             [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
     };
     EXPECT_EQ(counted(run.prefDumps.at(0)), 0);
     // Back on the field it is a balloon like any other: a tap bursts it.

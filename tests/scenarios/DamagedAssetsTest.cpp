@@ -1,7 +1,6 @@
 // The game on a copy of its assets with one file damaged: it stops before play with the file
 // named and exit code 2, as it does for a damaged table.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <cstdint>
@@ -22,7 +21,8 @@ struct DamagedFile {
 
 TEST(DamagedAssets, AnEmptyFontOrACutPictureStopsTheGameNamingTheFile) {
     // A picture is wanted so that the game draws, and so reads its fonts.
-    for (const DamagedFile c : {DamagedFile{"fonts/Mplus1-Regular.otf", 0}, DamagedFile{"art/background.png", 5000}}) {
+    for (const DamagedFile c :
+         {DamagedFile{"fonts/Mplus1-Regular.otf", 0}, DamagedFile{"art/background.png", 5000}}) {
         SCOPED_TRACE(c.file);
         GameRun game;
         const std::filesystem::path assets = game.workDir() / "assets";
@@ -33,7 +33,8 @@ TEST(DamagedAssets, AnEmptyFontOrACutPictureStopsTheGameNamingTheFile) {
         GameResult run = game.RunScript("wait 0.5\nscreenshot " + shot + "\n", {"--skip-boot"});
         unsetenv("WD_ASSETS");
         EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_NE(run.err.find((assets / c.file).string() + " is damaged"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find((assets / c.file).string() + " is damaged"), std::string::npos)
+            << run.err;
         EXPECT_FALSE(std::filesystem::exists(shot));
     }
 }

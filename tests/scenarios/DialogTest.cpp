@@ -11,7 +11,8 @@
 namespace wd::scenarios {
 namespace {
 
-std::vector<std::string> KeysStartingWith(const std::map<std::string, std::string>& prefs, const std::string& prefix) {
+std::vector<std::string> KeysStartingWith(const std::map<std::string, std::string>& prefs,
+                                          const std::string& prefix) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : prefs)
         if (key.rfind(prefix, 0) == 0) keys.push_back(key);
@@ -21,12 +22,13 @@ std::vector<std::string> KeysStartingWith(const std::map<std::string, std::strin
 TEST(Dialog, ResetLeavesTheThreeDefaultCatsReportsTheCountsAndGoesToTheTitle) {
     GameRun game;
     // A burst balloon first, so that there is more than the defaults to reset.
-    GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                        "wait-for Balloon/* 5\nwait 2\ntap-object Balloon/*\nwait 1\nprint-prefs\n"
-                                        "press SettingsButton\nwait 0.5\nprint-state\n"
-                                        "press ResetButton\nwait 0.5\nprint-state\n"
-                                        "press YesButton\nwait 1\nprint-state\nprint-scene\nprint-prefs\n",
-                                    {"--skip-boot", "--seed", "3"});
+    GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) +
+            "wait-for Balloon/* 5\nwait 2\ntap-object Balloon/*\nwait 1\nprint-prefs\n"
+            "press SettingsButton\nwait 0.5\nprint-state\n"
+            "press ResetButton\nwait 0.5\nprint-state\n"
+            "press YesButton\nwait 1\nprint-state\nprint-scene\nprint-prefs\n",
+        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.prefDumps.size(), 2u);
     ASSERT_GT(KeysStartingWith(run.prefDumps[0], "ParamNeko").size(), 3u);
@@ -35,7 +37,8 @@ TEST(Dialog, ResetLeavesTheThreeDefaultCatsReportsTheCountsAndGoesToTheTitle) {
     auto cats = KeysStartingWith(run.prefs, "ParamNeko");
     ASSERT_EQ(cats.size(), 3u);
     for (const std::string& key : cats)
-        EXPECT_TRUE(std::regex_match(run.prefs[key], std::regex("neko_orange_tabby,(0\\.5|0\\.75),(1|1\\.2),0,0,0")))
+        EXPECT_TRUE(std::regex_match(
+            run.prefs[key], std::regex("neko_orange_tabby,(0\\.5|0\\.75),(1|1\\.2),0,0,0")))
             << key << "=" << run.prefs[key];
     EXPECT_TRUE(KeysStartingWith(run.prefs, "ParamItem").empty());
     // What the player collected stays.
@@ -77,8 +80,10 @@ std::string CatalogueIdOf(const std::string& templateName) {
 /// answers the question it asks with `answer`.
 std::string ReleaseVideoBalloon(const std::string& answer, const std::string& thenWithTheAd) {
     return std::string(kFirstLaunchToField) +
-           "wait-for Balloon/*/MarkVideo 13\nprint-scene\nwait 3\ntap-object Balloon/*\nwait 0.5\nprint-state\n"
-           "print-scene\npress " + answer + "\nwait 0.5\n" + thenWithTheAd +
+           "wait-for Balloon/*/MarkVideo 13\nprint-scene\nwait 3\ntap-object Balloon/*\nwait "
+           "0.5\nprint-state\n"
+           "print-scene\npress " +
+           answer + "\nwait 0.5\n" + thenWithTheAd +
            "wait 1.5\nprint-state\nprint-scene\nprint-prefs\n";
 }
 
@@ -86,7 +91,8 @@ TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
     GameRun game;
     // The simulated network readies a video in 1 s and plays it for 5 s.
     GameResult run =
-        game.RunScript(ReleaseVideoBalloon("YesButton", "wait 7\npress AdCloseButton\n"), {"--skip-boot", "--seed", "13"});
+        game.RunScript(ReleaseVideoBalloon("YesButton", "wait 7\npress AdCloseButton\n"),
+                       {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
     EXPECT_EQ(run.prefs["MovieSuccessCount"], "1");
@@ -100,7 +106,8 @@ TEST(Dialog, AVideoWatchedToTheEndBurstsTheBalloon) {
     int videoCats = 0;
     auto cats = KeysStartingWith(run.prefs, "ParamNeko");
     EXPECT_GT(cats.size(), 3u);
-    for (const std::string& key : cats) videoCats += videoKinds.count(run.prefs[key].substr(0, run.prefs[key].find(',')));
+    for (const std::string& key : cats)
+        videoCats += videoKinds.count(run.prefs[key].substr(0, run.prefs[key].find(',')));
     EXPECT_GE(videoCats, 1);
     EXPECT_FALSE(StillThere(run.scenes.at(2), *balloon));
 }
@@ -109,7 +116,8 @@ TEST(Dialog, AVideoSkippedSaysWhatWasLostAndTakesTheBalloonAway) {
     GameRun game;
     // The OK is MovieCancel's: what was lost is said before the balloon goes.
     GameResult run = game.RunScript(
-        ReleaseVideoBalloon("YesButton", "wait 2\npress AdCloseButton\nwait 0.5\nprint-scene\npress OkButton\n"),
+        ReleaseVideoBalloon("YesButton",
+                            "wait 2\npress AdCloseButton\nwait 0.5\nprint-scene\npress OkButton\n"),
         {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
@@ -128,8 +136,9 @@ TEST(Dialog, AVideoSkippedSaysWhatWasLostAndTakesTheBalloonAway) {
 
 TEST(Dialog, AVideoBalloonAsksFirstAndNoLetsItDriftOnWithNoVideo) {
     GameRun game;
-    GameResult run = game.RunScript(ReleaseVideoBalloon("NoButton", "print-scene\nwait 0.5\nprint-scene\n"),
-                                    {"--skip-boot", "--seed", "13"});
+    GameResult run =
+        game.RunScript(ReleaseVideoBalloon("NoButton", "print-scene\nwait 0.5\nprint-scene\n"),
+                       {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a video balloon first?)";
     // The question comes before any video.
     EXPECT_EQ(run.states.at(0), "Reward");

@@ -17,7 +17,8 @@ const std::string kLocked = "neko_siamese_point";
 /// locked kind's lock panel.
 std::string ToTheLockPanel() {
     return "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\nwait 0.5\n"
-           "press Cell" + kLocked + "\nwait 0.5\npress KeyButton\nwait 0.5\n";
+           "press Cell" +
+           kLocked + "\nwait 0.5\npress KeyButton\nwait 0.5\n";
 }
 
 GameResult PlayFromAStoreWithKeys(const GameRun& game, const std::string& script) {
@@ -39,9 +40,11 @@ float ScreenTop(const std::string& log) {
 TEST(EffectLifetime, TheStarsOfAnUnlockPlayAtTheListCellForTheirWholeLife) {
     GameRun game;
     // The second key unlocks the kind; the stars last three seconds.
-    GameResult run = PlayFromAStoreWithKeys(game, ToTheLockPanel() + "print-scene\npress KeyButton\nframes 1\n"
-                                                  "print-state\nprint-scene\nwait 2.8\nprint-scene\nwait 0.3\n"
-                                                  "print-scene\n");
+    GameResult run = PlayFromAStoreWithKeys(
+        game, ToTheLockPanel() +
+                  "print-scene\npress KeyButton\nframes 1\n"
+                  "print-state\nprint-scene\nwait 2.8\nprint-scene\nwait 0.3\n"
+                  "print-scene\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{"Collection"}));
     ASSERT_EQ(run.scenes.size(), 4u);
@@ -50,13 +53,17 @@ TEST(EffectLifetime, TheStarsOfAnUnlockPlayAtTheListCellForTheirWholeLife) {
     const SceneNode* cell = before.Find("Cell" + kLocked);
     ASSERT_NE(cell, nullptr);
     const SceneNode* lock = nullptr;
-    const auto distance = [cell](const SceneNode& n) { return std::hypot(n.x - cell->x, n.y - cell->y); };
+    const auto distance = [cell](const SceneNode& n) {
+        return std::hypot(n.x - cell->x, n.y - cell->y);
+    };
     for (const SceneNode* mark : before.ChildrenOf("CollectionFolders/Collection"))
-        if (mark->name == "CollectionLockMark" && (!lock || distance(*mark) < distance(*lock))) lock = mark;
+        if (mark->name == "CollectionLockMark" && (!lock || distance(*mark) < distance(*lock)))
+            lock = mark;
     ASSERT_NE(lock, nullptr);
     for (int dump : {1, 2}) {
         SCOPED_TRACE(dump);
-        const SceneNode* stars = run.scenes[static_cast<size_t>(dump)].Find("Collection/CollectionStarParticle");
+        const SceneNode* stars =
+            run.scenes[static_cast<size_t>(dump)].Find("Collection/CollectionStarParticle");
         ASSERT_NE(stars, nullptr);
         EXPECT_NEAR(stars->x, lock->x, 0.01f);
         EXPECT_NEAR(stars->y, lock->y, 0.01f);
@@ -66,10 +73,11 @@ TEST(EffectLifetime, TheStarsOfAnUnlockPlayAtTheListCellForTheirWholeLife) {
 
 TEST(EffectLifetime, TheNewKindMarkStartsInSightAndSentAwayHopsAndFalls) {
     GameRun game;
-    std::string script = ToTheLockPanel() +
-                         "press KeyButton\nwait 1\npress BackButton\nwait 0.5\n"
-                         "wait-for Balloon/*/MarkNew 5\nprint-scene\nwait 3\ntap-object Balloon/*\nframes 1\n"
-                         "print-scene\n";
+    std::string script =
+        ToTheLockPanel() +
+        "press KeyButton\nwait 1\npress BackButton\nwait 0.5\n"
+        "wait-for Balloon/*/MarkNew 5\nprint-scene\nwait 3\ntap-object Balloon/*\nframes 1\n"
+        "print-scene\n";
     for (int i = 0; i < 7; ++i) script += "wait 0.25\nprint-scene\n";
     GameResult run = PlayFromAStoreWithKeys(game, script);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -82,7 +90,8 @@ TEST(EffectLifetime, TheNewKindMarkStartsInSightAndSentAwayHopsAndFalls) {
     // Sent away at the burst, it rises for a while, turns and ends up below where it started.
     std::vector<float> heights;
     for (size_t i = 1; i < run.scenes.size(); ++i)
-        if (const SceneNode* mark = run.scenes[i].Find("RemoveTemporary/MarkNew")) heights.push_back(mark->y);
+        if (const SceneNode* mark = run.scenes[i].Find("RemoveTemporary/MarkNew"))
+            heights.push_back(mark->y);
     ASSERT_GE(heights.size(), 6u);
     EXPECT_GT(heights[1], heights[0]) << "no hop";
     EXPECT_LT(heights.back(), heights[0]) << "the mark never came down";

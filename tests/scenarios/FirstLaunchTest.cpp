@@ -17,14 +17,16 @@ TEST(FirstLaunch, StoresTheDefaultsOnceAndReportsTheLaunch) {
     EXPECT_EQ(first.prefs["CurrentNumberNeko"], "3");
     std::regex defaultCat("neko_orange_tabby,(0\\.5|0\\.75),(1|1\\.2),.*");
     for (const char* slot : {"ParamNeko0", "ParamNeko1", "ParamNeko2"})
-        EXPECT_TRUE(std::regex_match(first.prefs[slot], defaultCat)) << slot << "=" << first.prefs[slot];
+        EXPECT_TRUE(std::regex_match(first.prefs[slot], defaultCat))
+            << slot << "=" << first.prefs[slot];
     EXPECT_EQ(first.prefs.count("ParamNeko3"), 0u);
-    EXPECT_TRUE(std::regex_match(first.prefs["ParamItem0"], std::regex("[^,]+,1,1,.*"))) << first.prefs["ParamItem0"];
+    EXPECT_TRUE(std::regex_match(first.prefs["ParamItem0"], std::regex("[^,]+,1,1,.*")))
+        << first.prefs["ParamItem0"];
 
     auto launches = game.AnalyticsLines();
     ASSERT_EQ(launches.size(), 1u);
-    for (const char* key : {"\"LaunchData\"", "\"DataVersion\":1", "\"ItemKeyNumber\":0", "\"MovieSuccessCount\":0",
-                            "\"MovieFailedCount\":0", "\"GetCount"})
+    for (const char* key : {"\"LaunchData\"", "\"DataVersion\":1", "\"ItemKeyNumber\":0",
+                            "\"MovieSuccessCount\":0", "\"MovieFailedCount\":0", "\"GetCount"})
         EXPECT_NE(launches[0].find(key), std::string::npos) << key << " in " << launches[0];
     bool startLine = false;
     for (const std::string& line : game.LogLines())
@@ -33,8 +35,8 @@ TEST(FirstLaunch, StoresTheDefaultsOnceAndReportsTheLaunch) {
 
     GameResult second = game.Run({"--skip-boot", "--frames", "60", "--print-prefs"});
     ASSERT_EQ(second.exitCode, 0) << second.err;
-    for (const char* key : {"DataVersion", "FirstLaunchDate", "CurrentNumberNeko", "ParamNeko0", "ParamNeko1",
-                            "ParamNeko2", "ParamItem0"})
+    for (const char* key : {"DataVersion", "FirstLaunchDate", "CurrentNumberNeko", "ParamNeko0",
+                            "ParamNeko1", "ParamNeko2", "ParamItem0"})
         EXPECT_EQ(second.prefs[key], first.prefs[key]) << key;
     EXPECT_EQ(game.AnalyticsLines().size(), 2u);
 }

@@ -1,7 +1,7 @@
 #include "tests/scenarios/GameRun.h"
 
-#include <stdlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,11 +32,13 @@ std::vector<std::string> Lines(const std::string& text) {
 /// Runs argv with stdout and stderr captured in files; returns the exit code. With `killAfter`
 /// the run is ended by SIGKILL once that much time has passed, unless it ended before.
 int Spawn(const std::vector<std::string>& argv, const std::filesystem::path& outFile,
-          const std::filesystem::path& errFile, std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+          const std::filesystem::path& errFile,
+          std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
-        if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
+        if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr))
+            _exit(127);
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -66,9 +68,12 @@ GameRun::~GameRun() {
     if (std::getenv("WD_KEEP_SCENARIOS")) work_.Keep();
 }
 
-GameResult GameRun::Run(const std::vector<std::string>& args) const { return RunUntil(args, std::nullopt); }
+GameResult GameRun::Run(const std::vector<std::string>& args) const {
+    return RunUntil(args, std::nullopt);
+}
 
-GameResult GameRun::RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds after) const {
+GameResult GameRun::RunKilledAfter(const std::vector<std::string>& args,
+                                   std::chrono::microseconds after) const {
     return RunUntil(args, after);
 }
 
@@ -125,12 +130,17 @@ void GameRun::CreateStore() const {
     if (created.exitCode != 0) throw std::runtime_error("the game did not start: " + created.err);
 }
 
-std::vector<std::string> GameRun::AnalyticsLines() const { return Lines(ReadFile(saveDir_ / "analytics.jsonl")); }
-std::vector<std::string> GameRun::LogLines() const { return Lines(ReadFile(saveDir_ / "debug.log")); }
+std::vector<std::string> GameRun::AnalyticsLines() const {
+    return Lines(ReadFile(saveDir_ / "analytics.jsonl"));
+}
+std::vector<std::string> GameRun::LogLines() const {
+    return Lines(ReadFile(saveDir_ / "debug.log"));
+}
 
 std::string GameRun::Sqlite(const std::string& sql) const {
     std::filesystem::path out = work_ / "sqlite.txt";
-    int code = Spawn({"sqlite3", (saveDir_ / "prefs.sqlite3").string(), sql}, out, work_ / "sqlite.err");
+    int code =
+        Spawn({"sqlite3", (saveDir_ / "prefs.sqlite3").string(), sql}, out, work_ / "sqlite.err");
     if (code != 0) throw std::runtime_error("sqlite3 failed: " + ReadFile(work_ / "sqlite.err"));
     return ReadFile(out);
 }

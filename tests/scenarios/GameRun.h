@@ -50,7 +50,8 @@ public:
     GameResult Run(const std::vector<std::string>& args) const;
     /// The same, ended by SIGKILL once `after` has passed (unless it ended by itself before);
     /// the result holds what it wrote until then.
-    GameResult RunKilledAfter(const std::vector<std::string>& args, std::chrono::microseconds after) const;
+    GameResult RunKilledAfter(const std::vector<std::string>& args,
+                              std::chrono::microseconds after) const;
     /// Writes `script` to a file in the work folder and runs it with the given arguments.
     GameResult RunScript(const std::string& script, std::vector<std::string> args = {}) const;
 
@@ -65,7 +66,8 @@ public:
     std::string Sqlite(const std::string& sql) const;
 
 private:
-    GameResult RunUntil(const std::vector<std::string>& args, std::optional<std::chrono::microseconds> killAfter) const;
+    GameResult RunUntil(const std::vector<std::string>& args,
+                        std::optional<std::chrono::microseconds> killAfter) const;
 
     test::TempFolder work_;
     std::filesystem::path saveDir_;

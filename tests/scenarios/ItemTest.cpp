@@ -22,7 +22,8 @@ std::map<std::string, std::string> CatRecords(const std::map<std::string, std::s
 /// lets it drift to the middle of the screen, clear of the corner buttons, and taps it.
 std::string BurstItemBalloon(const std::string& item) {
     return std::string(kFirstLaunchToField) + "print-prefs\nwait-for Balloon/*/" + item +
-           " 45\nwait 3\ntap-object Balloon/*/" + item + "\nwait 0.2\nprint-scene\nwait 3\nprint-scene\nprint-prefs\n";
+           " 45\nwait 3\ntap-object Balloon/*/" + item +
+           "\nwait 0.2\nprint-scene\nwait 3\nprint-scene\nprint-prefs\n";
 }
 
 // Seed 4 brings a Key in the first item balloon.
@@ -37,15 +38,17 @@ TEST(Item, AKeyFromABalloonAddsOneKey) {
     EXPECT_NE(run.scenes[0].Find("Folders/Item/Key"), nullptr);
     EXPECT_EQ(run.scenes[1].Find("Folders/Item/Key"), nullptr);
     EXPECT_EQ(run.scenes[1].Find("Balloon/*"), nullptr);
-    for (const auto& [key, value] : run.prefs) EXPECT_NE(value.rfind("item_key,", 0), 0u) << key << " kept the key";
+    for (const auto& [key, value] : run.prefs)
+        EXPECT_NE(value.rfind("item_key,", 0), 0u) << key << " kept the key";
 }
 
 TEST(Item, ASavedKeyLetGoAddsOneKeyAndDoesNotComeBack) {
     GameRun game;
     game.CreateStore();
     game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ParamItem0', 'item_key,1,1,0,0,0')");
-    GameResult run = game.RunScript("wait 1\nprint-scene\ndrag-object Item/* 20 0 0.2\nwait 3\nprint-prefs\n",
-                                    {"--skip-boot", "--seed", "3"});
+    GameResult run =
+        game.RunScript("wait 1\nprint-scene\ndrag-object Item/* 20 0 0.2\nwait 3\nprint-prefs\n",
+                       {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.scenes.size(), 1u);
     EXPECT_NE(run.scenes[0].Find("Folders/Item/Key"), nullptr) << "the saved key was not restored";
@@ -77,7 +80,8 @@ TEST(Item, PaintTurnsEveryCatIntoTheItemsReferenceKind) {
         EXPECT_EQ(SizeAndSpeedOf(record), SizeAndSpeedOf(before.at(key))) << key;
     }
     ASSERT_EQ(kinds.size(), 1u) << "the cats were painted into different kinds";
-    EXPECT_NE(*kinds.begin(), "neko_orange_tabby") << "no cat changed kind (or the paint refers to the default cat)";
+    EXPECT_NE(*kinds.begin(), "neko_orange_tabby")
+        << "no cat changed kind (or the paint refers to the default cat)";
     EXPECT_EQ(kinds.begin()->rfind("neko_", 0), 0u) << *kinds.begin();
 
     // The painted cats come back as they were saved.

@@ -9,17 +9,21 @@
 namespace wd::scenarios {
 namespace {
 
-bool Listed(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+bool Listed(const std::string& out, const std::string& text) {
+    return out.find(text) != std::string::npos;
+}
 
 TEST(KeyFeedback, AKeyFliesToTheBookButtonAndItsBadgeCountsIt) {
     GameRun game;
     game.CreateStore();
     game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ParamItem0', 'item_key,1,1,0,0,0')");
     const std::string shot = (game.workDir() / "key.png").string();
-    const GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                              "wait 0.5\nprint-scene\ndrag-object Item/Key 10 0 0.1\nwait 0.4\n"
-                                              "print-scene\nscreenshot " + shot + "\nprint-text\nwait 2\nprint-scene\n",
-                                          {"--skip-boot", "--seed", "3"});
+    const GameResult run =
+        game.RunScript(std::string(kFirstLaunchToField) +
+                           "wait 0.5\nprint-scene\ndrag-object Item/Key 10 0 0.1\nwait 0.4\n"
+                           "print-scene\nscreenshot " +
+                           shot + "\nprint-text\nwait 2\nprint-scene\n",
+                       {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.scenes.size(), 3u);
     const SceneNode* before = run.scenes[0].Find("Folders/Item/Key");

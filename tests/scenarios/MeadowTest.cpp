@@ -32,17 +32,19 @@ TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
             seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamNeko" + std::to_string(slot) +
                        "', 'neko_orange_tabby,1,1,0,0,0');";
         game.Sqlite(seeding);
-        const GameResult run = game.RunScript(std::string(kFirstLaunchToField) + "wait 300\nprint-scene\n",
-                                              {"--skip-boot", "--seed", seed, "--screen", "540x960"});
+        const GameResult run =
+            game.RunScript(std::string(kFirstLaunchToField) + "wait 300\nprint-scene\n",
+                           {"--skip-boot", "--seed", seed, "--screen", "540x960"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const auto cats = run.scenes.at(0).ChildrenOf("Folders/Neko");
         ASSERT_EQ(cats.size(), 24u);
         int pressing = 0;
         for (const SceneNode* cat : cats) {
-            const bool nearWall = kWallX - std::abs(cat->x) < kPressing || kWallY - std::abs(cat->y) < kPressing;
+            const bool nearWall =
+                kWallX - std::abs(cat->x) < kPressing || kWallY - std::abs(cat->y) < kPressing;
             pressing += nearWall;
-            const bool underAButton =
-                std::abs(cat->x) + kBodyHalfWidth > kButtonsInner && cat->y + kBodyHeight > kButtonsBottom;
+            const bool underAButton = std::abs(cat->x) + kBodyHalfWidth > kButtonsInner &&
+                                      cat->y + kBodyHeight > kButtonsBottom;
             EXPECT_FALSE(underAButton) << cat->name << " at " << cat->x << ", " << cat->y;
         }
         EXPECT_LT(pressing, 6);
@@ -55,7 +57,8 @@ double Variety(const Picture& shot, int x) {
     int differing = 0;
     for (int y = 0; y < shot.height(); ++y) {
         const Rgb p = shot.At(x, y);
-        differing += std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 24;
+        differing +=
+            std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 24;
     }
     return static_cast<double>(differing) / shot.height();
 }
@@ -65,8 +68,9 @@ TEST(Meadow, CoversTabletAndLandscapeScreensWithNoBarAtTheSides) {
         SCOPED_TRACE(screen);
         GameRun game;
         const std::string shot = (game.workDir() / "field.png").string();
-        const GameResult run = game.RunScript(std::string(kFirstLaunchToField) + "wait 0.5\nscreenshot " + shot + "\n",
-                                              {"--skip-boot", "--seed", "3", "--screen", screen});
+        const GameResult run =
+            game.RunScript(std::string(kFirstLaunchToField) + "wait 0.5\nscreenshot " + shot + "\n",
+                           {"--skip-boot", "--seed", "3", "--screen", screen});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const Picture picture = Picture::Load(shot);
         ASSERT_GT(picture.width(), 0);

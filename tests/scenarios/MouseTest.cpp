@@ -11,9 +11,11 @@ namespace wd::scenarios {
 namespace {
 
 TEST(Mouse, APlainClickTouchesNothingAtTheMirroredPointButTheModifierAddsThatFinger) {
-    const std::string toBalloon = std::string(kFirstLaunchToField) + "wait-for Balloon/* 5\nwait 1.5\n";
+    const std::string toBalloon =
+        std::string(kFirstLaunchToField) + "wait-for Balloon/* 5\nwait 1.5\n";
     GameRun look;
-    GameResult seen = look.RunScript(toBalloon + "print-scene\n", {"--skip-boot", "--seed", "3", "--mouse"});
+    GameResult seen =
+        look.RunScript(toBalloon + "print-scene\n", {"--skip-boot", "--seed", "3", "--mouse"});
     ASSERT_EQ(seen.exitCode, 0) << seen.err;
     const SceneNode* balloon = seen.scenes.at(0).Find("Balloon/*");
     ASSERT_NE(balloon, nullptr);
@@ -23,13 +25,14 @@ TEST(Mouse, APlainClickTouchesNothingAtTheMirroredPointButTheModifierAddsThatFin
     for (bool modifier : {false, true}) {
         SCOPED_TRACE(modifier ? "with the modifier" : "a plain click");
         GameRun game;
-        GameResult run = game.RunScript(toBalloon + (modifier ? "modifier down\n" : "") + "tap " + mirrored +
-                                            "\nwait 1\nprint-scene\nprint-prefs\n",
+        GameResult run = game.RunScript(toBalloon + (modifier ? "modifier down\n" : "") + "tap " +
+                                            mirrored + "\nwait 1\nprint-scene\nprint-prefs\n",
                                         {"--skip-boot", "--seed", "3", "--mouse"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         // Only the mirrored finger can have reached the balloon; burst, it is counted.
-        const bool counted = std::any_of(run.prefs.begin(), run.prefs.end(),
-                                         [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
+        const bool counted = std::any_of(run.prefs.begin(), run.prefs.end(), [](const auto& e) {
+            return e.first.rfind("GetCount", 0) == 0;
+        });
         EXPECT_EQ(counted, modifier);
     }
 }

@@ -28,14 +28,16 @@ Rgb Picture::At(int x, int y) const {
     return {rgb_[i], rgb_[i + 1], rgb_[i + 2]};
 }
 
-double Picture::DifferingShare(const Picture& other, int x0, int y0, int x1, int y1, int tolerance) const {
+double Picture::DifferingShare(const Picture& other, int x0, int y0, int x1, int y1,
+                               int tolerance) const {
     if (width_ != other.width_ || height_ != other.height_) return 1.0;
     int differing = 0, total = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             Rgb a = At(x, y), b = other.At(x, y);
             ++total;
-            if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance)
+            if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance ||
+                std::abs(a.b - b.b) > tolerance)
                 ++differing;
         }
     return total == 0 ? 0.0 : static_cast<double>(differing) / total;

@@ -21,7 +21,8 @@ public:
     Rgb At(int x, int y) const;
     /// The share of pixels of the rectangle (top-left origin) whose colour differs from the
     /// same pixel of `other` by more than `tolerance` in some channel.
-    double DifferingShare(const Picture& other, int x0, int y0, int x1, int y1, int tolerance = 24) const;
+    double DifferingShare(const Picture& other, int x0, int y0, int x1, int y1,
+                          int tolerance = 24) const;
 
 private:
     int width_ = 0;

@@ -11,7 +11,9 @@ namespace {
 // 270 pixels show 5.62 world units: a 100-pixel drag carries a cat about 2.1 units.
 constexpr float kUnitsPer100Pixels = 2.08f;
 
-std::vector<const SceneNode*> Cats(const SceneDump& scene) { return scene.ChildrenOf("Folders/Neko"); }
+std::vector<const SceneNode*> Cats(const SceneDump& scene) {
+    return scene.ChildrenOf("Folders/Neko");
+}
 
 TEST(PlayField, FirstLaunchGoesThroughTheHowToAndLaterLaunchesDoNot) {
     GameRun game;
@@ -24,18 +26,20 @@ TEST(PlayField, FirstLaunchGoesThroughTheHowToAndLaterLaunchesDoNot) {
     EXPECT_EQ(first.states, (std::vector<std::string>{"Title", "Dialog", "Game"}));
     EXPECT_EQ(first.prefs["HowToState"], "1");
 
-    GameResult second = game.RunScript("wait 1\nprint-state\npress StartButton\nwait 0.5\nprint-state\n",
-                                       {"--skip-boot", "--seed", "3"});
+    GameResult second =
+        game.RunScript("wait 1\nprint-state\npress StartButton\nwait 0.5\nprint-state\n",
+                       {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.states, (std::vector<std::string>{"Title", "Game"}));
 }
 
 TEST(PlayField, RestoredCatsWalkAndADraggedCatIsThrownOnRelease) {
     GameRun game;
-    GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                        "wait 0.5\nprint-scene\nwait 1\nprint-scene\n"
-                                        "drag-object Neko/* 100 0 0.3\nprint-scene\nwait 0.3\nprint-scene\n",
-                                    {"--skip-boot", "--seed", "4"});
+    GameResult run =
+        game.RunScript(std::string(kFirstLaunchToField) +
+                           "wait 0.5\nprint-scene\nwait 1\nprint-scene\n"
+                           "drag-object Neko/* 100 0 0.3\nprint-scene\nwait 0.3\nprint-scene\n",
+                       {"--skip-boot", "--seed", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.scenes.size(), 4u);
     auto before = Cats(run.scenes[0]), later = Cats(run.scenes[1]);

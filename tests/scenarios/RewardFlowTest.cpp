@@ -9,7 +9,8 @@ namespace wd::scenarios {
 namespace {
 
 /// With seed 13 the second balloon carries the video mark: a first launch until it is in view.
-const std::string kVideoBalloonInView = std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
+const std::string kVideoBalloonInView =
+    std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\n";
 
 struct AdFailure {
     const char* name;
@@ -26,10 +27,11 @@ class AdNetworkFailure : public ::testing::TestWithParam<AdFailure> {};
 TEST_P(AdNetworkFailure, ShowsItsDialogAndTheAnswerTakesTheBalloonAwayAsAFailure) {
     const AdFailure& c = GetParam();
     GameRun game;
-    GameResult run = game.RunScript(kVideoBalloonInView + "ad-network " + c.networkMode +
-                                        "\ntap-object Balloon/*\nwait 0.5\n" + c.consent +
-                                        "print-state\nprint-scene\npress OkButton\nwait 1\nprint-state\nprint-prefs\n",
-                                    {"--skip-boot", "--seed", "13"});
+    GameResult run = game.RunScript(
+        kVideoBalloonInView + "ad-network " + c.networkMode + "\ntap-object Balloon/*\nwait 0.5\n" +
+            c.consent +
+            "print-state\nprint-scene\npress OkButton\nwait 1\nprint-state\nprint-prefs\n",
+        {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{c.stateUnderTheDialog, "Game"}));
     EXPECT_NE(run.scenes.at(0).Find("OkButton"), nullptr);
@@ -40,7 +42,8 @@ TEST_P(AdNetworkFailure, ShowsItsDialogAndTheAnswerTakesTheBalloonAwayAsAFailure
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdNetworkFailure,
                          ::testing::Values(AdFailure{"NoVideoReady", "no-fill", "Reward", ""},
-                                           AdFailure{"PlayingFails", "fail-next", "Game", "press YesButton\nwait 0.5\n"}),
+                                           AdFailure{"PlayingFails", "fail-next", "Game",
+                                                     "press YesButton\nwait 0.5\n"}),
                          [](const ::testing::TestParamInfo<AdFailure>& failure) {
                              return std::string(failure.param.name);
                          });
@@ -48,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, AdNetworkFailure,
 TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
     GameRun game;
     // Where the video balloon is when a second finger takes hold of it.
-    GameResult look = game.RunScript(kVideoBalloonInView + "print-scene\n", {"--skip-boot", "--seed", "13"});
+    GameResult look =
+        game.RunScript(kVideoBalloonInView + "print-scene\n", {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(look.exitCode, 0) << look.err;
     const SceneNode* balloon = look.scenes.at(0).Find("Balloon/*");
     ASSERT_NE(balloon, nullptr);
@@ -58,11 +62,12 @@ TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
     // Held, let go under the settings, then the field reset and started again. The how-to
     // of this first launch has been seen; should it show again, the tap on its button
     // (only grass otherwise) answers it.
-    GameResult run = again.RunScript(kVideoBalloonInView + "touch began 1 " + at +
-                                         "\npress SettingsButton\nwait 0.3\ntouch ended 1 " + at +
-                                         "\nwait 0.3\npress ResetButton\nwait 0.5\npress YesButton\nwait 1\n"
-                                         "press StartButton\nwait 1\ntap 135 189\nwait 2\nprint-state\nprint-prefs\n",
-                                     {"--skip-boot", "--seed", "13"});
+    GameResult run = again.RunScript(
+        kVideoBalloonInView + "touch began 1 " + at +
+            "\npress SettingsButton\nwait 0.3\ntouch ended 1 " + at +
+            "\nwait 0.3\npress ResetButton\nwait 0.5\npress YesButton\nwait 1\n"
+            "press StartButton\nwait 1\ntap 135 189\nwait 2\nprint-state\nprint-prefs\n",
+        {"--skip-boot", "--seed", "13"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, std::vector<std::string>{"Game"});
     EXPECT_EQ(run.prefs.count("MovieSuccessCount"), 0u);
@@ -71,10 +76,11 @@ TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
 
 TEST(RewardFlow, TheHowToSeenOnceDoesNotShowAgainAfterAReset) {
     GameRun game;
-    GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                        "wait 0.5\npress SettingsButton\nwait 0.5\npress ResetButton\nwait 0.5\n"
-                                        "press YesButton\nwait 1\nprint-state\npress StartButton\nwait 1\nprint-state\n",
-                                    {"--skip-boot", "--seed", "3"});
+    GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) +
+            "wait 0.5\npress SettingsButton\nwait 0.5\npress ResetButton\nwait 0.5\n"
+            "press YesButton\nwait 1\nprint-state\npress StartButton\nwait 1\nprint-state\n",
+        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{"Title", "Game"}));
 }

@@ -18,10 +18,12 @@ constexpr int kFillers = 300;
 /// A store the game made, then a player's progress and enough entries to span many pages.
 void SeedProgress(const GameRun& game) {
     game.CreateStore();
-    std::string sql = "BEGIN; INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', 7), "
-                      "('ParamNeko5', 'neko_brown_tabby,0.75,1.2,0,0,0');";
+    std::string sql =
+        "BEGIN; INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', 7), "
+        "('ParamNeko5', 'neko_brown_tabby,0.75,1.2,0,0,0');";
     for (int i = 0; i < kFillers; ++i)
-        sql += "INSERT INTO prefs VALUES('UnlockKeyfiller" + std::to_string(i) + "', " + std::to_string(i) + ");";
+        sql += "INSERT INTO prefs VALUES('UnlockKeyfiller" + std::to_string(i) + "', " +
+               std::to_string(i) + ");";
     game.Sqlite(sql + "COMMIT;");
 }
 
@@ -39,8 +41,10 @@ void FlipBits(const fs::path& file, std::streamoff offset, char mask) {
 
 /// Where the first page of the key index of the kind `pageType` ("internal", "leaf") starts.
 std::streamoff IndexPage(const GameRun& game, const std::string& pageType) {
-    const int page = std::stoi(game.Sqlite("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_prefs_1' AND "
-                                           "pagetype = '" + pageType + "' ORDER BY pageno LIMIT 1"));
+    const int page = std::stoi(
+        game.Sqlite("SELECT pageno FROM dbstat WHERE name = 'sqlite_autoindex_prefs_1' AND "
+                    "pagetype = '" +
+                    pageType + "' ORDER BY pageno LIMIT 1"));
     const int pageSize = std::stoi(game.Sqlite("PRAGMA page_size"));
     return static_cast<std::streamoff>(page - 1) * pageSize;
 }
@@ -49,8 +53,8 @@ int DamagedCopies(const GameRun& game) {
     int copies = 0;
     for (const auto& entry : fs::directory_iterator(game.saveDir())) {
         const std::string name = entry.path().filename().string();
-        copies += name.rfind("prefs.sqlite3.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
-                  name.find("-shm") == std::string::npos;
+        copies += name.rfind("prefs.sqlite3.damaged-", 0) == 0 &&
+                  name.find("-wal") == std::string::npos && name.find("-shm") == std::string::npos;
     }
     return copies;
 }
@@ -82,7 +86,8 @@ TEST(SaveDamage, ADamagedStoreIsSalvagedNeverWiped) {
         {"DataVersion as a blob", version("x'01'"), true},
         {"DataVersion 2^32+1", version("4294967297"), true},
         {"DataVersion 0, which no build wrote", version("0"), true},
-        {"DataVersion missing", [](const GameRun& game) { game.Sqlite("DELETE FROM prefs WHERE key = 'DataVersion'"); },
+        {"DataVersion missing",
+         [](const GameRun& game) { game.Sqlite("DELETE FROM prefs WHERE key = 'DataVersion'"); },
          true},
         {"an index that disagrees with its table",
          [](const GameRun& game) {
@@ -97,9 +102,13 @@ TEST(SaveDamage, ADamagedStoreIsSalvagedNeverWiped) {
          },
          true},
         {"a flipped bit in the index's page type",
-         [](const GameRun& game) { FlipBits(Store(game), IndexPage(game, "internal"), 0x01); }, true},
+         [](const GameRun& game) { FlipBits(Store(game), IndexPage(game, "internal"), 0x01); },
+         true},
         {"a file cut short",
-         [](const GameRun& game) { fs::resize_file(Store(game), fs::file_size(Store(game)) * 2 / 3); }, false},
+         [](const GameRun& game) {
+             fs::resize_file(Store(game), fs::file_size(Store(game)) * 2 / 3);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +124,8 @@ TEST(SaveDamage, ADamagedStoreIsSalvagedNeverWiped) {
             EXPECT_EQ(run.prefs["ParamNeko5"], "neko_brown_tabby,0.75,1.2,0,0,0");
             EXPECT_EQ(Fillers(run.prefs), kFillers);
         } else {
-            EXPECT_GT(Fillers(run.prefs), kFillers / 4) << "the rows that still read were not salvaged";
+            EXPECT_GT(Fillers(run.prefs), kFillers / 4)
+                << "the rows that still read were not salvaged";
         }
         bool told = false;
         for (const std::string& line : game.LogLines())
@@ -129,14 +139,16 @@ TEST(SaveDamage, ADamagedStoreIsSalvagedNeverWiped) {
 TEST(SaveDamage, AHugeDamagedRecordReachesTheLogAsAShortExcerpt) {
     GameRun game;
     game.CreateStore();
-    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ParamNeko9', 'neko_brown_tabby,' || "
-                "replace(hex(zeroblob(5000000)), '0', char(10)))");
+    game.Sqlite(
+        "INSERT OR REPLACE INTO prefs VALUES('ParamNeko9', 'neko_brown_tabby,' || "
+        "replace(hex(zeroblob(5000000)), '0', char(10)))");
     const auto logSize = [&] { return fs::file_size(game.saveDir() / "debug.log"); };
     const auto before = logSize();
     for (int launch = 0; launch < 2; ++launch) {
         GameResult run = game.Run({"--skip-boot", "--frames", "3", "--print-prefs"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.prefs.count("ParamNeko9"), 1u) << "the damaged record was dropped from the save";
+        EXPECT_EQ(run.prefs.count("ParamNeko9"), 1u)
+            << "the damaged record was dropped from the save";
     }
     EXPECT_LT(logSize() - before, 8000u);
     bool named = false;

@@ -20,8 +20,8 @@ std::map<std::string, std::string> ItemRecords(const std::map<std::string, std::
 }
 
 bool IsItem(const std::string& name) {
-    return std::find(content::roster::kItemTemplates.begin(), content::roster::kItemTemplates.end(), name) !=
-           content::roster::kItemTemplates.end();
+    return std::find(content::roster::kItemTemplates.begin(), content::roster::kItemTemplates.end(),
+                     name) != content::roster::kItemTemplates.end();
 }
 
 /// The item that the next item balloon after `script` carries, found by playing the script
@@ -41,8 +41,8 @@ std::string NextItemBalloon(const std::string& script, const std::vector<std::st
 /// Waits (at most `seconds`) for a balloon carrying `item`, lets it drift into view and
 /// bursts it.
 std::string BurstBalloonWith(const std::string& item, int seconds = 130) {
-    return "wait-for Balloon/*/" + item + " " + std::to_string(seconds) + "\nwait 3\ntap-object Balloon/*/" + item +
-           "\nwait 6\n";
+    return "wait-for Balloon/*/" + item + " " + std::to_string(seconds) +
+           "\nwait 3\ntap-object Balloon/*/" + item + "\nwait 6\n";
 }
 
 TEST(SaveRing, TheStartingItemOutlivesTenItemBalloonsAndARelaunch) {
@@ -75,11 +75,13 @@ TEST(SaveRing, APaintCanInAFullItemFolderReplacesOnlyTheOldestItem) {
     GameRun game;
     game.CreateStore();
     game.Sqlite(
-        "INSERT OR REPLACE INTO prefs VALUES('HowToState', 1), ('ParamItem0', 'item_key,1,1,0,0,0'), "
+        "INSERT OR REPLACE INTO prefs VALUES('HowToState', 1), ('ParamItem0', "
+        "'item_key,1,1,0,0,0'), "
         "('ParamItem1', 'item_letter,1,1,0,0,0'), ('ParamItem2', 'item_star_candy,1,1,0,0,0'), "
         "('ParamItem3', 'item_bubble,1,1,0,0,0')");
     const std::string toField = "wait-for StartButton 2\npress StartButton\nwait 0.5\n";
-    GameResult run = game.RunScript(toField + "print-scene\n" + BurstBalloonWith("PaintCan", 900) + "print-scene\nprint-prefs\n",
+    GameResult run = game.RunScript(toField + "print-scene\n" + BurstBalloonWith("PaintCan", 900) +
+                                        "print-scene\nprint-prefs\n",
                                     {"--skip-boot", "--seed", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err << "\n(the seed no longer brings a paint can?)";
     ASSERT_EQ(run.scenes.size(), 2u);
@@ -90,18 +92,21 @@ TEST(SaveRing, APaintCanInAFullItemFolderReplacesOnlyTheOldestItem) {
     // The can took the oldest item's slot and gave it up when it went to work; the splash it
     // left beside the others pushed nobody out.
     std::set<std::string> kept;
-    for (const auto& [key, record] : ItemRecords(run.prefs)) kept.insert(record.substr(0, record.find(',')));
+    for (const auto& [key, record] : ItemRecords(run.prefs))
+        kept.insert(record.substr(0, record.find(',')));
     EXPECT_EQ(kept.size(), 3u);
     std::set<std::string> left;
     for (const SceneNode* item : run.scenes[1].ChildrenOf("Folders/Item"))
         if (IsItem(item->name) && item->name != "PaintCan") left.insert(item->name);
     EXPECT_EQ(left.size(), 3u);
-    for (const SceneNode* item : before) EXPECT_EQ(left.count(item->name), item == before[0] ? 0u : 1u) << item->name;
+    for (const SceneNode* item : before)
+        EXPECT_EQ(left.count(item->name), item == before[0] ? 0u : 1u) << item->name;
 
     GameResult next = game.RunScript("wait 0.5\nprint-scene\n", {"--skip-boot"});
     ASSERT_EQ(next.exitCode, 0) << next.err;
     std::set<std::string> back;
-    for (const SceneNode* item : next.scenes.at(0).ChildrenOf("Folders/Item")) back.insert(item->name);
+    for (const SceneNode* item : next.scenes.at(0).ChildrenOf("Folders/Item"))
+        back.insert(item->name);
     EXPECT_EQ(back, left);
 }
 
@@ -112,11 +117,14 @@ TEST(SaveRing, ASavedPaintCanRepaintsTheCatsRecordsToo) {
     GameRun game;
     game.CreateStore();
     game.Sqlite(
-        "DELETE FROM prefs WHERE key LIKE 'Param%'; INSERT OR REPLACE INTO prefs VALUES('HowToState', 1), "
-        "('ParamNeko0', 'neko_brown_tabby,0.5,1,0,0,0'), ('ParamNeko1', 'neko_brown_tabby,0.75,1.2,0,0,0'), "
+        "DELETE FROM prefs WHERE key LIKE 'Param%'; INSERT OR REPLACE INTO prefs "
+        "VALUES('HowToState', 1), "
+        "('ParamNeko0', 'neko_brown_tabby,0.5,1,0,0,0'), ('ParamNeko1', "
+        "'neko_brown_tabby,0.75,1.2,0,0,0'), "
         "('ParamItem0', 'item_paint_can,1,1,0,0,0')");
     GameResult run = game.RunScript(
-        "wait-for StartButton 2\npress StartButton\nwait 0.5\ndrag-object Item/PaintCan 20 0 0.2\nwait 4\nprint-prefs\n",
+        "wait-for StartButton 2\npress StartButton\nwait 0.5\ndrag-object Item/PaintCan 20 0 "
+        "0.2\nwait 4\nprint-prefs\n",
         {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.prefs["ParamNeko0"], "neko_orange_tabby,0.5,1,0,0,0");

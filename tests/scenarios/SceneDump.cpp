@@ -14,8 +14,8 @@ SceneDump SceneDump::Parse(const std::vector<std::string>& lines) {
         size_t indent = line.find_first_not_of(' ');
         size_t space = line.find(" pos=(");
         if (indent == std::string::npos || space == std::string::npos ||
-            std::sscanf(line.c_str() + space, " pos=(%f,%f,%f) children=%d", &node.x, &node.y, &node.z,
-                        &node.childCount) != 4)
+            std::sscanf(line.c_str() + space, " pos=(%f,%f,%f) children=%d", &node.x, &node.y,
+                        &node.z, &node.childCount) != 4)
             throw std::runtime_error("not a print-scene line: " + line);
         node.depth = static_cast<int>(indent / 2);
         node.name = line.substr(indent, space - indent);

@@ -23,7 +23,9 @@ TEST(ScreenResize, TheFieldFollowsTheScreenToLandscapeAndBack) {
     const std::string shot = (game.workDir() / "landscape.png").string();
     const GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
                                               "wait 0.5\nprint-scene\n"
-                                              "resize 960 540\nframes 1\nprint-scene\nscreenshot " + shot + "\n"
+                                              "resize 960 540\nframes 1\nprint-scene\nscreenshot " +
+                                              shot +
+                                              "\n"
                                               "resize 540 960\nframes 1\nprint-scene\n",
                                           {"--skip-boot", "--seed", "3", "--screen", "540x960"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -56,10 +58,9 @@ TEST(ScreenResize, TheFieldFollowsTheScreenToLandscapeAndBack) {
 
 TEST(ScreenResize, ANotchGivenByTheSafeAreaStaysClearOfAfterAResize) {
     GameRun game;
-    const GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                              "wait 0.5\nresize 1080 2000\nframes 1\nprint-scene\n",
-                                          {"--skip-boot", "--seed", "3", "--screen", "1080x2400", "--safe-area",
-                                           "0,0,1080,2280"});
+    const GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) + "wait 0.5\nresize 1080 2000\nframes 1\nprint-scene\n",
+        {"--skip-boot", "--seed", "3", "--screen", "1080x2400", "--safe-area", "0,0,1080,2280"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const SceneNode* book = run.scenes.at(0).Find("CollectionButton");
     ASSERT_TRUE(book);

@@ -32,7 +32,8 @@ std::vector<std::pair<Seating, std::vector<Offset>>> Riders(const SceneDump& sce
         for (const SceneNode* child : scene.Children(*balloon)) {
             // A passenger is a character: it has a body of its own.
             bool character = false;
-            for (const SceneNode* part : scene.Children(*child)) character = character || part->name == "Body";
+            for (const SceneNode* part : scene.Children(*child))
+                character = character || part->name == "Body";
             if (character) offsets.push_back({child->x - balloon->x, child->y - balloon->y});
         }
         if (!offsets.empty())
@@ -47,7 +48,8 @@ TEST(ScreenShapesRiders, RidersSitInTheirSeatsOnEveryShapeAfterFiveMinutesOfAFul
     std::map<Seating, std::vector<Offset>> seats;  // as first seen
     std::map<Seating, std::string> seenAt;
     std::map<Seating, std::set<std::string>> shapesOf;
-    for (const char* screen : {"1080x1920", "1080x2400", "1170x2532", "768x1024", "1536x2048", "1920x1080"}) {
+    for (const char* screen :
+         {"1080x1920", "1080x2400", "1170x2532", "768x1024", "1536x2048", "1920x1080"}) {
         SCOPED_TRACE(screen);
         GameRun game;
         game.CreateStore();
@@ -56,7 +58,8 @@ TEST(ScreenShapesRiders, RidersSitInTheirSeatsOnEveryShapeAfterFiveMinutesOfAFul
             seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamNeko" + std::to_string(slot) +
                        "', 'neko_orange_tabby,1,1,0,0,0');";
         game.Sqlite(seeding);
-        const GameResult run = game.RunScript(script, {"--skip-boot", "--seed", "5", "--screen", screen});
+        const GameResult run =
+            game.RunScript(script, {"--skip-boot", "--seed", "5", "--screen", screen});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_EQ(run.scenes.size(), 30u);
         int seen = 0;

@@ -22,7 +22,8 @@ struct Shape {
     int notch;  // pixels along the top the safe area leaves out
 };
 
-const std::filesystem::path kScripts = std::filesystem::path(WD_SOURCE_DIR) / "tools" / "screenshots";
+const std::filesystem::path kScripts =
+    std::filesystem::path(WD_SOURCE_DIR) / "tools" / "screenshots";
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -97,10 +98,12 @@ std::vector<Shot> Play(const GameRun& game, const std::string& script, const Sha
     std::vector<std::string> names;
     const std::string text = Instrumented(ReadText(kScripts / script), game.workDir(), names);
     const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-    std::vector<std::string> args = {"--skip-boot", "--seed", seed, "--lang", lang, "--screen", size};
+    std::vector<std::string> args = {"--skip-boot", "--seed",   seed, "--lang",
+                                     lang,          "--screen", size};
     if (shape.notch > 0) {
         args.push_back("--safe-area");
-        args.push_back("0,0," + std::to_string(shape.width) + "," + std::to_string(shape.height - shape.notch));
+        args.push_back("0,0," + std::to_string(shape.width) + "," +
+                       std::to_string(shape.height - shape.notch));
     }
     const GameResult run = game.RunScript(text, args);
     EXPECT_EQ(run.exitCode, 0) << script << ": " << run.err;
@@ -112,7 +115,8 @@ std::vector<Shot> Play(const GameRun& game, const std::string& script, const Sha
         return shots;
     }
     for (size_t i = 0; i < names.size(); ++i)
-        shots.push_back({names[i], Picture::Load(game.workDir() / names[i]), texts[i], ParseDrawn(drawn[i])});
+        shots.push_back(
+            {names[i], Picture::Load(game.workDir() / names[i]), texts[i], ParseDrawn(drawn[i])});
     return shots;
 }
 
@@ -122,7 +126,8 @@ double Variety(const Picture& shot, int x) {
     int differing = 0;
     for (int y = 0; y < shot.height(); ++y) {
         const Rgb p = shot.At(x, y);
-        differing += std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 6;
+        differing +=
+            std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 6;
     }
     return static_cast<double>(differing) / shot.height();
 }
@@ -154,7 +159,8 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 /// cells of a scrolled list are clipped by its viewport and scroll into reach.
 bool OutOfReach(const Drawn& d, const Shape& shape) {
     constexpr float kRounding = 1;  // the boxes are printed in whole pixels
-    if (d.kind != "button" || d.path.find("/Viewport/") != std::string::npos || CoversTheScreen(d, shape))
+    if (d.kind != "button" || d.path.find("/Viewport/") != std::string::npos ||
+        CoversTheScreen(d, shape))
         return false;
     return d.x0 < -kRounding || d.y0 < -kRounding || d.x1 > shape.width + kRounding ||
            d.y1 > shape.height - shape.notch + kRounding;
@@ -169,7 +175,8 @@ TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNoButtonOffTheScreenNothingUnderTheNo
     meadow.CreateStore();
     meadow.Sqlite(".read " + (kScripts / "meadow.sql").string());
     std::vector<Shot> shots = Play(meadow, "shapes.script", shape, lang, "3");
-    for (Shot& shot : Play(video, "shapes-video.script", shape, lang, "8")) shots.push_back(std::move(shot));
+    for (Shot& shot : Play(video, "shapes-video.script", shape, lang, "8"))
+        shots.push_back(std::move(shot));
     ASSERT_EQ(shots.size(), 9u);
 
     for (const Shot& shot : shots) {
@@ -178,31 +185,35 @@ TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNoButtonOffTheScreenNothingUnderTheNo
         ASSERT_EQ(shot.picture.height(), shape.height);
         if (!APageOfItsOwn(shot.name)) {
             EXPECT_GT(Variety(shot.picture, 0), 0.05) << "a flat bar along the left side";
-            EXPECT_GT(Variety(shot.picture, shape.width - 1), 0.05) << "a flat bar along the right side";
+            EXPECT_GT(Variety(shot.picture, shape.width - 1), 0.05)
+                << "a flat bar along the right side";
         }
         for (const std::string& text : shot.texts)
             EXPECT_EQ(text.find(" overflows "), std::string::npos) << text;
         for (const Drawn& d : shot.drawn)
-            EXPECT_FALSE(OutOfReach(d, shape)) << d.path << " lies beyond the screen's safe area: (" << d.x0 << ", "
-                                               << d.y0 << ") to (" << d.x1 << ", " << d.y1 << ")";
+            EXPECT_FALSE(OutOfReach(d, shape))
+                << d.path << " lies beyond the screen's safe area: (" << d.x0 << ", " << d.y0
+                << ") to (" << d.x1 << ", " << d.y1 << ")";
         if (shape.notch == 0) continue;
         for (const Drawn& d : shot.drawn) {
             EXPECT_FALSE(UnderTheNotch(d, shape) && !CoversTheScreen(d, shape))
-                << d.path << " (" << d.kind << ") reaches under the notch: " << d.y0 << " to " << d.y1;
+                << d.path << " (" << d.kind << ") reaches under the notch: " << d.y0 << " to "
+                << d.y1;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, ScreenShapes,
-                         ::testing::Combine(::testing::Values(Shape{1080, 1920, 0}, Shape{1080, 2400, 120},
-                                                              Shape{1170, 2532, 0}, Shape{768, 1024, 0},
-                                                              Shape{1536, 2048, 0}, Shape{1920, 1080, 0}),
-                                            ::testing::Values("en", "ja")),
-                         [](const ::testing::TestParamInfo<ScreenShapes::ParamType>& param) {
-                             const Shape& shape = std::get<0>(param.param);
-                             return std::to_string(shape.width) + "x" + std::to_string(shape.height) +
-                                    (shape.notch ? "_notch_" : "_") + std::get<1>(param.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PhonesAndTablets, ScreenShapes,
+    ::testing::Combine(::testing::Values(Shape{1080, 1920, 0}, Shape{1080, 2400, 120},
+                                         Shape{1170, 2532, 0}, Shape{768, 1024, 0},
+                                         Shape{1536, 2048, 0}, Shape{1920, 1080, 0}),
+                       ::testing::Values("en", "ja")),
+    [](const ::testing::TestParamInfo<ScreenShapes::ParamType>& param) {
+        const Shape& shape = std::get<0>(param.param);
+        return std::to_string(shape.width) + "x" + std::to_string(shape.height) +
+               (shape.notch ? "_notch_" : "_") + std::get<1>(param.param);
+    });
 
 }  // namespace
 }  // namespace wd::scenarios

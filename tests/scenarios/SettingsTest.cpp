@@ -9,31 +9,34 @@ namespace {
 
 TEST(Settings, EveryControlAnswersToItsNameAndTheSoundSettingsAreKept) {
     GameRun game;
-    const GameResult first = game.RunScript(std::string(kFirstLaunchToField) +
-                                                "press SettingsButton\nwait 0.3\nprint-state\n"
-                                                "press MusicButton\npress EffectsButton\npress EffectsButton\n"
-                                                "press CreditsButton\nwait 0.3\npress CreditsCloseButton\nwait 0.3\n"
-                                                "press BackButton\nwait 0.3\nprint-state\nprint-prefs\n",
-                                            {"--skip-boot", "--seed", "3"});
+    const GameResult first =
+        game.RunScript(std::string(kFirstLaunchToField) +
+                           "press SettingsButton\nwait 0.3\nprint-state\n"
+                           "press MusicButton\npress EffectsButton\npress EffectsButton\n"
+                           "press CreditsButton\nwait 0.3\npress CreditsCloseButton\nwait 0.3\n"
+                           "press BackButton\nwait 0.3\nprint-state\nprint-prefs\n",
+                       {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.states, (std::vector<std::string>{"Settings", "Game"}));
     EXPECT_EQ(first.prefs.at("MusicOn"), "0");
     EXPECT_EQ(first.prefs.at("EffectsOn"), "1");
 
     // At the next launch the music stays off until the player turns it on again.
-    const GameResult second = game.RunScript("wait 0.5\npress StartButton\nwait 0.3\npress SettingsButton\nwait 0.3\n"
-                                             "press MusicButton\nprint-prefs\n",
-                                             {"--skip-boot", "--seed", "3"});
+    const GameResult second = game.RunScript(
+        "wait 0.5\npress StartButton\nwait 0.3\npress SettingsButton\nwait 0.3\n"
+        "press MusicButton\nprint-prefs\n",
+        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.prefs.at("MusicOn"), "1");
 }
 
 TEST(Settings, StartingAfreshIsAskedOnceByTheResetDialog) {
     GameRun game;
-    const GameResult run = game.RunScript(std::string(kFirstLaunchToField) +
-                                              "press SettingsButton\nwait 0.3\npress ResetButton\nwait 0.3\nprint-scene\n"
-                                              "press NoButton\nwait 0.3\nprint-scene\nprint-prefs\n",
-                                          {"--skip-boot", "--seed", "3"});
+    const GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) +
+            "press SettingsButton\nwait 0.3\npress ResetButton\nwait 0.3\nprint-scene\n"
+            "press NoButton\nwait 0.3\nprint-scene\nprint-prefs\n",
+        {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The settings row opens the question at once; declining it leaves the field as it was.
     ASSERT_EQ(run.scenes.size(), 2u);

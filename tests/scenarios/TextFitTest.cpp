@@ -19,7 +19,8 @@ struct Shape {
 
 // Screens reached from a first launch; each is drawn and its texts listed.
 const char* const kScreens =
-    "wait-for ControlSequence/CanvasUI/SafeArea/TitleScreen 10\nwait 1\nscreenshot title.png\nprint-text\n"
+    "wait-for ControlSequence/CanvasUI/SafeArea/TitleScreen 10\nwait 1\nscreenshot "
+    "title.png\nprint-text\n"
     "press StartButton\nwait 1\nscreenshot howto.png\nprint-text\n"
     "press OkButton\nwait-for Balloon/* 10\nwait 1\n"
     "press CollectionButton\nwait 1\nscreenshot collection.png\nprint-text\n"
@@ -66,21 +67,23 @@ TEST_P(TextFit, EveryTextFitsItsBoxOnEveryScreen) {
         // Every screen has words on it: an empty listing would make this test blind.
         EXPECT_FALSE(listing.empty());
         for (const std::string& text : listing)
-            EXPECT_EQ(text.find(" overflows "), std::string::npos) << shape.screen << " " << lang << ": " << text;
+            EXPECT_EQ(text.find(" overflows "), std::string::npos)
+                << shape.screen << " " << lang << ": " << text;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhonesAndTablets, TextFit,
-                         ::testing::Combine(::testing::Values(Shape{"1080x1920", ""},
-                                                              Shape{"1080x2400", "0,0,1080,2280"},
-                                                              Shape{"1170x2532", ""}, Shape{"768x1024", ""},
-                                                              Shape{"1536x2048", ""}, Shape{"1920x1080", ""}),
-                                            ::testing::Values("en", "ja")),
-                         [](const ::testing::TestParamInfo<TextFit::ParamType>& param) {
-                             std::string name = std::string(std::get<0>(param.param).screen) + "_" +
-                                                std::get<1>(param.param);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    PhonesAndTablets, TextFit,
+    ::testing::Combine(::testing::Values(Shape{"1080x1920", ""},
+                                         Shape{"1080x2400", "0,0,1080,2280"},
+                                         Shape{"1170x2532", ""}, Shape{"768x1024", ""},
+                                         Shape{"1536x2048", ""}, Shape{"1920x1080", ""}),
+                       ::testing::Values("en", "ja")),
+    [](const ::testing::TestParamInfo<TextFit::ParamType>& param) {
+        std::string name =
+            std::string(std::get<0>(param.param).screen) + "_" + std::get<1>(param.param);
+        return name;
+    });
 
 }  // namespace
 }  // namespace wd::scenarios

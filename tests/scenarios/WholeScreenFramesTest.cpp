@@ -21,8 +21,10 @@ int CheckResidentsDrawn(Scene& scene, const std::string& folder, int frame) {
     int residents = 0;
     for (Transform* child : parent->transform().children()) {
         ++residents;
-        for (const SpriteRenderer* picture : child->object().GetComponentsInChildren<SpriteRenderer>())
-            EXPECT_TRUE(picture->enabled()) << folder << "/" << child->object().name() << " hidden at frame " << frame;
+        for (const SpriteRenderer* picture :
+             child->object().GetComponentsInChildren<SpriteRenderer>())
+            EXPECT_TRUE(picture->enabled())
+                << folder << "/" << child->object().name() << " hidden at frame " << frame;
     }
     return residents;
 }
@@ -37,7 +39,8 @@ int CheckDialogsWhole(Scene& scene, int frame) {
         EXPECT_FALSE(dialog->messageText->text().empty()) << "no message at frame " << frame;
         for (const game::LocalizeText* label : obj.GetComponentsInChildren<game::LocalizeText>())
             EXPECT_FALSE(label->object().GetComponent<Text>()->text().empty())
-                << label->object().parentObject()->name() << " without its label at frame " << frame;
+                << label->object().parentObject()->name() << " without its label at frame "
+                << frame;
         return false;
     });
     return dialogs;
@@ -52,8 +55,9 @@ int CheckLabelsWhole(Scene& scene, int frame) {
         if (!label) return true;
         ++labels;
         const Text* text = obj.GetComponent<Text>();
-        EXPECT_FALSE(text && text->text().empty()) << obj.parentObject()->name() << "/" << obj.name()
-                                                   << " without its text at frame " << frame;
+        EXPECT_FALSE(text && text->text().empty())
+            << obj.parentObject()->name() << "/" << obj.name() << " without its text at frame "
+            << frame;
         return true;
     });
     return labels;
@@ -99,7 +103,8 @@ TEST(WholeScreenFrames, TheCollectionAndTheSettingsShowWholeFromTheirFirstFrame)
         CheckDialogsWhole(game.scene(), frame);
         const SceneObject* collection = game.scene().Find("CollectionScreen");
         if (collection && collection->activeInHierarchy()) {
-            EXPECT_NE(game.scene().Find("Cellneko_orange_tabby"), nullptr) << "an empty list at frame " << frame;
+            EXPECT_NE(game.scene().Find("Cellneko_orange_tabby"), nullptr)
+                << "an empty list at frame " << frame;
         }
     };
     for (int i = 0; i < 3; ++i) step();

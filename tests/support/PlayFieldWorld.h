@@ -15,12 +15,12 @@
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/TextAsset.h"
 #include "game/control/ControlSequence.h"
 #include "game/data/CSVData.h"
 #include "game/data/MessageData.h"
 #include "game/data/MySaveData.h"
-#include "engine/platform/SystemLanguage.h"
 #include "game/field/FolderControl.h"
 #include "tests/support/TempFolder.h"
 
@@ -32,11 +32,11 @@ using SaveType = FolderControl::SaveType;
 using TempFolder = wd::test::TempFolder;
 
 /// A catalogue line of 24 fields: id, disp, kind, rate, index, pattern, required keys.
-inline std::string Row(const std::string& id, const std::string& disp, const std::string& kind, int rate = 1,
-                       int index = 0, int pattern = 0, int requiredKey = 0) {
-    return id + ",1," + disp + "," + kind + ",name," + std::to_string(rate) + "," + std::to_string(index) + "," +
-           std::to_string(pattern) + ",0,0,0,hint,d1,d2,d3," + std::to_string(requiredKey) +
-           ",0,0,0,Name,Hint,D1,D2,D3";
+inline std::string Row(const std::string& id, const std::string& disp, const std::string& kind,
+                       int rate = 1, int index = 0, int pattern = 0, int requiredKey = 0) {
+    return id + ",1," + disp + "," + kind + ",name," + std::to_string(rate) + "," +
+           std::to_string(index) + "," + std::to_string(pattern) + ",0,0,0,hint,d1,d2,d3," +
+           std::to_string(requiredKey) + ",0,0,0,Name,Hint,D1,D2,D3";
 }
 
 inline const std::string kCatalogueHeader = "id,ver,disp,type\nnote\n";
@@ -76,7 +76,8 @@ inline std::vector<FolderSetup> SavingFolders() {
 class PlayFieldWorld {
 public:
     /// An engine on the save folder `saveDir` (kept by the caller across launches).
-    explicit PlayFieldWorld(const std::filesystem::path& saveDir, const std::string& lang = "en") : dir_(saveDir) {
+    explicit PlayFieldWorld(const std::filesystem::path& saveDir, const std::string& lang = "en")
+        : dir_(saveDir) {
         auto log = std::make_unique<DebugLog>();
         log->SetEchoToStderr(false);
         log->SetListener([this](const std::string& line) { lines.push_back(line); });
@@ -86,7 +87,8 @@ public:
         auto sink = std::make_unique<RecordingAnalyticsSink>();
         analytics = sink.get();
         engine.services().Set<AnalyticsSink>(std::unique_ptr<AnalyticsSink>(std::move(sink)));
-        engine.services().Set<SystemLanguage>(std::make_unique<SystemLanguage>(SystemLanguage{lang}));
+        engine.services().Set<SystemLanguage>(
+            std::make_unique<SystemLanguage>(SystemLanguage{lang}));
     }
 
     PreferenceStore& prefs() { return *engine.services().Find<PreferenceStore>(); }
@@ -100,8 +102,9 @@ public:
 
     /// Builds and starts a scene with the hub, the catalogue `catalogue`, the save store (when
     /// `withSave`) and the folders, then runs `frames` frames (their Setups run in the first).
-    ControlSequence& Start(const std::string& catalogue, const std::vector<FolderSetup>& folders, bool withSave = true,
-                           int frames = 1, const std::function<void(Scene&, ControlSequence&)>& extra = {}) {
+    ControlSequence& Start(const std::string& catalogue, const std::vector<FolderSetup>& folders,
+                           bool withSave = true, int frames = 1,
+                           const std::function<void(Scene&, ControlSequence&)>& extra = {}) {
         auto table = Table("catalogue.csv", catalogue);
         engine.scenes().Register("T", [=, this](Scene& scene) {
             SceneObject& hubObject = scene.CreateObject("Hub");
@@ -117,7 +120,8 @@ public:
             }
             SceneObject& container = scene.CreateObject("Folders");
             for (const FolderSetup& setup : folders) {
-                SceneObject& obj = scene.CreateObject(std::string(FolderControl::FolderTypeName(setup.type)), &container);
+                SceneObject& obj = scene.CreateObject(
+                    std::string(FolderControl::FolderTypeName(setup.type)), &container);
                 FolderControl& f = obj.AddComponent<FolderControl>();
                 f.type = setup.type;
                 f.max = setup.max;

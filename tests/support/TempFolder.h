@@ -16,7 +16,8 @@ public:
     /// a test must not go on writing into the temp folder itself.
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "wd-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temp folder from " + pattern);
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temp folder from " + pattern);
         path_ = pattern;
     }
     ~TempFolder() {

@@ -12,17 +12,21 @@
 
 namespace wd::game::test {
 
-class TestChara : public Component, public FolderControl::Resident, public FolderControl::Character {
+class TestChara : public Component,
+                  public FolderControl::Resident,
+                  public FolderControl::Character {
 public:
     void RemoveStart() override {
         ++removed;
         FolderControl* parking = hub ? hub->removeTemporaryFolder() : nullptr;
-        if (parking) object().transform().SetParent(&parking->transform(), true);
-        else scene().DestroyNow(object());
+        if (parking)
+            object().transform().SetParent(&parking->transform(), true);
+        else
+            scene().DestroyNow(object());
     }
     ParamString* characterRecord() override { return param.get(); }
-    void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& h, FolderControl& folder,
-                         std::shared_ptr<Texture> pattern) override {
+    void JoinAsCharacter(std::shared_ptr<ParamString> record, ControlSequence& h,
+                         FolderControl& folder, std::shared_ptr<Texture> pattern) override {
         param = std::move(record);
         hub = &h;
         parentFolder = &folder;

@@ -121,17 +121,20 @@ bool WebAudioMixer::IsPlaying(PlaybackId playback) const {
 void WebAudioMixer::SetVolume(PlaybackId playback, float volume) {
     if (playback == kNoPlayback) return;
     ownVolume_[playback] = std::clamp(volume, 0.0f, 1.0f);
-    const AudioClip::Kind kind = playback == musicPlayback_ ? AudioClip::Kind::Music : AudioClip::Kind::Effect;
+    const AudioClip::Kind kind =
+        playback == musicPlayback_ ? AudioClip::Kind::Music : AudioClip::Kind::Effect;
     wd_audio_volume(static_cast<double>(playback), Heard(kind, volume));
 }
 
 void WebAudioMixer::KindVolumeChanged(AudioClip::Kind kind) {
     if (kind == AudioClip::Kind::Music) {
         if (musicPlayback_ != kNoPlayback)
-            wd_audio_volume(static_cast<double>(musicPlayback_), Heard(kind, ownVolume_[musicPlayback_]));
+            wd_audio_volume(static_cast<double>(musicPlayback_),
+                            Heard(kind, ownVolume_[musicPlayback_]));
         return;
     }
-    for (PlaybackId p : effects_) wd_audio_volume(static_cast<double>(p), Heard(kind, ownVolume_[p]));
+    for (PlaybackId p : effects_)
+        wd_audio_volume(static_cast<double>(p), Heard(kind, ownVolume_[p]));
 }
 
 void WebAudioMixer::StopMusic() {

@@ -42,7 +42,7 @@ protected:
 private:
     WebAudioMixer() = default;
 
-    std::vector<PlaybackId> effects_;  // effect playbacks that may still sound
+    std::vector<PlaybackId> effects_;        // effect playbacks that may still sound
     std::map<PlaybackId, float> ownVolume_;  // each one's volume, before its kind's
     PlaybackId musicPlayback_ = kNoPlayback;
 };

@@ -1,18 +1,16 @@
 // The SDL2_mixer backend on SDL's dummy audio driver (a real device that plays into
 // nothing, in real time): clips decode, play, end, loop and stop; and with no device at
 // all the game goes on muted with one log line.
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/audio/AudioError.h"
 #include "engine/audio/SdlMixer.h"
-
-#include <SDL_mixer.h>
-
-#include <algorithm>
 #include "tests/engine/audio/SoundFiles.h"
 #include "tests/support/TempFolder.h"
 

@@ -30,7 +30,8 @@ protected:
         SceneObject* o = scene->Find(path, includeInactive);
         if (!o) return "-";
         std::string p = o->name();
-        for (SceneObject* up = o->parentObject(); up; up = up->parentObject()) p = up->name() + "/" + p;
+        for (SceneObject* up = o->parentObject(); up; up = up->parentObject())
+            p = up->name() + "/" + p;
         return p;
     }
     Engine engine;
@@ -78,8 +79,8 @@ TEST_F(FindPath, AMatchTurnedDownGivesWayToTheNextOne) {
     EXPECT_EQ(scene->Find("Balloon/*", false, notEmpty)->name(), "Red");
     EXPECT_EQ(scene->Find("Empty", false, notEmpty), nullptr);
     // The search goes on past a subtree whose match was turned down.
-    SceneObject* underRed =
-        scene->Find("Empty", false, [](const SceneObject& o) { return o.parentObject()->name() == "Red"; });
+    SceneObject* underRed = scene->Find(
+        "Empty", false, [](const SceneObject& o) { return o.parentObject()->name() == "Red"; });
     ASSERT_NE(underRed, nullptr);
     EXPECT_EQ(underRed->parentObject()->parentObject()->name(), "Other");
     EXPECT_EQ(engine.Find("Balloon/*", false, notEmpty)->name(), "Red");

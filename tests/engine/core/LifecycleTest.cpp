@@ -44,7 +44,8 @@ TEST_F(Lifecycle, InactiveObjectIsPreparedOnlyAtFirstActivation) {
     o.SetActive(false);
     o.SetActive(true);
     engine.RunFixedFrame();
-    EXPECT_EQ(log, (Lines{"h:Prepare", "h:OnShown", "h:OnHidden", "h:OnShown", "h:Setup", "h:Tick"}));
+    EXPECT_EQ(log,
+              (Lines{"h:Prepare", "h:OnShown", "h:OnHidden", "h:OnShown", "h:Setup", "h:Tick"}));
 }
 
 TEST_F(Lifecycle, ChildOfInactiveParentWakesWithTheParent) {
@@ -153,8 +154,8 @@ TEST_F(Lifecycle, TemplateIsPreparedAfterTheWholeTreeIsBuiltInTreeOrder) {
     });
     Scene& s = Start([](Scene&) {});
     s.Instantiate(*tmpl, {1, 2, 0}, 0);
-    EXPECT_EQ(log, (Lines{"root:Prepare", "root:OnShown", "body:Prepare", "body:OnShown", "paw:Prepare",
-                          "paw:OnShown"}));
+    EXPECT_EQ(log, (Lines{"root:Prepare", "root:OnShown", "body:Prepare", "body:OnShown",
+                          "paw:Prepare", "paw:OnShown"}));
     EXPECT_EQ(seenAtPrepare, (Lines{"tail"}));
 }
 
@@ -162,7 +163,9 @@ TEST_F(Lifecycle, InstantiatePlacesTheRootAndNamesItAfterTheTemplate) {
     TemplateRef tmpl = MakeTemplate("Balloon", [](SceneObject& root) {
         root.transform().SetLocalScale({2, 2, 1});
     });
-    Scene& s = Start([&](Scene& sc) { sc.CreateObject("Folder").transform().SetPosition({10, 0, 0}); });
+    Scene& s = Start([&](Scene& sc) {
+        sc.CreateObject("Folder").transform().SetPosition({10, 0, 0});
+    });
     SceneObject& b = s.Instantiate(*tmpl, {3, 4, 0}, 90, s.Find("Folder"));
     EXPECT_EQ(b.name(), "Balloon");
     EXPECT_EQ(b.parentObject(), s.Find("Folder"));

@@ -14,7 +14,8 @@ using Log = std::vector<std::string>;
 class Probe : public Component {
 public:
     using Hook = std::function<void(Probe&)>;
-    Probe(Log& log, std::string tag, int order = 0) : log_(log), tag_(std::move(tag)), order_(order) {}
+    Probe(Log& log, std::string tag, int order = 0)
+        : log_(log), tag_(std::move(tag)), order_(order) {}
 
     Hook onPrepare, onSetup, onTick;
 
@@ -46,7 +47,8 @@ inline std::vector<std::string> TagsOf(const Log& log, const std::string& step) 
     std::vector<std::string> tags;
     const std::string suffix = ":" + step;
     for (const std::string& line : log)
-        if (line.size() > suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (line.size() > suffix.size() &&
+            line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0)
             tags.push_back(line.substr(0, line.size() - suffix.size()));
     return tags;
 }

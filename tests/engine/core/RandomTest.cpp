@@ -31,7 +31,8 @@ TEST(Random, IntegerRangesCoverEveryValueButTheTop) {
         int min, max;
     };
     Random r(1);
-    for (const Case& c : {Case{0, 3}, Case{-2, 2}, Case{5, 6}, Case{INT_MIN, INT_MIN + 4}, Case{INT_MAX - 3, INT_MAX}}) {
+    for (const Case& c : {Case{0, 3}, Case{-2, 2}, Case{5, 6}, Case{INT_MIN, INT_MIN + 4},
+                          Case{INT_MAX - 3, INT_MAX}}) {
         std::vector<int> seen(static_cast<size_t>(static_cast<long long>(c.max) - c.min), 0);
         for (int i = 0; i < 4000; ++i) {
             int v = r.Range(c.min, c.max);
@@ -66,7 +67,8 @@ TEST(Random, FloatRangesStayWithinBothEnds) {
         float min, max;
     };
     Random r(3);
-    for (const Case& c : {Case{-1, 1}, Case{0.1f, 0.3f}, Case{2, -2}, Case{1e-8f, 1e8f}, Case{3, 3}}) {
+    for (const Case& c :
+         {Case{-1, 1}, Case{0.1f, 0.3f}, Case{2, -2}, Case{1e-8f, 1e8f}, Case{3, 3}}) {
         float lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
         for (int i = 0; i < 100000; ++i) {
             float v = r.Range(c.min, c.max);
@@ -83,7 +85,8 @@ struct Wanderer : Component {
         p.x += engine().random().Range(-1.0f, 1.0f) * engine().time().deltaTime();
         transform().SetLocalPosition(p);
         if (engine().random().Range(0, 100) == 0) scene().Destroy(object());
-        if (engine().random().Range(0, 50) == 0) scene().CreateObject("Wanderer").AddComponent<Wanderer>();
+        if (engine().random().Range(0, 50) == 0)
+            scene().CreateObject("Wanderer").AddComponent<Wanderer>();
     }
 };
 

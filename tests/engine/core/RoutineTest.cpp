@@ -11,7 +11,8 @@ namespace {
 class Routines : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.scenes().Register("T", [this](Scene& s) { owner = &s.CreateObject("Owner").AddComponent<Component>(); });
+        engine.scenes().Register(
+            "T", [this](Scene& s) { owner = &s.CreateObject("Owner").AddComponent<Component>(); });
         scene = &engine.StartScene("T");
     }
     /// Frames until `flag` turns true, at most `limit`.
@@ -39,9 +40,11 @@ TEST_F(Routines, GameTimeWaitsStretchWithTimeScaleRealTimeWaitsDoNot) {
         float timeScale;
         int frames;
     };
-    for (const Case& c : {Case{false, 1, 30}, Case{false, 0.5f, 60}, Case{true, 0.5f, 30}, Case{true, 0, 30}}) {
+    for (const Case& c :
+         {Case{false, 1, 30}, Case{false, 0.5f, 60}, Case{true, 0.5f, 30}, Case{true, 0, 30}}) {
         Engine e;
-        e.scenes().Register("T", [](Scene& s) { s.CreateObject("Owner").AddComponent<Component>(); });
+        e.scenes().Register("T",
+                            [](Scene& s) { s.CreateObject("Owner").AddComponent<Component>(); });
         Scene& s = e.StartScene("T");
         Component& o = *s.Find("Owner")->GetComponent<Component>();
         e.time().SetTimeScale(c.timeScale);
@@ -53,13 +56,15 @@ TEST_F(Routines, GameTimeWaitsStretchWithTimeScaleRealTimeWaitsDoNot) {
             e.RunFixedFrame();
             ++frames;
         }
-        EXPECT_EQ(frames, c.frames) << (c.realtime ? "real" : "game") << " time, scale " << c.timeScale;
+        EXPECT_EQ(frames, c.frames)
+            << (c.realtime ? "real" : "game") << " time, scale " << c.timeScale;
     }
 }
 
 TEST_F(Routines, StoppedRoutineRunsNoMoreSteps) {
     int beats = 0;
-    RoutineHandle h = scene->routines().Start(*owner, Routine().WaitFrame().Do([&] { ++beats; }).Loop());
+    RoutineHandle h =
+        scene->routines().Start(*owner, Routine().WaitFrame().Do([&] { ++beats; }).Loop());
     engine.RunFixedFrame();
     engine.RunFixedFrame();
     EXPECT_EQ(beats, 2);
@@ -73,7 +78,8 @@ TEST_F(Routines, StoppedRoutineRunsNoMoreSteps) {
 
 TEST_F(Routines, RoutineEndsWithItsOwner) {
     int beats = 0;
-    RoutineHandle h = scene->routines().Start(*owner, Routine().WaitFrame().Do([&] { ++beats; }).Loop());
+    RoutineHandle h =
+        scene->routines().Start(*owner, Routine().WaitFrame().Do([&] { ++beats; }).Loop());
     engine.RunFixedFrame();
     scene->DestroyNow(owner->object());
     EXPECT_FALSE(h.IsRunning());
@@ -85,7 +91,8 @@ TEST_F(Routines, RoutineEndsWithItsOwner) {
 TEST_F(Routines, WaitUntilChecksOncePerFrame) {
     int checks = 0;
     bool done = false;
-    scene->routines().Start(*owner, Routine().WaitUntil([&] { return ++checks >= 3; }).Do([&] { done = true; }));
+    scene->routines().Start(
+        *owner, Routine().WaitUntil([&] { return ++checks >= 3; }).Do([&] { done = true; }));
     EXPECT_EQ(FramesUntil(done), 2);
     EXPECT_EQ(checks, 3);
 }

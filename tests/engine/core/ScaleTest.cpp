@@ -35,7 +35,8 @@ TEST(Scale, FiveThousandCreaturesBuildTickAndGoInLinearTime) {
     Engine engine;
     engine.scenes().Register("Field", [&](Scene& s) {
         SceneObject& folder = s.CreateObject("Neko");
-        for (int i = 0; i < kCreatures; ++i) s.Instantiate(*neko, {0, static_cast<float>(i), 0}, 0, &folder);
+        for (int i = 0; i < kCreatures; ++i)
+            s.Instantiate(*neko, {0, static_cast<float>(i), 0}, 0, &folder);
     });
     auto start = std::chrono::steady_clock::now();
     Scene& scene = engine.StartScene("Field");
@@ -48,7 +49,8 @@ TEST(Scale, FiveThousandCreaturesBuildTickAndGoInLinearTime) {
     for (int i = 0; i < kCreatures; ++i) scene.Instantiate(*neko, {}, 0, &folder);
     for (int f = 0; f < 10; ++f) engine.RunFixedFrame();
     ASSERT_NE(scene.Find("Neko/Neko/Body/Shadow"), nullptr);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     EXPECT_EQ(folder.transform().childCount(), kCreatures / 2 + kCreatures);
     Walk* oldest = folder.transform().GetChild(0).object().GetComponent<Walk>();

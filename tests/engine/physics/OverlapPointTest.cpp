@@ -30,7 +30,8 @@ TEST_F(OverlapPoint, ResolverDecidesOverDepth) {
         Circle("Back", {0, 0, 5});
         Circle("Front", {0, 0, 0});
     });
-    world().SetDrawOrderResolver([](const SceneObject& o) { return o.name() == "Back" ? 1.0 : 0.0; });
+    world().SetDrawOrderResolver(
+        [](const SceneObject& o) { return o.name() == "Back" ? 1.0 : 0.0; });
     EXPECT_EQ(Physics2D::OverlapPoint(scene(), {0, 0})->object().name(), "Back");
     world().SetDrawOrderResolver(nullptr);  // back to depth
     EXPECT_EQ(Physics2D::OverlapPoint(scene(), {0, 0})->object().name(), "Front");

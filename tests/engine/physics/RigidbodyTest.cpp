@@ -189,9 +189,9 @@ struct StepCase {
 
 TEST_F(Body, FixedStepsFollowGameTime) {
     const StepCase cases[] = {
-        {1.0 / 60.0, 60, 60},  // one step a frame
-        {1.0 / 120.0, 120, 60},  // every other frame
-        {1.0 / 30.0, 30, 60},  // two a frame
+        {1.0 / 60.0, 60, 60},                            // one step a frame
+        {1.0 / 120.0, 120, 60},                          // every other frame
+        {1.0 / 30.0, 30, 60},                            // two a frame
         {0.25, 4, 4 * PhysicsWorld::kMaxStepsPerFrame},  // a stall does not snowball
     };
     for (const StepCase& c : cases) {

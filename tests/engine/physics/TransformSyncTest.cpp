@@ -115,7 +115,8 @@ TEST_F(TransformSync, KeptObjectMovesItsBodyToTheKeptScene) {
     Start();  // the next scene replaces the first one
     RunFrames(60);
     EXPECT_NEAR(rb.transform().position().x, 3, 1e-4f);
-    EXPECT_EQ(Physics2D::OverlapPoint(engine.keptScene(), {3, 0}), rb.object().GetComponent<Collider2D>());
+    EXPECT_EQ(Physics2D::OverlapPoint(engine.keptScene(), {3, 0}),
+              rb.object().GetComponent<Collider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint(scene(), {3, 0}), nullptr);
 }
 

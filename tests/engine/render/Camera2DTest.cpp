@@ -1,8 +1,8 @@
-#include "engine/render/Camera2D.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include "engine/render/Camera2D.h"
 
 namespace wd {
 namespace {

@@ -1,8 +1,8 @@
 // The scene camera: which one is main, screen <-> world through the Screen size, copying.
+#include <stb/stb_image.h>
+
 #include "SceneRenderFixture.h"
 #include "engine/render/RenderTexture.h"
-
-#include <stb/stb_image.h>
 
 namespace wd {
 namespace {

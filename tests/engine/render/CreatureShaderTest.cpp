@@ -1,9 +1,8 @@
-#include "engine/render/Camera2D.h"
-#include "engine/render/SpriteBatch.h"
+#include <gtest/gtest.h>
 
 #include "RenderTestGl.h"
-
-#include <gtest/gtest.h>
+#include "engine/render/Camera2D.h"
+#include "engine/render/SpriteBatch.h"
 
 namespace wd {
 namespace {
@@ -19,7 +18,8 @@ protected:
 
     /// A `size`-pixel square image; `paint(x, y)` gives each texel (x from left, y from top).
     template <typename Paint>
-    static std::shared_ptr<Texture> Image(int size, Paint paint, Texture::Wrap wrap = Texture::Wrap::Clamp) {
+    static std::shared_ptr<Texture> Image(int size, Paint paint,
+                                          Texture::Wrap wrap = Texture::Wrap::Clamp) {
         std::vector<std::uint8_t> px;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
@@ -33,7 +33,8 @@ protected:
     test::Readback Draw(const Sprite& sprite, const Material& material, Vec2 at) {
         target_.Clear(Color{0, 0, 0, 1});
         batch_.Begin(camera_.ViewProjection());
-        batch_.SubmitSprite(sprite, Affine2D::Compose(at, 0, {1, 1}), Color::White(), false, false, &material, {});
+        batch_.SubmitSprite(sprite, Affine2D::Compose(at, 0, {1, 1}), Color::White(), false, false,
+                            &material, {});
         batch_.End();
         return test::Readback(target_);
     }
@@ -45,11 +46,14 @@ protected:
         return Sprite(test::Solid(test::kWhite, 8), {0, 0, 8, 8}, {0, 0}, 4.0f, mask);
     }
     Sprite AllFurCat() const {
-        return Sprite(test::Solid(test::kWhite, 8), {0, 0, 8, 8}, {0, 0}, 4.0f, test::Solid(test::kWhite, 8));
+        return Sprite(test::Solid(test::kWhite, 8), {0, 0, 8, 8}, {0, 0}, 4.0f,
+                      test::Solid(test::kWhite, 8));
     }
     /// Red where the pattern's u is below one half, green above: stripes along v.
     static std::shared_ptr<Texture> Stripes() {
-        return Image(16, [](int x, int) { return x < 8 ? test::kRed : test::kGreen; }, Texture::Wrap::Repeat);
+        return Image(
+            16, [](int x, int) { return x < 8 ? test::kRed : test::kGreen; },
+            Texture::Wrap::Repeat);
     }
 
     Camera2D camera_;
@@ -100,7 +104,8 @@ TEST_F(CreatureShaderTest, PatternMovesWithTheCreatureAndTurnsWithDir) {
             return pixels.At(static_cast<int>(p.x), static_cast<int>(p.y));
         };
         const auto is = [](const std::uint8_t* got, const std::uint8_t* want) {
-            return std::abs(got[0] - want[0]) < 24 && std::abs(got[1] - want[1]) < 24 && std::abs(got[2] - want[2]) < 24;
+            return std::abs(got[0] - want[0]) < 24 && std::abs(got[1] - want[1]) < 24 &&
+                   std::abs(got[2] - want[2]) < 24;
         };
         if (c.left != nullptr) {
             EXPECT_TRUE(is(px(0.25f, 0.5f), c.left)) << c.what;
@@ -142,7 +147,8 @@ TEST(Material, CopiesAreIndependentAndCompareByContent) {
 TEST(Shader, CompileErrorsNameTheShaderAndStage) {
     test::Gl();
     try {
-        Shader broken("broken", "void main() { gl_Position = vec4(0.0); }", "void main() { gl_FragColor = nope; }");
+        Shader broken("broken", "void main() { gl_Position = vec4(0.0); }",
+                      "void main() { gl_FragColor = nope; }");
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         const std::string message = e.what();

@@ -30,7 +30,8 @@ std::size_t LastDataChunk(const Bytes& png) {
     for (std::size_t at = 8; at + 8 <= png.size();) {
         const std::size_t length = (std::size_t(png[at]) << 24) | (std::size_t(png[at + 1]) << 16) |
                                    (std::size_t(png[at + 2]) << 8) | png[at + 3];
-        if (std::string(png.begin() + long(at) + 4, png.begin() + long(at) + 8) == "IDAT") found = at;
+        if (std::string(png.begin() + long(at) + 4, png.begin() + long(at) + 8) == "IDAT")
+            found = at;
         at += 12 + length;
     }
     return found;
@@ -51,12 +52,14 @@ void ExpectEveryDamageRefused(const std::string& source, const std::vector<Damag
         const std::string path = (dir.Path() / "damaged").string();
         const Bytes bytes = d.apply(whole);
         std::ofstream(path, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         try {
             load(path);
             ADD_FAILURE() << d.what << ": loaded";
         } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << d.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(path), std::string::npos)
+                << d.what << ": " << e.what();
         }
     }
 }
@@ -87,12 +90,13 @@ TEST(DamagedAsset, APngWithADamagedBodyIsRefusedAtLoad) {
 TEST(DamagedAsset, AnEmptyOrCutShortFontIsRefusedAtLoad) {
     const std::string source = std::string(WD_ASSET_DIR) + "/fonts/Mplus1-Regular.otf";
     EXPECT_NE(Font::Load(source), nullptr);
-    ExpectEveryDamageRefused(source,
-                             {{"empty", [](Bytes) { return Bytes{}; }},
-                              {"a few bytes", [](Bytes b) { return Cut(std::move(b), 7); }},
-                              {"the table directory cut", [](Bytes b) { return Cut(std::move(b), 40); }},
-                              {"cut in half", [](Bytes b) { return Cut(b, b.size() / 2); }}},
-                             [](const std::string& path) { Font::Load(path); });
+    ExpectEveryDamageRefused(
+        source,
+        {{"empty", [](Bytes) { return Bytes{}; }},
+         {"a few bytes", [](Bytes b) { return Cut(std::move(b), 7); }},
+         {"the table directory cut", [](Bytes b) { return Cut(std::move(b), 40); }},
+         {"cut in half", [](Bytes b) { return Cut(b, b.size() / 2); }}},
+        [](const std::string& path) { Font::Load(path); });
 }
 
 }  // namespace

@@ -62,9 +62,10 @@ void main() {
 class FadeShaderTest : public ::testing::Test {
 protected:
     FadeShaderTest()
-        : batch_(test::Gl().shaders), target_(kWidth, kHeight),
-          picture_(Texture::LoadShrunk(kBackground, kWidth, kHeight), {0, 0, kWidth, kHeight}, {0.5f, 0.5f},
-                   kHeight / 10.0f) {
+        : batch_(test::Gl().shaders),
+          target_(kWidth, kHeight),
+          picture_(Texture::LoadShrunk(kBackground, kWidth, kHeight), {0, 0, kWidth, kHeight},
+                   {0.5f, 0.5f}, kHeight / 10.0f) {
         camera_.SetScreenSize(kWidth, kHeight);
         camera_.SetOrthographicSize(5.0f);
     }
@@ -72,7 +73,8 @@ protected:
     /// The logo's fade material on `shader`, its sizes as a logo scaled by `scale` leaves them.
     static Material Fade(std::shared_ptr<const Shader> shader, float scale) {
         Material m = FadeShader::LogoFadeMaterial(std::move(shader));
-        for (const char* name : {"_HoleRadiusInner", "_HoleRadius", "_DistortionRadius", "_DistortionBorder"})
+        for (const char* name :
+             {"_HoleRadiusInner", "_HoleRadius", "_DistortionRadius", "_DistortionBorder"})
             m.SetFloat(name, m.GetFloat(name) * scale / 0.8f);
         return m;
     }
@@ -82,7 +84,8 @@ protected:
         fade.SetFloat("_FadeTime", seconds);
         target_.Clear(Color{0.2f, 0.5f, 0.3f, 1});
         batch_.Begin(camera_.ViewProjection());
-        batch_.SubmitSprite(picture_, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false, false, &fade, {});
+        batch_.SubmitSprite(picture_, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(), false,
+                            false, &fade, {});
         batch_.End();
         return target_.ReadPixels();
     }
@@ -94,7 +97,8 @@ protected:
 };
 
 TEST_F(FadeShaderTest, LooksAsTheFirstFadeAtEveryMomentAndScale) {
-    const auto first = std::make_shared<Shader>("first fade", ShaderLibrary::BatchVertexSource(), kFirstFade);
+    const auto first =
+        std::make_shared<Shader>("first fade", ShaderLibrary::BatchVertexSource(), kFirstFade);
     const auto now = FadeShader::Create();
     for (float scale : {0.8f, 3.0f}) {
         for (float seconds : {0.0f, 0.3f, 0.6f, 0.9f, 1.2f}) {
@@ -106,7 +110,8 @@ TEST_F(FadeShaderTest, LooksAsTheFirstFadeAtEveryMomentAndScale) {
             for (std::size_t pixel = 0; pixel < drawn.size(); pixel += 4) {
                 int worst = 0;
                 for (std::size_t c = pixel; c < pixel + 4; ++c) {
-                    const int d = std::abs(static_cast<int>(drawn[c]) - static_cast<int>(expected[c]));
+                    const int d =
+                        std::abs(static_cast<int>(drawn[c]) - static_cast<int>(expected[c]));
                     total += d;
                     worst = std::max(worst, d);
                 }

@@ -2,14 +2,14 @@
 // The GL context, shaders and small drawing helpers the pixel tests share. One context per
 // test program: SDL video starts once.
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace wd::test {
 

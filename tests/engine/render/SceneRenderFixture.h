@@ -32,7 +32,8 @@ protected:
             camera.SetBackgroundColor(Color::Clear());
             if (build) build(s);
         });
-        engine.scenes().Register("Other", [](Scene& s) { s.CreateObject("Main Camera").AddComponent<Camera>(); });
+        engine.scenes().Register(
+            "Other", [](Scene& s) { s.CreateObject("Main Camera").AddComponent<Camera>(); });
     }
 
     Scene& Start(std::function<void(Scene&)> builder = {}) {
@@ -42,10 +43,12 @@ protected:
 
     /// A sprite of one colour, `units` world units square, centred on its object.
     std::shared_ptr<const Sprite> Square(const std::uint8_t rgba[4], float units = 1.0f) {
-        return std::make_shared<Sprite>(Solid(rgba), PixelRect{0, 0, 4, 4}, Vec2{0.5f, 0.5f}, 4.0f / units);
+        return std::make_shared<Sprite>(Solid(rgba), PixelRect{0, 0, 4, 4}, Vec2{0.5f, 0.5f},
+                                        4.0f / units);
     }
 
-    SpriteRenderer& AddSprite(Scene& s, const std::string& name, std::shared_ptr<const Sprite> sprite, Vec3 at = {}) {
+    SpriteRenderer& AddSprite(Scene& s, const std::string& name,
+                              std::shared_ptr<const Sprite> sprite, Vec3 at = {}) {
         SceneObject& obj = s.CreateObject(name);
         obj.transform().SetPosition(at);
         SpriteRenderer& r = obj.AddComponent<SpriteRenderer>();

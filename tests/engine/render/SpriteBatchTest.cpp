@@ -1,13 +1,12 @@
-#include "engine/render/Camera2D.h"
-#include "engine/render/SpriteBatch.h"
-
-#include "RenderTestGl.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <vector>
+
+#include "RenderTestGl.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/SpriteBatch.h"
 
 namespace wd {
 namespace {
@@ -15,7 +14,9 @@ namespace {
 // A 200x100 target seeing 20x10 world units: 10 pixels a unit, world origin at (100, 50).
 class SpriteBatchTest : public ::testing::Test {
 protected:
-    SpriteBatchTest() : batch_(test::Gl().shaders), target_(200, 100) { camera_.SetScreenSize(200, 100); }
+    SpriteBatchTest() : batch_(test::Gl().shaders), target_(200, 100) {
+        camera_.SetScreenSize(200, 100);
+    }
 
     /// A one-unit square sprite of one colour (4 pixels, 4 pixels a unit).
     static Sprite Square(const std::shared_ptr<Texture>& texture, Vec2 pivot = {0, 0}) {
@@ -28,7 +29,9 @@ protected:
         batch_.End();
         return test::Readback(target_);
     }
-    static Affine2D At(Vec2 p, float degrees = 0.0f) { return Affine2D::Compose(p, degrees, {1, 1}); }
+    static Affine2D At(Vec2 p, float degrees = 0.0f) {
+        return Affine2D::Compose(p, degrees, {1, 1});
+    }
 
     Camera2D camera_;
     SpriteBatch batch_;
@@ -54,15 +57,19 @@ TEST_F(SpriteBatchTest, SpriteLandsWhereTheCameraSays) {
     for (const Case& c : cases) {
         camera_.SetPosition(c.cameraPosition);
         const Sprite sprite = Square(red, c.pivot);
-        const test::Readback pixels =
-            Draw([&](SpriteBatch& b) { b.SubmitSprite(sprite, At(c.spritePosition, c.degrees), Color::White(), false, false, nullptr, {}); });
+        const test::Readback pixels = Draw([&](SpriteBatch& b) {
+            b.SubmitSprite(sprite, At(c.spritePosition, c.degrees), Color::White(), false, false,
+                           nullptr, {});
+        });
         const Affine2D pose = At(c.spritePosition, c.degrees);
         const Vec2 inside = camera_.WorldToScreen(pose.Apply(sprite.LocalMin() + Vec2{0.5f, 0.5f}));
-        const Vec2 outside = camera_.WorldToScreen(pose.Apply(sprite.LocalMin() + Vec2{-0.3f, 0.5f}));
+        const Vec2 outside =
+            camera_.WorldToScreen(pose.Apply(sprite.LocalMin() + Vec2{-0.3f, 0.5f}));
         const Vec2 above = camera_.WorldToScreen(pose.Apply(sprite.LocalMin() + Vec2{0.5f, 1.3f}));
         const auto x = [](Vec2 p) { return static_cast<int>(std::floor(p.x)); };
         const auto y = [](Vec2 p) { return static_cast<int>(std::floor(p.y)); };
-        EXPECT_TRUE(pixels.Is(x(inside), y(inside), test::kRed)) << "sprite at " << c.spritePosition.x;
+        EXPECT_TRUE(pixels.Is(x(inside), y(inside), test::kRed))
+            << "sprite at " << c.spritePosition.x;
         EXPECT_EQ(pixels.At(x(outside), y(outside))[3], 0) << "sprite at " << c.spritePosition.x;
         EXPECT_EQ(pixels.At(x(above), y(above))[3], 0) << "sprite at " << c.spritePosition.x;
     }
@@ -71,8 +78,9 @@ TEST_F(SpriteBatchTest, SpriteLandsWhereTheCameraSays) {
 TEST_F(SpriteBatchTest, PixelEdgesMatchTheCameraExactly) {
     // World (2, 1) is pixel (120, 60); a one-unit sprite covers pixels 120..129 by 60..69.
     const Sprite sprite = Square(test::Solid(test::kRed));
-    const test::Readback pixels =
-        Draw([&](SpriteBatch& b) { b.SubmitSprite(sprite, At({2, 1}), Color::White(), false, false, nullptr, {}); });
+    const test::Readback pixels = Draw([&](SpriteBatch& b) {
+        b.SubmitSprite(sprite, At({2, 1}), Color::White(), false, false, nullptr, {});
+    });
     EXPECT_TRUE(pixels.Is(120, 60, test::kRed));
     EXPECT_TRUE(pixels.Is(129, 69, test::kRed));
     EXPECT_EQ(pixels.At(119, 65)[3], 0);
@@ -120,7 +128,8 @@ TEST_F(SpriteBatchTest, BreaksBatchesOnlyOnTextureOrMaterialChange) {
     std::vector<Material> coats;  // every creature its own pattern, turn and scale
     for (int i = 0; i < 100; ++i) {
         coats.push_back(creature);
-        coats.back().SetTexture("_PatternTex", test::Solid(i % 3 ? test::kGreen : test::kBlue, 4 << (i % 3), Texture::Wrap::Repeat));
+        coats.back().SetTexture("_PatternTex", test::Solid(i % 3 ? test::kGreen : test::kBlue,
+                                                           4 << (i % 3), Texture::Wrap::Repeat));
         coats.back().SetFloat("_Dir", static_cast<float>(i));
         coats.back().SetFloat("_PatternScale", 1.0f + static_cast<float>(i % 4));
     }
@@ -136,15 +145,42 @@ TEST_F(SpriteBatchTest, BreaksBatchesOnlyOnTextureOrMaterialChange) {
             }
         };
     };
-    const auto at = [](int i) { return At({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) * 0.5f - 5.0f}); };
+    const auto at = [](int i) {
+        return At({static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) * 0.5f - 5.0f});
+    };
     const Case cases[] = {
-        {"one texture", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), i % 2 == 0, false, nullptr, {0, i % 7, 0}); }), 1},
-        {"alternating textures", many([&](SpriteBatch& b, int i) { b.SubmitSprite(i % 2 ? red : green, at(i), Color::White(), false, false, nullptr, {}); }), 100},
-        {"textures sorted apart by layer", many([&](SpriteBatch& b, int i) { b.SubmitSprite(i % 2 ? red : green, at(i), Color::White(), false, false, nullptr, {i % 2, 0, 0}); }), 2},
-        {"equal material copies", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), false, false, i % 2 ? &creature : &creatureCopy, {}); }), 1},
-        {"materials that differ in a uniform", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), false, false, i < 50 ? &creature : &otherMask, {}); }), 2},
-        {"creatures that differ in pattern, turn and scale", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color::White(), i % 2 == 0, false, &coats[static_cast<std::size_t>(i)], {}); }), 1},
-        {"colours never break", many([&](SpriteBatch& b, int i) { b.SubmitSprite(red, at(i), Color{1, 1, 1, i / 100.0f}, false, false, nullptr, {}); }), 1},
+        {"one texture", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(red, at(i), Color::White(), i % 2 == 0, false, nullptr, {0, i % 7, 0});
+         }),
+         1},
+        {"alternating textures", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(i % 2 ? red : green, at(i), Color::White(), false, false, nullptr, {});
+         }),
+         100},
+        {"textures sorted apart by layer", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(i % 2 ? red : green, at(i), Color::White(), false, false, nullptr,
+                            {i % 2, 0, 0});
+         }),
+         2},
+        {"equal material copies", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(red, at(i), Color::White(), false, false,
+                            i % 2 ? &creature : &creatureCopy, {});
+         }),
+         1},
+        {"materials that differ in a uniform", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(red, at(i), Color::White(), false, false,
+                            i < 50 ? &creature : &otherMask, {});
+         }),
+         2},
+        {"creatures that differ in pattern, turn and scale", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(red, at(i), Color::White(), i % 2 == 0, false,
+                            &coats[static_cast<std::size_t>(i)], {});
+         }),
+         1},
+        {"colours never break", many([&](SpriteBatch& b, int i) {
+             b.SubmitSprite(red, at(i), Color{1, 1, 1, i / 100.0f}, false, false, nullptr, {});
+         }),
+         1},
     };
     for (const Case& c : cases) {
         Draw(c.submit);
@@ -173,19 +209,24 @@ TEST_F(SpriteBatchTest, MoreQuadsThanOneIndexBufferHoldsStillDraw) {
 
 TEST_F(SpriteBatchTest, TintAndFlipApply) {
     // Left half red, right half green: flipping about a centre pivot swaps the halves.
-    const std::uint8_t halves[4 * 2 * 4] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255,
-                                            255, 0, 0, 255, 255, 0, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
-    const Sprite sprite(Texture::FromPixels(4, 2, halves), {0, 0, 4, 2}, {0.5f, 0.5f}, 0.4f);  // 10x5 units
-    const test::Readback plain =
-        Draw([&](SpriteBatch& b) { b.SubmitSprite(sprite, At({0, 0}), Color::White(), false, false, nullptr, {}); });
+    const std::uint8_t halves[4 * 2 * 4] = {255, 0,   0,   255, 255, 0,   0, 255, 0,   255, 0,
+                                            255, 0,   255, 0,   255, 255, 0, 0,   255, 255, 0,
+                                            0,   255, 0,   255, 0,   255, 0, 255, 0,   255};
+    const Sprite sprite(Texture::FromPixels(4, 2, halves), {0, 0, 4, 2}, {0.5f, 0.5f},
+                        0.4f);  // 10x5 units
+    const test::Readback plain = Draw([&](SpriteBatch& b) {
+        b.SubmitSprite(sprite, At({0, 0}), Color::White(), false, false, nullptr, {});
+    });
     EXPECT_TRUE(plain.Is(60, 50, test::kRed));
     EXPECT_TRUE(plain.Is(140, 50, test::kGreen));
-    const test::Readback flipped =
-        Draw([&](SpriteBatch& b) { b.SubmitSprite(sprite, At({0, 0}), Color::White(), true, false, nullptr, {}); });
+    const test::Readback flipped = Draw([&](SpriteBatch& b) {
+        b.SubmitSprite(sprite, At({0, 0}), Color::White(), true, false, nullptr, {});
+    });
     EXPECT_TRUE(flipped.Is(60, 50, test::kGreen));
     EXPECT_TRUE(flipped.Is(140, 50, test::kRed));
-    const test::Readback tinted =
-        Draw([&](SpriteBatch& b) { b.SubmitSprite(sprite, At({0, 0}), Color{1, 1, 1, 0.5f}, false, false, nullptr, {}); });
+    const test::Readback tinted = Draw([&](SpriteBatch& b) {
+        b.SubmitSprite(sprite, At({0, 0}), Color{1, 1, 1, 0.5f}, false, false, nullptr, {});
+    });
     const std::uint8_t halfRed[4] = {128, 0, 0, 128};  // premultiplied in the target
     EXPECT_TRUE(tinted.Is(60, 50, halfRed, 2));
 }

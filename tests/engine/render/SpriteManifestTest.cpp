@@ -1,8 +1,8 @@
-#include "engine/render/SpriteManifest.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "engine/render/SpriteManifest.h"
 
 namespace wd {
 namespace {
@@ -58,9 +58,12 @@ TEST(SpriteManifest, RepeatedNameIsAnError) {
     EXPECT_THROW(
         {
             try {
-                SpriteManifest::Parse("a s.png 0 0 1 1 0 0 1\nb s.png 0 0 1 1 0 0 1\na s.png 0 0 1 1 0 0 1\n", "m.txt");
+                SpriteManifest::Parse(
+                    "a s.png 0 0 1 1 0 0 1\nb s.png 0 0 1 1 0 0 1\na s.png 0 0 1 1 0 0 1\n",
+                    "m.txt");
             } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find("m.txt:3: sprite 'a' is already defined"), std::string::npos);
+                EXPECT_NE(std::string(e.what()).find("m.txt:3: sprite 'a' is already defined"),
+                          std::string::npos);
                 throw;
             }
         },

@@ -60,7 +60,8 @@ TEST_F(SpriteRendererTest, HiddenDisabledAndDestroyedRenderersDrawNothing) {
     RenderTexture target(64, 64);
     renderer->RenderToTexture(engine, target);
     const test::Readback px(target);
-    for (const auto& [x, y] : {std::pair{19, 32}, std::pair{45, 32}, std::pair{32, 45}}) EXPECT_EQ(px.At(x, y)[3], 0);
+    for (const auto& [x, y] : {std::pair{19, 32}, std::pair{45, 32}, std::pair{32, 45}})
+        EXPECT_EQ(px.At(x, y)[3], 0);
 
     hidden.object().SetActive(true);
     renderer->RenderToTexture(engine, target);
@@ -105,7 +106,8 @@ TEST_F(SpriteRendererTest, MaterialIsTheRenderersOwnCopy) {
 TEST_F(SpriteRendererTest, BoundsFollowTheTransform) {
     Scene& s = Start();
     // 128 x 64 pixels at 64 per unit: 2 x 1 units, pivot at the bottom centre.
-    auto wide = std::make_shared<Sprite>(Texture::Blank(128, 64), PixelRect{0, 0, 128, 64}, Vec2{0.5f, 0.0f}, 64.0f);
+    auto wide = std::make_shared<Sprite>(Texture::Blank(128, 64), PixelRect{0, 0, 128, 64},
+                                         Vec2{0.5f, 0.0f}, 64.0f);
     struct Case {
         Vec3 position;
         float rotation;
@@ -164,8 +166,9 @@ TEST_F(SpriteRendererTest, DrawOrderPutsLayerBeforeOrderBeforeNearerZ) {
     SceneObject& body = s.CreateObject("Body", &parent);
     body.AddComponent<SpriteRenderer>().SetSortingLayerName("Front");
 
-    const double order[] = {DrawOrderOf(back.object()), DrawOrderOf(lowOrder.object()), DrawOrderOf(far.object()),
-                            DrawOrderOf(near.object()), DrawOrderOf(parent)};
+    const double order[] = {DrawOrderOf(back.object()), DrawOrderOf(lowOrder.object()),
+                            DrawOrderOf(far.object()), DrawOrderOf(near.object()),
+                            DrawOrderOf(parent)};
     for (int i = 0; i + 1 < 5; ++i) EXPECT_LT(order[i], order[i + 1]) << i;
     EXPECT_EQ(DrawOrderOf(s.CreateObject("Bare")), DrawOrderKey(1, 0, 0));
 }
@@ -179,7 +182,8 @@ TEST_F(SpriteRendererTest, AnimationSettersDriveColourAndFrame) {
     SetSpriteColorG(r.object(), 0.5f);
     EXPECT_EQ(r.color(), (Color{1, 0.5f, 1, 0.25f}));
     const auto frame = SpriteFrameSetter({&one, &two});
-    const std::pair<float, const Sprite*> steps[] = {{0.0f, &one}, {0.99f, &one}, {1.0f, &two}, {7.0f, &two}, {-1.0f, &one}};
+    const std::pair<float, const Sprite*> steps[] = {
+        {0.0f, &one}, {0.99f, &one}, {1.0f, &two}, {7.0f, &two}, {-1.0f, &one}};
     for (const auto& [value, expected] : steps) {
         frame(r.object(), value);
         EXPECT_EQ(r.sprite(), expected) << value;

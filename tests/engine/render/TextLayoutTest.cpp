@@ -1,12 +1,11 @@
 // Layout needs only the font file: glyphs go to the atlas's CPU pages, no GL.
-#include "engine/render/TextLayout.h"
-#include "engine/render/Utf8.h"
-
-#include "RenderTestGl.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "RenderTestGl.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
 
 namespace wd {
 namespace {
@@ -69,10 +68,12 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesNotInsideWords) {
     TextLayout::Settings s;
     s.fontSize = kSize;
     s.width = 10 * Advance(U'ず') + 0.5f;
-    EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, "ずかんで使ってみましょう。", s)), (std::vector<int>{4, 9}));
+    EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, "ずかんで使ってみましょう。", s)),
+              (std::vector<int>{4, 9}));
     // After punctuation, and where kana hand over to katakana.
     s.width = 8 * Advance(U'ず') + 0.5f;
-    EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, "見つけたら、カギをつかう", s)), (std::vector<int>{6, 6}));
+    EXPECT_EQ(GlyphsPerLine(TextLayout::Build(*font_, "見つけたら、カギをつかう", s)),
+              (std::vector<int>{6, 6}));
 }
 
 TEST_F(TextLayoutTest, BalancedWrappingLeavesNoLoneWordOnTheLastLine) {
@@ -82,7 +83,8 @@ TEST_F(TextLayoutTest, BalancedWrappingLeavesNoLoneWordOnTheLastLine) {
     s.balance = false;
     s.width = TextLayout::Build(*font_, "Touch one to stop it; let go to pop", s).size.x + 2.0f;
     const TextLayout::Result greedy = TextLayout::Build(*font_, text, s);
-    ASSERT_EQ(GlyphsPerLine(greedy), (std::vector<int>{27, 3}));  // "it." alone: the fault balancing mends
+    ASSERT_EQ(GlyphsPerLine(greedy),
+              (std::vector<int>{27, 3}));  // "it." alone: the fault balancing mends
     s.balance = true;
     const TextLayout::Result balanced = TextLayout::Build(*font_, text, s);
     ASSERT_EQ(balanced.lines.size(), 2u);
@@ -99,9 +101,9 @@ TEST_F(TextLayoutTest, ReportsTextThatDoesNotFitItsBox) {
     };
     const Case cases[] = {
         {"aaa bbb", 5.0f, 0.0f, false},
-        {"aaaaaaaaaa", 3.0f, 0.0f, true},  // a word cut for want of width
+        {"aaaaaaaaaa", 3.0f, 0.0f, true},       // a word cut for want of width
         {"ねこがすきです", 3.0f, 0.0f, false},  // kana may break anywhere: no overflow
-        {"aaa bbb ccc", 4.0f, 2.0f, true},  // three lines in a box for two
+        {"aaa bbb ccc", 4.0f, 2.0f, true},      // three lines in a box for two
         {"aaa bbb", 4.0f, 2.0f, false},
     };
     const Font::LineMetrics m = font_->Metrics(kSize);
@@ -109,7 +111,8 @@ TEST_F(TextLayoutTest, ReportsTextThatDoesNotFitItsBox) {
         TextLayout::Settings s;
         s.fontSize = kSize;
         s.width = c.widthInChars * Advance(Utf8::Decode(c.text)[0]) + 0.5f;
-        s.height = c.heightInLines == 0.0f ? 0.0f : c.heightInLines * (m.ascent - m.descent + m.lineGap);
+        s.height =
+            c.heightInLines == 0.0f ? 0.0f : c.heightInLines * (m.ascent - m.descent + m.lineGap);
         EXPECT_EQ(TextLayout::Build(*font_, c.text, s).overflow, c.overflow) << c.text;
     }
 }
@@ -123,12 +126,13 @@ TEST_F(TextLayoutTest, AlignsLinesInTheBox) {
     struct Case {
         TextLayout::HorizontalAlign h;
         TextLayout::VerticalAlign v;
-        float leftGap;     // box left to line start, as a fraction of the free width
+        float leftGap;  // box left to line start, as a fraction of the free width
         float baselineY;
     };
     const float single = m.ascent - m.descent;
     const Case cases[] = {
-        {TextLayout::HorizontalAlign::Left, TextLayout::VerticalAlign::Top, 0.0f, 200.0f - m.ascent},
+        {TextLayout::HorizontalAlign::Left, TextLayout::VerticalAlign::Top, 0.0f,
+         200.0f - m.ascent},
         {TextLayout::HorizontalAlign::Center, TextLayout::VerticalAlign::Middle, 0.5f,
          (200.0f + single) * 0.5f - m.ascent},
         {TextLayout::HorizontalAlign::Right, TextLayout::VerticalAlign::Bottom, 1.0f, -m.descent},

@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestGl.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextSubmit.h"
-
-#include "RenderTestGl.h"
-
-#include <gtest/gtest.h>
 
 namespace wd {
 namespace {

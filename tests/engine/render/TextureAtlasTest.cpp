@@ -1,15 +1,14 @@
-#include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteBatch.h"
-
-#include "RenderTestGl.h"
-#include "tests/support/TempFolder.h"
-
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include "RenderTestGl.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteBatch.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {
@@ -79,14 +78,18 @@ TEST_F(TextureAtlasTest, ErrorsNameTheManifestLine) {
         const char* expected;
     };
     const Case cases[] = {
-        {"# a\nneko cats.png 40 0 32 32 0.5 0 32\n", "sprites.txt:2: rect of 'neko' lies outside cats.png (64x32)"},
-        {"neko cats.png 0 0 32 32 0.5 0 32\ndog dogs.png 0 0 8 8 0 0 8\n", "sprites.txt:2: cannot load image"},
+        {"# a\nneko cats.png 40 0 32 32 0.5 0 32\n",
+         "sprites.txt:2: rect of 'neko' lies outside cats.png (64x32)"},
+        {"neko cats.png 0 0 32 32 0.5 0 32\ndog dogs.png 0 0 8 8 0 0 8\n",
+         "sprites.txt:2: cannot load image"},
     };
     for (const Case& c : cases) {
         const std::string message = ErrorOf([&] { SpriteAtlas::Load(Manifest(c.manifest)); });
         EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
-    EXPECT_NE(ErrorOf([&] { SpriteAtlas::Load(Manifest("dog dogs.png 0 0 8 8 0 0 8\n")); }).find("dogs.png"),
+    EXPECT_NE(ErrorOf([&] {
+                  SpriteAtlas::Load(Manifest("dog dogs.png 0 0 8 8 0 0 8\n"));
+              }).find("dogs.png"),
               std::string::npos);
 }
 
@@ -109,8 +112,8 @@ TEST_F(TextureAtlasTest, LoadedPixelsArePremultiplied) {
     target.Clear(Color::Clear());
     SpriteBatch batch(test::Gl().shaders);
     batch.Begin(Mat4::Ortho(0, 4, 0, 4));
-    batch.SubmitSprite(Sprite(texture, {0, 0, 1, 1}, {0, 0}, 0.25f), Affine2D{}, Color::White(), false, false,
-                       nullptr, {});
+    batch.SubmitSprite(Sprite(texture, {0, 0, 1, 1}, {0, 0}, 0.25f), Affine2D{}, Color::White(),
+                       false, false, nullptr, {});
     batch.End();
     const std::uint8_t expected[4] = {128, 0, 0, 128};
     EXPECT_TRUE(test::Readback(target).Is(2, 2, expected, 2));

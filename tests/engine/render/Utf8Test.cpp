@@ -1,6 +1,6 @@
-#include "engine/render/Utf8.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/Utf8.h"
 
 namespace wd {
 namespace {
@@ -17,9 +17,15 @@ TEST(Utf8, DecodesTextAndReplacesMalformedBytes) {
         {"ascii", "Neko", U"Neko"},
         {"kana and kanji", "ねこ猫ネコ", U"ねこ猫ネコ"},
         {"four bytes", "\xF0\x9F\x90\xB1", U"\U0001F431"},
-        {"stray continuation", "a\x80" "b", {U'a', R, U'b'}},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         {U'a', R, U'b'}},
         {"truncated at end", "a\xE3\x81", {U'a', R}},
-        {"truncated before ascii", "\xE3\x81" "a", {R, U'a'}},
+        {"truncated before ascii",
+         "\xE3\x81"
+         "a",
+         {R, U'a'}},
         {"overlong slash", "\xC0\xAF", {R, R}},
         {"overlong three bytes", "\xE0\x80\xAF", {R}},
         {"surrogate", "\xED\xA0\x80", {R}},

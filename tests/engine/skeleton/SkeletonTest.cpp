@@ -22,7 +22,8 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 /// A 100 x 50 pixel sprite at 100 px a unit, pivot at its centre: a 1 x 0.5 quad.
 /// Sizes are all it needs here: no pixels are drawn.
 std::shared_ptr<const Sprite> Card() {
-    return std::make_shared<Sprite>(Texture::Blank(100, 50), PixelRect{0, 0, 100, 50}, Vec2{0.5f, 0.5f}, 100.0f);
+    return std::make_shared<Sprite>(Texture::Blank(100, 50), PixelRect{0, 0, 100, 50},
+                                    Vec2{0.5f, 0.5f}, 100.0f);
 }
 
 /// An arm: a shoulder at (1, 0) turned 90 degrees, an elbow 2 along it, one card per bone.
@@ -60,7 +61,8 @@ TEST_F(SkeletonFixture, TimelinesAddToTheSetupPoseAndScaleMultipliesIt) {
     const float c = std::sqrt(0.5f);
     ExpectNear(skeleton.boneWorld()[static_cast<size_t>(elbow)].Apply({0, 0}), {1 + 3 * c, 3 * c});
     // The elbow's own up axis is the shoulder's, stretched 2x.
-    ExpectNear(skeleton.boneWorld()[static_cast<size_t>(elbow)].ApplyVector({0, 1}), {-2 * c, 2 * c});
+    ExpectNear(skeleton.boneWorld()[static_cast<size_t>(elbow)].ApplyVector({0, 1}),
+               {-2 * c, 2 * c});
 
     // Past the end a clip that does not loop holds its last pose; a looping one wraps.
     state.Update(5);
@@ -100,7 +102,8 @@ TEST_F(SkeletonFixture, SlotsDrawInSetupOrderUntilAKeyReordersThemAndColoursFoll
 
 TEST_F(SkeletonFixture, AQueuedClipTakesOverWithTheTimeLeftOver) {
     data->AddClip("first", 1).AddBoneTimeline(shoulder, Bone::X, AnimationCurve::Constant(5));
-    data->AddClip("second", 2).AddBoneTimeline(shoulder, Bone::X, AnimationCurve::Linear(0, 0, 2, 2));
+    data->AddClip("second", 2)
+        .AddBoneTimeline(shoulder, Bone::X, AnimationCurve::Linear(0, 0, 2, 2));
     AnimationState state(data);
     EXPECT_FALSE(state.SetAnimation("missing", false));
     state.SetAnimation("first", false);
@@ -118,7 +121,9 @@ TEST(MeshAttachment, BlendsItsRowsFromTheBottomBoneToTheTopBone) {
     const int base = data->AddBone({"base", -1, 0, 0});
     const int top = data->AddBone({"top", base, 0, 0.5f});
     const int slot = data->AddSlot({"letters", base, "mesh"});
-    data->AddAttachment(slot, "mesh", std::make_shared<MeshAttachment>(data->SetupWorld(), Card(), base, top, 2, 2));
+    data->AddAttachment(
+        slot, "mesh",
+        std::make_shared<MeshAttachment>(data->SetupWorld(), Card(), base, top, 2, 2));
     Skeleton skeleton(data);
     std::vector<SkeletonQuad> quads;
     skeleton.BuildQuads(quads);
@@ -141,7 +146,8 @@ TEST(SkeletonAnimation, MeshBoundsCoverEveryAttachmentAndTheTimeScaleSpeedsPlayb
     const int a = data->AddSlot({"a", root, "card"});
     const int b = data->AddSlot({"b", side, "mesh"});
     data->AddAttachment(a, "card", std::make_shared<SpriteAttachment>(Card()));
-    data->AddAttachment(b, "mesh", std::make_shared<MeshAttachment>(data->SetupWorld(), Card(), side, side, 3, 1));
+    data->AddAttachment(
+        b, "mesh", std::make_shared<MeshAttachment>(data->SetupWorld(), Card(), side, side, 3, 1));
     data->AddClip("slide", 10).AddBoneTimeline(side, Bone::X, AnimationCurve::Linear(0, 0, 10, 10));
 
     Engine engine;

@@ -25,8 +25,10 @@ TEST(CanvasScale, MatchesWidthAndHeightHalfwayKeepingTheReferenceHeightInView) {
         {{768, 1024}, 1024.0f / 1920.0f},
         {{1080, 1920.0f * 1.01f}, std::sqrt(1.01f)},  // just taller than the reference: halfway
     };
-    for (const Case& c : cases) EXPECT_NEAR(CanvasScaleFactor(c.screen, {1080, 1920}, 0.5f), c.scale, 1e-5f) << c.screen.x;
-    EXPECT_NEAR(CanvasScaleFactor({1080, 2340}, {1080, 1920}, 0.0f), 1.0f, 1e-6f) << "0 follows the width";
+    for (const Case& c : cases)
+        EXPECT_NEAR(CanvasScaleFactor(c.screen, {1080, 1920}, 0.5f), c.scale, 1e-5f) << c.screen.x;
+    EXPECT_NEAR(CanvasScaleFactor({1080, 2340}, {1080, 1920}, 0.0f), 1.0f, 1e-6f)
+        << "0 follows the width";
 }
 
 void ExpectCorner(Vec3 got, Vec2 want) {
@@ -66,7 +68,8 @@ TEST_F(LayoutTest, AnchorsAndOffsetsGiveWorldCorners) {
 }
 
 TEST_F(LayoutTest, CanvasFollowsTheScreenAndTheCamera) {
-    RectTransform& full = scene->CreateObject("Full", &canvas->object()).AddComponent<RectTransform>();
+    RectTransform& full =
+        scene->CreateObject("Full", &canvas->object()).AddComponent<RectTransform>();
     full.Set({0, 0}, {1, 1}, {}, {});
     Camera& camera = *Camera::Main(*scene);
     camera.transform().SetPosition({3, -2, -10});

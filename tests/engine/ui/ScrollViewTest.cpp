@@ -19,7 +19,8 @@ protected:
         view.object().AddComponent<Image>();
         view.object().AddComponent<RectMask2D>();
         scroll = &view.object().AddComponent<ScrollView>();
-        RectTransform& content = scene->CreateObject("Content", &view.object()).AddComponent<RectTransform>();
+        RectTransform& content =
+            scene->CreateObject("Content", &view.object()).AddComponent<RectTransform>();
         content.Set({0, 1}, {1, 1}, {0, -2000}, {0, 0}, {0.5f, 1});
         scroll->SetViewport(&view);
         scroll->SetContent(&content);
@@ -34,7 +35,8 @@ protected:
 
     void Drag(Vec2 from, Vec2 to, int steps) {
         Touch(0, Touch::Phase::Began, from);
-        for (int s = 1; s <= steps; ++s) Touch(0, Touch::Phase::Moved, from + (to - from) * (float(s) / steps));
+        for (int s = 1; s <= steps; ++s)
+            Touch(0, Touch::Phase::Moved, from + (to - from) * (float(s) / steps));
         Touch(0, Touch::Phase::Ended, to);
     }
 
@@ -99,9 +101,12 @@ TEST_F(ScrollViewTest, PressScrollsAButtonIntoViewAndTapsIt) {
     for (int target : {9, 4, 0}) {
         Vec2 point;
         std::string why;
-        ASSERT_TRUE(UiAutomation::PrepareTap(engine, "Cell" + std::to_string(target), point, why)) << why;
+        ASSERT_TRUE(UiAutomation::PrepareTap(engine, "Cell" + std::to_string(target), point, why))
+            << why;
         const Rect view = scroll->viewport()->WorldRect();
-        const Rect cell = scene->Find("Cell" + std::to_string(target))->GetComponent<RectTransform>()->WorldRect();
+        const Rect cell = scene->Find("Cell" + std::to_string(target))
+                              ->GetComponent<RectTransform>()
+                              ->WorldRect();
         EXPECT_GE(cell.y, view.y - 1e-4f) << target;
         EXPECT_LE(cell.y + cell.height, view.y + view.height + 1e-4f) << target;
         Tap(point);

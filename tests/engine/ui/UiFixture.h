@@ -28,7 +28,8 @@ protected:
         engine.services().Set(std::make_unique<Screen>()).Resize(540, 960);
         input = &InstallInput(engine, true);
         ui = engine.services().Find<UiInput>();
-        SortingLayers::Of(engine).SetLayers({"Background", "Default", "UI", "Collection", "Dialog"});
+        SortingLayers::Of(engine).SetLayers(
+            {"Background", "Default", "UI", "Collection", "Dialog"});
         engine.scenes().Register("T", [this](Scene& s) {
             s.CreateObject("Main Camera").AddComponent<Camera>().SetMain(true);
             canvas = &AddCanvas(s, "Canvas", "UI");
@@ -36,7 +37,8 @@ protected:
         scene = &engine.StartScene("T");
     }
 
-    Canvas& AddCanvas(Scene& s, const std::string& name, const std::string& layer, SceneObject* parent = nullptr) {
+    Canvas& AddCanvas(Scene& s, const std::string& name, const std::string& layer,
+                      SceneObject* parent = nullptr) {
         SceneObject& obj = s.CreateObject(name, parent);
         obj.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
         Canvas& c = obj.AddComponent<Canvas>();
@@ -53,7 +55,8 @@ protected:
         return rt;
     }
 
-    Button& AddButton(const std::string& name, SceneObject& parent, Vec2 center, Vec2 size, int* clicks) {
+    Button& AddButton(const std::string& name, SceneObject& parent, Vec2 center, Vec2 size,
+                      int* clicks) {
         RectTransform& rt = AddRect(name, parent, center, size);
         rt.object().AddComponent<Image>();
         Button& b = rt.object().AddComponent<Button>();

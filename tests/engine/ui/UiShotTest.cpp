@@ -26,15 +26,15 @@
 namespace wd {
 namespace {
 
-RectTransform& Ui(Scene& s, const std::string& name, SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 offMin,
-                  Vec2 offMax) {
+RectTransform& Ui(Scene& s, const std::string& name, SceneObject& parent, Vec2 anchorMin,
+                  Vec2 anchorMax, Vec2 offMin, Vec2 offMax) {
     RectTransform& rt = s.CreateObject(name, &parent).AddComponent<RectTransform>();
     rt.Set(anchorMin, anchorMax, offMin, offMax);
     return rt;
 }
 
-Text& Label(Scene& s, const std::string& name, SceneObject& parent, Vec2 offMin, Vec2 offMax, const std::string& text,
-            float size) {
+Text& Label(Scene& s, const std::string& name, SceneObject& parent, Vec2 offMin, Vec2 offMax,
+            const std::string& text, float size) {
     Text& t = Ui(s, name, parent, {0, 0}, {1, 1}, offMin, offMax).object().AddComponent<Text>();
     t.SetText(text);
     t.SetFontSize(size);
@@ -46,7 +46,8 @@ Text& Label(Scene& s, const std::string& name, SceneObject& parent, Vec2 offMin,
 int CountDiffering(const test::Readback& px, Rect r, const std::uint8_t* than) {
     int n = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) n += !px.Is(x, y, than, 40);
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+            n += !px.Is(x, y, than, 40);
     return n;
 }
 
@@ -58,8 +59,8 @@ TEST(UiShot, SpritesCanvasTextAndButtonInOneOrder) {
     renderer.LoadAtlas(std::string(WD_SOURCE_DIR) + "/assets/art/sprites.txt");
     renderer.LoadFont("mplus", test::kFontPath);
     SortingLayers::Of(engine).SetLayers({"Background", "Default", "UI", "Collection", "Dialog"});
-    const auto pattern = renderer.LoadTexture(std::string(WD_SOURCE_DIR) + "/assets/art/patterns/calico.png",
-                                              Texture::Wrap::Repeat);
+    const auto pattern = renderer.LoadTexture(
+        std::string(WD_SOURCE_DIR) + "/assets/art/patterns/calico.png", Texture::Wrap::Repeat);
     auto creature = std::make_shared<const Material>(renderer.shaders().CreatureMaterial());
     Text* english = nullptr;
     RectTransform* buttonRect = nullptr;
@@ -82,9 +83,12 @@ TEST(UiShot, SpritesCanvasTextAndButtonInOneOrder) {
         Image& panelImage = panel.object().AddComponent<Image>();
         panelImage.SetSprite(renderer.FindSprite("ui_panel"));
         panelImage.SetSliceBorder({64, 64, 64, 64});
-        Label(s, "Japanese", panel.object(), {40, 300}, {-40, -40}, "ねこをあつめよう！\n新しいなかまが来たよ", 56);
-        english = &Label(s, "English", panel.object(), {40, 180}, {-40, -300}, "Collect every cat in the meadow", 44);
-        buttonRect = &Ui(s, "OkButton", panel.object(), {0.5f, 0}, {0.5f, 0}, {-220, 40}, {220, 170});
+        Label(s, "Japanese", panel.object(), {40, 300}, {-40, -40},
+              "ねこをあつめよう！\n新しいなかまが来たよ", 56);
+        english = &Label(s, "English", panel.object(), {40, 180}, {-40, -300},
+                         "Collect every cat in the meadow", 44);
+        buttonRect =
+            &Ui(s, "OkButton", panel.object(), {0.5f, 0}, {0.5f, 0}, {-220, 40}, {220, 170});
         Image& pill = buttonRect->object().AddComponent<Image>();
         pill.SetSprite(renderer.FindSprite("ui_button_mint"));
         pill.SetSliceBorder({56, 56, 0, 0});
@@ -112,8 +116,10 @@ TEST(UiShot, SpritesCanvasTextAndButtonInOneOrder) {
     const std::uint8_t flat[4] = {panelColour[0], panelColour[1], panelColour[2], panelColour[3]};
     EXPECT_GT(CountDiffering(px, textRect, flat), 600) << "English text has ink";
     const Rect pillRect = buttonRect->ScreenRect();
-    const std::uint8_t* pill = px.At(static_cast<int>(pillRect.x + 30), static_cast<int>(pillRect.Center().y));
-    EXPECT_GT(std::abs(pill[0] - flat[0]) + std::abs(pill[1] - flat[1]) + std::abs(pill[2] - flat[2]), 30)
+    const std::uint8_t* pill =
+        px.At(static_cast<int>(pillRect.x + 30), static_cast<int>(pillRect.Center().y));
+    EXPECT_GT(
+        std::abs(pill[0] - flat[0]) + std::abs(pill[1] - flat[1]) + std::abs(pill[2] - flat[2]), 30)
         << "the button pill is drawn over the panel";
     // The sprite on the layer above the canvas covers the panel's corner.
     const Vec2 lock = Camera::Main(engine)->WorldToScreenPoint({1.9f, -1.4f, 0}).xy();

@@ -1,6 +1,6 @@
 // The collection's header on a real save: the kinds met (burst from a balloon at least once,
-// or started with) or unlocked with keys, out of every listed kind, behind its label in the system language;
-// the count follows an unlock at once and reads the counts a save already holds.
+// or started with) or unlocked with keys, out of every listed kind, behind its label in the system
+// language; the count follows an unlock at once and reads the counts a save already holds.
 #include <gtest/gtest.h>
 
 #include "CollectionWorld.h"

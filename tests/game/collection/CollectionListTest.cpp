@@ -62,9 +62,9 @@ TEST(CollectionList, ArrowsShowWhileTheListGoesOnPastTheirThresholds) {
         bool up;
         bool down;
     };
-    for (const Case c : {Case{1.0f, false, true}, Case{0.985f, false, true}, Case{0.98f, false, true},
-                         Case{0.5f, true, true}, Case{0.02f, true, false}, Case{0.01f, true, false},
-                         Case{0.0f, true, false}}) {
+    for (const Case c : {Case{1.0f, false, true}, Case{0.985f, false, true},
+                         Case{0.98f, false, true}, Case{0.5f, true, true}, Case{0.02f, true, false},
+                         Case{0.01f, true, false}, Case{0.0f, true, false}}) {
         ASSERT_TRUE(StandExactlyAt(view, c.position)) << c.position;
         EXPECT_EQ(w.table().arrowUpObj->activeSelf(), c.up) << c.position;
         EXPECT_EQ(w.table().arrowDownObj->activeSelf(), c.down) << c.position;
@@ -73,7 +73,9 @@ TEST(CollectionList, ArrowsShowWhileTheListGoesOnPastTheirThresholds) {
 
 TEST(CollectionList, EachCellShowsWhatTheKindsStateAllows) {
     CollectionWorld w;
-    w.Start({{"Free", "001", "Neko", 0}, {"Locked", "002", "Neko", 3}, {"New", "003", "Neko", 3},
+    w.Start({{"Free", "001", "Neko", 0},
+             {"Locked", "002", "Neko", 3},
+             {"New", "003", "Neko", 3},
              {"Seen", "004", "Neko", 3}});
     w.prefs().SetInt("UnlockKeyLocked", 2);
     w.prefs().SetInt("UnlockKeyNew", 3);
@@ -85,8 +87,9 @@ TEST(CollectionList, EachCellShowsWhatTheKindsStateAllows) {
         const char* id;
         bool neko, fresh, question, lock;
     };
-    for (const Case c : {Case{"Free", true, false, false, false}, Case{"Locked", false, false, true, true},
-                         Case{"New", true, true, false, false}, Case{"Seen", true, false, false, false}}) {
+    for (const Case c :
+         {Case{"Free", true, false, false, false}, Case{"Locked", false, false, true, true},
+          Case{"New", true, true, false, false}, Case{"Seen", true, false, false, false}}) {
         CollectionCell& cell = *w.Cell(c.id);
         EXPECT_EQ(CollectionWorld::Shows(cell.obj(ObjType::Neko)), c.neko) << c.id;
         EXPECT_EQ(CollectionWorld::Shows(cell.obj(ObjType::New)), c.fresh) << c.id;
@@ -95,7 +98,8 @@ TEST(CollectionList, EachCellShowsWhatTheKindsStateAllows) {
     }
     // The creature and marks are display pieces of the collection's folder, on the cells' layer.
     SceneObject* creature = w.Cell("Free")->obj(ObjType::Neko);
-    EXPECT_EQ(creature->parentObject(), &w.hub->GetFolder(FolderControl::FolderType::Collection)->object());
+    EXPECT_EQ(creature->parentObject(),
+              &w.hub->GetFolder(FolderControl::FolderType::Collection)->object());
     EXPECT_EQ(creature->GetComponent<CharaAction>()->startMode, CharaAction::StartMode::Collection);
     EXPECT_EQ(creature->GetComponent<SpriteRenderer>()->sortingLayerName(), "CollectionObj");
 
@@ -122,7 +126,8 @@ TEST(CollectionList, ACellOffTheScreenHidesItsObjectsAndShowsThemAgainInPlace) {
     w.table().scrollView().SetVerticalNormalizedPosition(0);
     ASSERT_TRUE(CollectionWorld::Shows(last.obj(ObjType::Neko)));
     const float size = last.rectTransform->WorldRect().width * last.scaleArray[0];
-    const Vec3 expected = last.rectTransform->transform().position() + last.positionOffsetArray[0] * size;
+    const Vec3 expected =
+        last.rectTransform->transform().position() + last.positionOffsetArray[0] * size;
     EXPECT_NEAR(last.obj(ObjType::Neko)->transform().position().x, expected.x, 1e-4f);
     EXPECT_NEAR(last.obj(ObjType::Neko)->transform().position().y, expected.y, 1e-4f);
     // The top cells have left the screen in turn.

@@ -45,7 +45,8 @@ TEST(CollectionMustShow, KeysSpentInTheLockPanelBringTheKindInTheNextBalloon) {
     // The next balloon launched is the unlocked kind's, every seat of it.
     FolderControl& balloons = *hub.GetFolder(FolderControl::FolderType::Balloon);
     const int before = balloons.transform().childCount();
-    for (int frame = 0; frame < 15 * 60 && balloons.transform().childCount() == before; ++frame) w.Frame();
+    for (int frame = 0; frame < 15 * 60 && balloons.transform().childCount() == before; ++frame)
+        w.Frame();
     ASSERT_GT(balloons.transform().childCount(), before);
     SceneObject& balloon = balloons.transform().GetChild(before).object();
     int seats = 0;

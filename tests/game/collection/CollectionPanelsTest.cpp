@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "CollectionWorld.h"
-#include "game/collection/CollectionDetail.h"
-#include "game/collection/CollectionLock.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/DrawOrder.h"
+#include "game/collection/CollectionDetail.h"
+#include "game/collection/CollectionLock.h"
 #include "game/data/MySaveData.h"
 
 namespace wd::game {
@@ -28,8 +28,9 @@ TEST(CollectionDetailPanel, ShowsNumberNameAndThreeDescriptionLinesInTheSystemLa
         const char* name;
         const char* desc;
     };
-    for (const Case c : {Case{"en", "Name A", "d1_en\n\nd3_en"}, Case{"ja", "名A", "d1_ja\n\nd3_ja"},
-                         Case{"fr", "Name A", "d1_en\n\nd3_en"}}) {
+    for (const Case c :
+         {Case{"en", "Name A", "d1_en\n\nd3_en"}, Case{"ja", "名A", "d1_ja\n\nd3_ja"},
+          Case{"fr", "Name A", "d1_en\n\nd3_en"}}) {
         CollectionWorld w(c.lang);
         Kind kind{"A", "007"};
         kind.desc2 = "";
@@ -108,14 +109,13 @@ TEST_P(CollectionLockText, ShowsTheHintAndTheMissingKeysAndWhetherAKeyCanBeSpent
     EXPECT_EQ(lock->keyButton->object().name(), "KeyButton");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguagesAndCounts, CollectionLockText,
-    ::testing::Values(LockCase{"en", 1, 5, "hint", "hint_en\nKeys needed: 2"},
-                      LockCase{"en", 2, 5, "hint", "hint_en\nLast key: 1"},
-                      LockCase{"ja", 1, 5, "hint", "hint_ja\nカギあと2こ"},
-                      LockCase{"ja", 2, 5, "hint", "hint_ja\nカギあと1こ"},
-                      LockCase{"en", 0, 0, "hint", "hint_en\nKeys needed: 3"},
-                      LockCase{"en", 1, 5, "", "\nKeys needed: 2"}));
+INSTANTIATE_TEST_SUITE_P(BothLanguagesAndCounts, CollectionLockText,
+                         ::testing::Values(LockCase{"en", 1, 5, "hint", "hint_en\nKeys needed: 2"},
+                                           LockCase{"en", 2, 5, "hint", "hint_en\nLast key: 1"},
+                                           LockCase{"ja", 1, 5, "hint", "hint_ja\nカギあと2こ"},
+                                           LockCase{"ja", 2, 5, "hint", "hint_ja\nカギあと1こ"},
+                                           LockCase{"en", 0, 0, "hint", "hint_en\nKeys needed: 3"},
+                                           LockCase{"en", 1, 5, "", "\nKeys needed: 2"}));
 
 class CollectionKeys : public ::testing::Test {
 protected:
@@ -214,7 +214,8 @@ TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowR
         // until the last tenth of a second of the effect's life.
         EXPECT_GT(DrawOrderOf(*stars), DrawOrderOf(*cell.obj(ObjType::Neko)));
         const ParticleSystem& sparkles = *stars->GetComponent<ParticleSystem>();
-        EXPECT_GT(layers.IndexOf(sparkles.sortingLayerName()), layers.IndexOf(content::kCollectionPanelObjLayer));
+        EXPECT_GT(layers.IndexOf(sparkles.sortingLayerName()),
+                  layers.IndexOf(content::kCollectionPanelObjLayer));
         if (frame < lifeFrames - 6) {
             EXPECT_FALSE(sparkles.particles().empty());
         }

@@ -30,14 +30,16 @@ protected:
     std::unique_ptr<wd::test::Readback> Shot(const std::string& screen) {
         RenderTexture target(540, 960);
         renderer->RenderToTexture(w.world.engine, target);
-        const std::string path = std::string("/tmp/wd-collection-") + GetParam() + "-" + screen + ".png";
+        const std::string path =
+            std::string("/tmp/wd-collection-") + GetParam() + "-" + screen + ".png";
         EXPECT_TRUE(renderer->Screenshot(w.world.engine, path));
         return std::make_unique<wd::test::Readback>(target);
     }
     /// Where a world point lands in the 540 x 960 picture.
     static Vec2 Pixel(Vec3 world) {
         const Rect screen = GlobalParam::limits().limitRect;
-        return {(world.x - screen.x) / screen.width * 540, (world.y - screen.y) / screen.height * 960};
+        return {(world.x - screen.x) / screen.width * 540,
+                (world.y - screen.y) / screen.height * 960};
     }
     static bool Differs(const wd::test::Readback& a, const wd::test::Readback& b, Vec2 at) {
         const std::uint8_t* p = a.At(static_cast<int>(at.x), static_cast<int>(at.y));

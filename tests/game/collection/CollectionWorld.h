@@ -7,33 +7,32 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/BalloonTemplates.h"
 #include "content/CollectionLayers.h"
 #include "content/CollectionScreen.h"
 #include "content/CreatureTemplates.h"
-#include "content/SpawnerContent.h"
 #include "content/EffectTemplates.h"
 #include "content/FlowAnimator.h"
+#include "content/FolderTextures.h"
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
-#include "content/FolderTextures.h"
+#include "content/SpawnerContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/InstallAnimation.h"
-#include "engine/physics/InstallPhysics.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/RecordingMixer.h"
+#include "engine/core/Input.h"
+#include "engine/physics/InstallPhysics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InstallInput.h"
-#include "engine/ui/UiAutomation.h"
-#include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/collection/CollectionCell.h"
 #include "game/collection/CollectionTable.h"
 #include "game/field/FolderBalloon.h"
@@ -41,6 +40,7 @@
 #include "game/input/MyParticle.h"
 #include "game/input/MySound.h"
 #include "game/objects/NekoAction.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game::test {
 
@@ -65,10 +65,13 @@ struct Kind {
     std::string secret = "hint";
 
     std::string Line() const {
-        const auto in = [](const std::string& text, const char* lang) { return text.empty() ? text : text + lang; };
-        return id + ",1," + disp + "," + type + ",名" + id + ",1,0,0,0,0,0," + in(secret, "_ja") + ",d1_ja," +
-               in(desc2, "_ja") + ",d3_ja," + std::to_string(requiredKey) + ",0,0,0,Name " + id + "," +
-               in(secret, "_en") + ",d1_en," + in(desc2, "_en") + ",d3_en";
+        const auto in = [](const std::string& text, const char* lang) {
+            return text.empty() ? text : text + lang;
+        };
+        return id + ",1," + disp + "," + type + ",名" + id + ",1,0,0,0,0,0," + in(secret, "_ja") +
+               ",d1_ja," + in(desc2, "_ja") + ",d3_ja," + std::to_string(requiredKey) +
+               ",0,0,0,Name " + id + "," + in(secret, "_en") + ",d1_en," + in(desc2, "_en") +
+               ",d3_en";
     }
 };
 
@@ -84,9 +87,10 @@ public:
         InstallInput(e, true);
         e.services().Set(std::make_unique<Screen>()).Resize(1080, 1920);
         e.services().Set(content::GameAssets::Load(WD_ASSET_DIR));
-        mixer = &static_cast<RecordingMixer&>(
-            e.services().Set<Mixer>(std::make_unique<RecordingMixer>([&e] { return e.time().time(); })));
-        e.services().Set(std::make_unique<AudioLibrary>(*mixer, std::string(WD_ASSET_DIR) + "/sounds"));
+        mixer = &static_cast<RecordingMixer&>(e.services().Set<Mixer>(
+            std::make_unique<RecordingMixer>([&e] { return e.time().time(); })));
+        e.services().Set(
+            std::make_unique<AudioLibrary>(*mixer, std::string(WD_ASSET_DIR) + "/sounds"));
     }
 
     /// Starts the scene on the catalogue of `kinds` (plus the rows the save store needs) and
@@ -104,13 +108,14 @@ public:
         for (FolderSetup& f : folders)
             if (f.type == FolderType::Neko || f.type == FolderType::Accessory)
                 f.fill = [this](FolderControl& folder) { folder.template1Array = {Creature()}; };
-        hub = &world.Start(Catalogue(rows), folders, true, 1, [&, messages](Scene& scene, ControlSequence& h) {
-            auto& spawnerObj = scene.CreateObject("Balloon", h.folderArray.front().Get());
-            spawnerObj.SetActive(false);  // holds the queue only: no timer, no balloons
-            spawner = &spawnerObj.AddComponent<FolderBalloon>();
-            spawner->type = FolderType::Balloon;
-            AddServices(scene, h, messages);
-        });
+        hub = &world.Start(
+            Catalogue(rows), folders, true, 1, [&, messages](Scene& scene, ControlSequence& h) {
+                auto& spawnerObj = scene.CreateObject("Balloon", h.folderArray.front().Get());
+                spawnerObj.SetActive(false);  // holds the queue only: no timer, no balloons
+                spawner = &spawnerObj.AddComponent<FolderBalloon>();
+                spawner->type = FolderType::Balloon;
+                AddServices(scene, h, messages);
+            });
         return *hub;
     }
 
@@ -118,7 +123,8 @@ public:
     /// templates and the real balloon spawner (its timer running), and runs one frame.
     ControlSequence& StartShipped() {
         const std::string tables = std::string(WD_ASSET_DIR) + "/tables/";
-        auto catalogue = std::make_shared<const TextAsset>(TextAsset::Load(tables + "catalogue.csv"));
+        auto catalogue =
+            std::make_shared<const TextAsset>(TextAsset::Load(tables + "catalogue.csv"));
         auto messages = std::make_shared<const TextAsset>(TextAsset::Load(tables + "messages.csv"));
         world.engine.scenes().Register("Shipped", [this, catalogue, messages](Scene& scene) {
             Engine& e = scene.engine();
@@ -133,8 +139,9 @@ public:
             SceneObject& container = scene.CreateObject("Folders");
             const auto folder = [&](FolderType type, int max, std::vector<TemplateRef> templates,
                                     std::vector<std::shared_ptr<Texture>> patterns) {
-                auto& f = scene.CreateObject(std::string(FolderControl::FolderTypeName(type)), &container)
-                              .AddComponent<FolderControl>();
+                auto& f =
+                    scene.CreateObject(std::string(FolderControl::FolderTypeName(type)), &container)
+                        .AddComponent<FolderControl>();
                 f.type = type;
                 f.max = max;
                 f.saveType = max > 0 ? SaveType::OverWriteOnly : SaveType::None;
@@ -143,13 +150,18 @@ public:
                 return &f;
             };
             content::GameAssets& assets = content::AssetsOf(e);
-            FolderControl* cats = folder(FolderType::Neko, 5, content::NekoTemplates(e), content::NekoPatterns(assets));
+            FolderControl* cats = folder(FolderType::Neko, 5, content::NekoTemplates(e),
+                                         content::NekoPatterns(assets));
             cats->template2Array = content::BigNekoTemplates(e);
-            folder(FolderType::OtherAnimal, 3, content::OtherAnimalTemplates(e), content::OtherAnimalPatterns(assets));
-            folder(FolderType::Accessory, 3, content::AccessoryTemplates(e), content::AccessoryPictures(assets));
-            folder(FolderType::Item, 2, content::ItemTemplates(e), {})->referencingTextureFolder = cats;
+            folder(FolderType::OtherAnimal, 3, content::OtherAnimalTemplates(e),
+                   content::OtherAnimalPatterns(assets));
+            folder(FolderType::Accessory, 3, content::AccessoryTemplates(e),
+                   content::AccessoryPictures(assets));
+            folder(FolderType::Item, 2, content::ItemTemplates(e), {})->referencingTextureFolder =
+                cats;
             folder(FolderType::RemoveTemporary, 0, {}, {});
-            spawner = &content::BuildSpawnerFolders(scene, container, content::BalloonTemplates(e).template1Array)
+            spawner = &content::BuildSpawnerFolders(scene, container,
+                                                    content::BalloonTemplates(e).template1Array)
                            .balloon;
             h.balloonParam = &content::BuildBalloonParam(scene);
             h.folderArray.push_back(&container);
@@ -200,7 +212,8 @@ public:
     }
     /// Whether the object shows: its (first) sprite renderer is on.
     static bool Shows(const SceneObject* obj) {
-        const SpriteRenderer* sprite = obj ? obj->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
+        const SpriteRenderer* sprite =
+            obj ? obj->GetComponentInChildren<SpriteRenderer>(true) : nullptr;
         return sprite && sprite->enabled();
     }
 

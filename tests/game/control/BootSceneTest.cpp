@@ -26,7 +26,8 @@ TEST(BootScene, PlaysTheLogoLoadsThePlayGroundAndFadesOverIt) {
         Camera& camera = cam.AddComponent<Camera>();
         camera.SetMain(true);
         camera.SetBackgroundColor(Color::Bytes(190, 230, 200));
-        s.CreateObject("Neko").AddComponent<SpriteRenderer>().SetSprite(&AssetsOf(s.engine()).SpriteNamed("neko_stand_down_0"));
+        s.CreateObject("Neko").AddComponent<SpriteRenderer>().SetSprite(
+            &AssetsOf(s.engine()).SpriteNamed("neko_stand_down_0"));
     });
     world.engine.StartScene(kBootSceneName);
     Ref<game::LogoAnim> anim = world.engine.Find("LogoFade")->GetComponent<game::LogoAnim>();
@@ -39,7 +40,8 @@ TEST(BootScene, PlaysTheLogoLoadsThePlayGroundAndFadesOverIt) {
     const std::shared_ptr<AsyncSceneLoad> load = anim->asyncDic.begin()->second;
     EXPECT_FALSE(load->allowSceneActivation);
     world.RunUntil(4.0);
-    EXPECT_EQ(world.engine.activeScene()->name(), kBootSceneName) << "held back until the logo has played";
+    EXPECT_EQ(world.engine.activeScene()->name(), kBootSceneName)
+        << "held back until the logo has played";
     EXPECT_NEAR(load->progress, 0.9f, 1e-6f);
 
     world.RunUntil(4.05);

@@ -35,7 +35,8 @@ TEST(BootSounds, EveryEffectIsLoadedOnceDuringTheLogoAndNoneWhenThePlayFieldTake
     world.engine.services().Set(GameAssets::Load(WD_ASSET_DIR));
     const std::filesystem::path sounds = std::filesystem::path(WD_ASSET_DIR) / "sounds";
     CountingMixer& mixer = world.engine.services().Set(std::make_unique<CountingMixer>());
-    AudioLibrary& library = world.engine.services().Set(std::make_unique<AudioLibrary>(mixer, sounds));
+    AudioLibrary& library =
+        world.engine.services().Set(std::make_unique<AudioLibrary>(mixer, sounds));
     RegisterScenes(world.engine);
     world.engine.scenes().Register(kBootSceneName, BuildBoot);
     int decodedByBuild = -1;

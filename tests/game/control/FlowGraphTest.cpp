@@ -55,7 +55,8 @@ TEST_F(FlowGraphTest, FirstLaunchRestoresEveryFolderThenTakesTheHowToPathToTheFi
     EXPECT_EQ(flow.State(), "HowTo");
     flow.Frames(1);
     EXPECT_EQ(flow.State(), "Dialog");
-    EXPECT_TRUE(Logged("no dialog for message HowToCollection"));  // the how-to dialog was asked for
+    EXPECT_TRUE(
+        Logged("no dialog for message HowToCollection"));  // the how-to dialog was asked for
     flow.Fire("Game");
     EXPECT_EQ(flow.State(), "Game");
     EXPECT_TRUE(flow.Folder(FolderType::Balloon).enabled());
@@ -65,7 +66,8 @@ TEST_F(FlowGraphTest, AnsweredHowToGoesStraightToTheFieldAndLeftoverTriggersMove
     AnswerHowToOnAnEarlierLaunch();
     Start();
     EXPECT_EQ(flow.flow().GetInteger("HowTo"), 1);
-    for (const char* stray : {"Collection", "Detail", "Reward", "Dialog"}) flow.flow().SetTrigger(stray);
+    for (const char* stray : {"Collection", "Detail", "Reward", "Dialog"})
+        flow.flow().SetTrigger(stray);
     flow.Frames(3);
     EXPECT_EQ(flow.State(), "Title");
     ToTheField();
@@ -91,10 +93,10 @@ TEST_F(FlowGraphTest, AnsweredHowToGoesStraightToTheFieldAndLeftoverTriggersMove
 TEST_F(FlowGraphTest, AWaitingBalloonTakesTheFieldToTheRewardAndBackWithoutHidingIt) {
     AnswerHowToOnAnEarlierLaunch();
     WaitingBalloon* balloon = nullptr;
-    ControlSequence& hub = flow.Start(content::MakeFlowController(), test::FlowFolders(),
-                                      [&](Scene& scene, ControlSequence&) {
-                                          balloon = &scene.CreateObject("Balloon").AddComponent<WaitingBalloon>();
-                                      });
+    ControlSequence& hub = flow.Start(
+        content::MakeFlowController(), test::FlowFolders(), [&](Scene& scene, ControlSequence&) {
+            balloon = &scene.CreateObject("Balloon").AddComponent<WaitingBalloon>();
+        });
     ToTheField();
     SceneObject& cat = flow.Folder(FolderType::Neko).transform().GetChild(0).object();
     hub.AddCalledReward(*balloon);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PlayFieldWorld.h"
-#include "tests/support/TestChara.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/InstallAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 
 namespace wd::game::test {
 
@@ -18,7 +18,8 @@ namespace wd::game::test {
 inline std::vector<FolderSetup> FlowFolders() {
     std::vector<FolderSetup> folders = SavingFolders();
     folders[0].fill = [](FolderControl& f) {
-        f.template1Array = {MakeTemplate("Cat", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
+        f.template1Array = {
+            MakeTemplate("Cat", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
     };
     folders.push_back({FolderType::OtherAnimal, 0, SaveType::None, 0, 0, false, {}});
     folders.push_back({FolderType::Accessory, 0, SaveType::None, 0, 0, false, {}});
@@ -36,15 +37,19 @@ inline SceneObject& AddResident(FolderControl& folder, const std::string& name) 
 
 class FlowWorld {
 public:
-    explicit FlowWorld(const std::filesystem::path& saveDir) : world(saveDir) { InstallAnimation(world.engine); }
+    explicit FlowWorld(const std::filesystem::path& saveDir) : world(saveDir) {
+        InstallAnimation(world.engine);
+    }
 
     /// Starts the play field with the flow animator playing `flow`.
-    ControlSequence& Start(AnimatorControllerRef flow, std::vector<FolderSetup> folders = FlowFolders(),
+    ControlSequence& Start(AnimatorControllerRef flow,
+                           std::vector<FolderSetup> folders = FlowFolders(),
                            const std::function<void(Scene&, ControlSequence&)>& extra = {}) {
-        ControlSequence& hub = world.Start(SmallCatalogue(), folders, true, 0, [&](Scene& scene, ControlSequence& h) {
-            h.object().AddComponent<Animator>(flow);
-            if (extra) extra(scene, h);
-        });
+        ControlSequence& hub =
+            world.Start(SmallCatalogue(), folders, true, 0, [&](Scene& scene, ControlSequence& h) {
+                h.object().AddComponent<Animator>(flow);
+                if (extra) extra(scene, h);
+            });
         hub_ = &hub;
         Frames(2);
         return hub;

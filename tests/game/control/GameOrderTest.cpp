@@ -83,7 +83,8 @@ TEST(GameOrderTest, EveryOrderedComponentOfThePlaySceneTakesItsPlaceFromTheTable
                 strays.push_back(obj.name() + " order " + std::to_string(c->ExecutionOrder()));
                 continue;
             }
-            EXPECT_EQ(c->ExecutionOrder(), order::Of(match->step)) << match->name << " on " << obj.name();
+            EXPECT_EQ(c->ExecutionOrder(), order::Of(match->step))
+                << match->name << " on " << obj.name();
             seen.insert(match->step);
         }
         return true;
@@ -91,7 +92,8 @@ TEST(GameOrderTest, EveryOrderedComponentOfThePlaySceneTakesItsPlaceFromTheTable
     EXPECT_TRUE(strays.empty()) << "ordered outside the game's table: " << strays.front();
     for (Step step : {Step::Hub, Step::Catalogue, Step::Messages, Step::SaveStore, Step::TouchInput,
                       Step::Holdables, Step::Folders, Step::ScreenEdges, Step::ScreenFit})
-        EXPECT_TRUE(seen.count(step)) << order::kSetupAndTick[static_cast<std::size_t>(step)].component;
+        EXPECT_TRUE(seen.count(step))
+            << order::kSetupAndTick[static_cast<std::size_t>(step)].component;
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/PlayFieldWorld.h"
-#include "tests/support/TestChara.h"
 #include "engine/core/Template.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Texture.h"
 #include "game/control/GlobalParam.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 
 namespace wd::game {
 namespace {
@@ -25,7 +25,8 @@ TemplateRef CharaTemplate(const std::string& name, float scale) {
 std::shared_ptr<Texture> Pattern() {
     // Textures live on the GPU: one hidden offscreen context for the whole program.
     static std::unique_ptr<GlContext> gl = GlContext::Headless(8, 8);
-    const std::uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    const std::uint8_t white[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                    255, 255, 255, 255, 255, 255, 255, 255};
     return Texture::FromPixels(2, 2, white);
 }
 
@@ -37,21 +38,23 @@ protected:
 
 TEST_F(HubTest, TheRegistryKeepsTheLastFolderOfAKindInFirstEntryOrder) {
     std::vector<FolderControl*> made;
-    ControlSequence& hub = world.Start(test::SmallCatalogue(), {}, false, 1, [&](Scene& scene, ControlSequence& h) {
-        SceneObject& a = scene.CreateObject("A");
-        SceneObject& b = scene.CreateObject("B");
-        auto add = [&](SceneObject& parent, FolderType type) {
-            FolderControl& f = scene.CreateObject("F", &parent).AddComponent<FolderControl>();
-            f.type = type;
-            made.push_back(&f);
-        };
-        add(a, FolderType::Item);
-        scene.CreateObject("NoFolder", &a);
-        add(scene.CreateObject("Deeper", &a), FolderType::Accessory);  // a grandchild: not searched
-        add(a, FolderType::Neko);
-        add(b, FolderType::Item);
-        h.folderArray = {&a, &b};
-    });
+    ControlSequence& hub =
+        world.Start(test::SmallCatalogue(), {}, false, 1, [&](Scene& scene, ControlSequence& h) {
+            SceneObject& a = scene.CreateObject("A");
+            SceneObject& b = scene.CreateObject("B");
+            auto add = [&](SceneObject& parent, FolderType type) {
+                FolderControl& f = scene.CreateObject("F", &parent).AddComponent<FolderControl>();
+                f.type = type;
+                made.push_back(&f);
+            };
+            add(a, FolderType::Item);
+            scene.CreateObject("NoFolder", &a);
+            add(scene.CreateObject("Deeper", &a),
+                FolderType::Accessory);  // a grandchild: not searched
+            add(a, FolderType::Neko);
+            add(b, FolderType::Item);
+            h.folderArray = {&a, &b};
+        });
     std::vector<FolderType> order;
     for (const auto& [kind, folder] : hub.folderDic) order.push_back(kind);
     EXPECT_EQ(order, (std::vector<FolderType>{FolderType::Item, FolderType::Neko}));
@@ -65,13 +68,16 @@ TEST_F(HubTest, TheRegistryKeepsTheLastFolderOfAKindInFirstEntryOrder) {
 
 TEST_F(HubTest, AddAnimalTakesTheBigTemplateScaleAndOnlyPatternsInRange) {
     std::vector<std::shared_ptr<Texture>> patterns = {Pattern(), Pattern()};
-    FolderSetup neko{FolderType::Neko, 5, SaveType::OverWriteOnly, 5, 1, false, [&](FolderControl& f) {
-                        f.template1Array = {CharaTemplate("Small", 2), CharaTemplate("Small1", 2)};
-                        f.template2Array = {CharaTemplate("Big", 3), CharaTemplate("Big1", 3)};
-                        f.textureArray = patterns;
-                    }};
-    FolderSetup item{FolderType::Item, 1, SaveType::OverWriteOnly, 1, 1, false,
-                    [](FolderControl& f) { f.template1Array = {CharaTemplate("Thing", 1)}; }};
+    FolderSetup neko{
+        FolderType::Neko, 5, SaveType::OverWriteOnly, 5, 1, false, [&](FolderControl& f) {
+            f.template1Array = {CharaTemplate("Small", 2), CharaTemplate("Small1", 2)};
+            f.template2Array = {CharaTemplate("Big", 3), CharaTemplate("Big1", 3)};
+            f.textureArray = patterns;
+        }};
+    FolderSetup item{
+        FolderType::Item, 1, SaveType::OverWriteOnly, 1, 1, false, [](FolderControl& f) {
+            f.template1Array = {CharaTemplate("Thing", 1)};
+        }};
     ControlSequence& hub = world.Start(
         test::Catalogue({test::Row("N", "1", "Neko", 1, 1, 1), test::Row("P", "2", "Neko", 1, 0, 2),
                          test::Row("I", "3", "Item", 1, 0, 0), test::Row("B", "", "Balloon")}),
@@ -173,7 +179,9 @@ TEST_F(HubTest, ScreenLimitsComeFromTheMainCameraAtPrepare) {
     EXPECT_EQ(l.screenCenter, Vec3(0, 0, 0));
     EXPECT_FLOAT_EQ(l.limitRect.width, 5.625f);
     EXPECT_FLOAT_EQ(l.limitRect.height, 10.0f);
-    EXPECT_EQ(world.lines.front().rfind("CreateScreenLimit: 1080, 1920 (-2.81, -5.00, 0.00) - (2.81, 5.00, 0.00)", 0), 0u);
+    EXPECT_EQ(world.lines.front().rfind(
+                  "CreateScreenLimit: 1080, 1920 (-2.81, -5.00, 0.00) - (2.81, 5.00, 0.00)", 0),
+              0u);
 }
 
 }  // namespace

@@ -80,11 +80,15 @@ TEST_P(SafeAreaTest, AnchorsFollowTheSafeArea) {
 
 INSTANTIATE_TEST_SUITE_P(
     Notches, SafeAreaTest,
-    ::testing::Values(SafeAreaCase{"no notch", {0, 0, 1080, 1920}, false, {0, 0}, {1, 1}},
-                      SafeAreaCase{"top notch", {0, 0, 1080, 1800}, false, {0, 0}, {1, 0.9375f}},
-                      SafeAreaCase{"top notch, bottom ignored", {0, 0, 1080, 1800}, true, {0, 0.1f}, {1, 0.7f}},
-                      SafeAreaCase{"rounded sides, bottom ignored", {54, 0, 972, 1800}, true, {0.05f, 0.1f},
-                                   {0.95f, 0.7f}}));
+    ::testing::Values(
+        SafeAreaCase{"no notch", {0, 0, 1080, 1920}, false, {0, 0}, {1, 1}},
+        SafeAreaCase{"top notch", {0, 0, 1080, 1800}, false, {0, 0}, {1, 0.9375f}},
+        SafeAreaCase{"top notch, bottom ignored", {0, 0, 1080, 1800}, true, {0, 0.1f}, {1, 0.7f}},
+        SafeAreaCase{"rounded sides, bottom ignored",
+                     {54, 0, 972, 1800},
+                     true,
+                     {0.05f, 0.1f},
+                     {0.95f, 0.7f}}));
 
 TEST(SetCanvasBounds, AppliesAnUnchangedSafeAreaOnceAndAChangedOneAgain) {
     LayoutWorld world(1080, 1920);
@@ -126,7 +130,8 @@ TEST(BackGround, BuildsFourWallsJustOutsideATenBySixView) {
     world.engine.RunFixedFrame();
     background->MakeWall();
 
-    const Rect expected[4] = {{0, -3.2f, 10, 0.6f}, {0, 3.2f, 10, 0.6f}, {-5.4f, 0, 1, 6}, {5.4f, 0, 1, 6}};
+    const Rect expected[4] = {
+        {0, -3.2f, 10, 0.6f}, {0, 3.2f, 10, 0.6f}, {-5.4f, 0, 1, 6}, {5.4f, 0, 1, 6}};
     const Transform& parent = background->transform();
     ASSERT_EQ(parent.childCount(), 4);
     for (int i = 0; i < 4; ++i) {
@@ -168,7 +173,8 @@ TEST(FullScreenSprite, ScalesTheCurrentSpritesTextureEvenlyToTheVisibleHeight) {
     world.Start([&](Scene& s) {
         SceneObject& obj = s.CreateObject("BackGround");
         renderer = &obj.AddComponent<SpriteRenderer>();
-        renderer->SetSprite(std::make_shared<Sprite>(texture, PixelRect{0, 0, 30, 20}, Vec2{0, 0}, 10.0f));
+        renderer->SetSprite(
+            std::make_shared<Sprite>(texture, PixelRect{0, 0, 30, 20}, Vec2{0, 0}, 10.0f));
         fit = &obj.AddComponent<FullScreenSprite>();
     });
     world.engine.RunFixedFrame();
@@ -188,7 +194,9 @@ TEST(FullScreenSprite, CoversEveryScreenShapeWithoutABar) {
         const char* what;
         int width, height;
     };
-    const Case cases[] = {{"phone", 1080, 1920}, {"tall phone", 1080, 2520}, {"tablet", 1536, 2048},
+    const Case cases[] = {{"phone", 1080, 1920},
+                          {"tall phone", 1080, 2520},
+                          {"tablet", 1536, 2048},
                           {"landscape", 1920, 1080}};
     for (const Case& c : cases) {
         LayoutWorld world(c.width, c.height, 5);
@@ -197,19 +205,21 @@ TEST(FullScreenSprite, CoversEveryScreenShapeWithoutABar) {
         world.Start([&](Scene& s) {
             SceneObject& obj = s.CreateObject("BackGround");
             renderer = &obj.AddComponent<SpriteRenderer>();
-            renderer->SetSprite(std::make_shared<Sprite>(Texture::Blank(1080, 1920), PixelRect{0, 0, 1080, 1920},
-                                                         Vec2{0.5f, 0.5f}, 192.0f));
+            renderer->SetSprite(std::make_shared<Sprite>(
+                Texture::Blank(1080, 1920), PixelRect{0, 0, 1080, 1920}, Vec2{0.5f, 0.5f}, 192.0f));
             fit = &obj.AddComponent<FullScreenSprite>();
         });
         world.engine.RunFixedFrame();
         fit->SetSpriteFromTexture(nullptr);
-        const float viewHeight = 10, viewWidth = viewHeight * static_cast<float>(c.width) / static_cast<float>(c.height);
+        const float viewHeight = 10, viewWidth = viewHeight * static_cast<float>(c.width) /
+                                                 static_cast<float>(c.height);
         const Vec3 shown = renderer->bounds().size;
         EXPECT_GE(shown.x, viewWidth - 1e-3f) << c.what;
         EXPECT_GE(shown.y, viewHeight - 1e-3f) << c.what;
         // Evenly: the picture keeps its shape, and just covers the screen.
         EXPECT_NEAR(shown.x / shown.y, 1080.0f / 1920.0f, 1e-3f) << c.what;
-        EXPECT_TRUE(std::abs(shown.x - viewWidth) < 1e-3f || std::abs(shown.y - viewHeight) < 1e-3f) << c.what;
+        EXPECT_TRUE(std::abs(shown.x - viewWidth) < 1e-3f || std::abs(shown.y - viewHeight) < 1e-3f)
+            << c.what;
     }
 }
 

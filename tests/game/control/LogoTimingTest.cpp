@@ -25,7 +25,8 @@ std::shared_ptr<const SkeletonData> CardLogo() {
     auto data = std::make_shared<SkeletonData>("card");
     const int root = data->AddBone({"root", -1});
     const int slot = data->AddSlot({"card", root, "card"});
-    auto sprite = std::make_shared<Sprite>(Texture::Blank(400, 100), PixelRect{0, 0, 400, 100}, Vec2{0.5f, 0.5f}, 100.0f);
+    auto sprite = std::make_shared<Sprite>(Texture::Blank(400, 100), PixelRect{0, 0, 400, 100},
+                                           Vec2{0.5f, 0.5f}, 100.0f);
     data->AddAttachment(slot, "card", std::make_shared<SpriteAttachment>(sprite));
     return data;
 }
@@ -89,10 +90,13 @@ Moments Watch(test::BootWorld& world, const BootParts& parts, double until) {
         if (m.captured < 0 && anim && !anim->enabled()) m.captured = now;
         if (anim && anim->enabled() && !anim->asyncDic.empty()) {
             const auto& load = *anim->asyncDic.begin()->second;
-            if (load.allowSceneActivation || world.engine.activeScene()->name() != "Boot") m.heldUntilCapture = false;
+            if (load.allowSceneActivation || world.engine.activeScene()->name() != "Boot")
+                m.heldUntilCapture = false;
         }
-        if (m.playGroundActive < 0 && world.engine.activeScene()->name() == "PlayGround") m.playGroundActive = now;
-        if (m.keptObjectGone < 0 && m.captured > 0 && !world.engine.Find("LogoFade", true)) m.keptObjectGone = now;
+        if (m.playGroundActive < 0 && world.engine.activeScene()->name() == "PlayGround")
+            m.playGroundActive = now;
+        if (m.keptObjectGone < 0 && m.captured > 0 && !world.engine.Find("LogoFade", true))
+            m.keptObjectGone = now;
     });
     return m;
 }
@@ -109,7 +113,8 @@ TEST_P(LogoTiming, LoadsAtOneAndAHalfSecondsAndHandsOverOnceTheLogoHasPlayedAndT
     const LogoCase& c = GetParam();
     test::BootWorld world(1080, 1920, false);
     BootParts parts;
-    world.engine.scenes().Register("Boot", [&](Scene& s) { parts = BuildParts(s, c.speed, nullptr); });
+    world.engine.scenes().Register("Boot",
+                                   [&](Scene& s) { parts = BuildParts(s, c.speed, nullptr); });
     world.engine.StartScene("Boot");
     // A logo quicker than the load's start hands over when the load is under way.
     const double handover = std::max(c.logoSeconds, 1.5);
@@ -137,7 +142,8 @@ TEST_P(LogoTiming, LoadsAtOneAndAHalfSecondsAndHandsOverOnceTheLogoHasPlayedAndT
 
 // Faster than 8/3 the logo ends before the load starts; a stopped logo shows for 4 s.
 INSTANTIATE_TEST_SUITE_P(Speeds, LogoTiming,
-                         ::testing::Values(LogoCase{1, 4}, LogoCase{2, 2}, LogoCase{4, 1}, LogoCase{0, 4}));
+                         ::testing::Values(LogoCase{1, 4}, LogoCase{2, 2}, LogoCase{4, 1},
+                                           LogoCase{0, 4}));
 
 TEST(LogoAnim, FitsTheLogoToEightyPercentOfTheViewAndShowsTheLoadingText) {
     test::BootWorld world(1080, 1920, false);
@@ -172,7 +178,9 @@ TEST(LogoAnim, TheLoadingProgressGoesToTheLogAndOnScreenOnlyBehindTheDeveloperSw
         bool loggedStart = false, loggedHandOver = false;
         for (const std::string& line : world.lines) {
             loggedStart = loggedStart || line.rfind("Loading: 1.5", 0) == 0;
-            loggedHandOver = loggedHandOver || (line.rfind("Loading: 4.0", 0) == 0 && line.find(" PlayGround: 0.90") != std::string::npos);
+            loggedHandOver =
+                loggedHandOver || (line.rfind("Loading: 4.0", 0) == 0 &&
+                                   line.find(" PlayGround: 0.90") != std::string::npos);
         }
         EXPECT_TRUE(loggedStart) << shown;
         EXPECT_TRUE(loggedHandOver) << shown;
@@ -221,9 +229,10 @@ TEST_P(RenderTextureSize, IsHalfTheScreenRoundedDown) {
     EXPECT_TRUE(world.Logged(c.line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RenderTextureSize,
-                         ::testing::Values(ScreenCase{1080, 1920, "render tex: 1080,1920 => 540,960"},
-                                           ScreenCase{1081, 1921, "render tex: 1081,1921 => 540,960"}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RenderTextureSize,
+    ::testing::Values(ScreenCase{1080, 1920, "render tex: 1080,1920 => 540,960"},
+                      ScreenCase{1081, 1921, "render tex: 1081,1921 => 540,960"}));
 
 TEST(LogoFadeout, ScalesTheFadeCentresWithTheLogoAndItsRadiiWithTheLogoOverPointEight) {
     test::BootWorld world(1080, 1920, true);
@@ -255,8 +264,9 @@ TEST(LogoFadeout, ScalesTheFadeCentresWithTheLogoAndItsRadiiWithTheLogoOverPoint
     EXPECT_FLOAT_EQ(m.GetFloat("_DistortionBorder"), 1.6f * s / 0.8f);
     EXPECT_FLOAT_EQ(m.GetFloat("_HoleRadius"), 0.4f * s / 0.8f);
     EXPECT_FLOAT_EQ(m.GetFloat("_HoleRadiusInner"), 0.08f * s / 0.8f);
-    EXPECT_EQ(world.lines, (std::vector<std::string>{"(0.10, 0.20, 0.30, 0.40)", "-> (0.11, 0.23, 0.34, 0.45)",
-                                                      "(-1.00, 2.00, 0.00, 1.00)", "-> (-1.12, 2.25, 0.00, 1.12)"}));
+    EXPECT_EQ(world.lines, (std::vector<std::string>{
+                               "(0.10, 0.20, 0.30, 0.40)", "-> (0.11, 0.23, 0.34, 0.45)",
+                               "(-1.00, 2.00, 0.00, 1.00)", "-> (-1.12, 2.25, 0.00, 1.12)"}));
     // The captured picture is the render camera's, whole, with its pivot at the corner.
     ASSERT_NE(parts.image->sprite(), nullptr);
     EXPECT_EQ(parts.image->sprite()->Rect().width, 540);

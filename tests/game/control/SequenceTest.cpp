@@ -16,8 +16,9 @@ using test::FolderType;
 AnimatorControllerRef TwoScreens() {
     auto flow = std::make_shared<AnimatorController>("Screens");
     flow->AddTrigger("Go").AddTrigger("Back");
-    flow->AddState("Field").Behaviour<SequenceBase>(
-        [](SequenceBase& b) { b.activeFolderArray = {FolderType::Neko, FolderType::Collection}; });
+    flow->AddState("Field").Behaviour<SequenceBase>([](SequenceBase& b) {
+        b.activeFolderArray = {FolderType::Neko, FolderType::Collection};
+    });
     flow->AddState("Empty").Behaviour<SequenceBase>();
     flow->AddTransition("Field", "Empty").WhenTrigger("Go");
     flow->AddTransition("Empty", "Field").WhenTrigger("Back");
@@ -34,15 +35,16 @@ protected:
                     folder.hideWithStart = true;
                     hiddenResident = &test::AddResident(folder, "Piece");
                 };
-        ControlSequence& hub = flow.Start(TwoScreens(), folders, [this](Scene& scene, ControlSequence& h) {
-            SceneObject& soundObject = scene.CreateObject("Sound");
-            h.sound = &soundObject.AddComponent<MySound>();
-            tune = &scene.CreateObject("Tune", &soundObject).AddComponent<AudioSource>();
-            tune->SetLoop(true);
-            tune->SetPlayOnStart(true);
-            jingle = &scene.CreateObject("Jingle", &soundObject).AddComponent<AudioSource>();
-            jingle->SetPlayOnStart(true);  // starts by itself but does not loop: not the music
-        });
+        ControlSequence& hub =
+            flow.Start(TwoScreens(), folders, [this](Scene& scene, ControlSequence& h) {
+                SceneObject& soundObject = scene.CreateObject("Sound");
+                h.sound = &soundObject.AddComponent<MySound>();
+                tune = &scene.CreateObject("Tune", &soundObject).AddComponent<AudioSource>();
+                tune->SetLoop(true);
+                tune->SetPlayOnStart(true);
+                jingle = &scene.CreateObject("Jingle", &soundObject).AddComponent<AudioSource>();
+                jingle->SetPlayOnStart(true);  // starts by itself but does not loop: not the music
+            });
         cat = &test::AddResident(flow.Folder(FolderType::Neko), "Cat");
         return hub;
     }
@@ -50,7 +52,8 @@ protected:
         return flow.Folder(FolderType::Neko).enabled() && cat->GetComponent<Animator>()->enabled();
     }
     bool HiddenUntouched() const {
-        return flow.Folder(FolderType::Collection).enabled() && hiddenResident->GetComponent<Animator>()->enabled() &&
+        return flow.Folder(FolderType::Collection).enabled() &&
+               hiddenResident->GetComponent<Animator>()->enabled() &&
                hiddenResident->GetComponent<AudioSource>()->enabled();
     }
 

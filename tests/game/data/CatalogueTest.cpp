@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "game/data/TableError.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {
 
 using test::Catalogue;
+using test::FolderType;
 using test::PlayFieldWorld;
 using test::Row;
-using test::FolderType;
 
 class CatalogueTest : public ::testing::Test {
 protected:
@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(CatalogueTest, RowsByKindInFileOrderAndTheDefaults) {
-    CSVData& csv = Start(Catalogue({Row("A", "1", "Neko"), Row("B", "2", "Neko"), Row("C", "3", "Item")}));
+    CSVData& csv =
+        Start(Catalogue({Row("A", "1", "Neko"), Row("B", "2", "Neko"), Row("C", "3", "Item")}));
     ASSERT_EQ(csv.dataForFolder.size(), 2u);
     EXPECT_EQ(csv.dataForFolder.begin()->first, FolderType::Neko);
     EXPECT_EQ(*csv.dataForFolder.Find(FolderType::Neko), (std::vector<std::string>{"A", "B"}));
@@ -30,8 +31,8 @@ TEST_F(CatalogueTest, RowsByKindInFileOrderAndTheDefaults) {
 }
 
 TEST_F(CatalogueTest, HeadersAreSkippedWhateverTheyHoldAndCrLfTablesRead) {
-    CSVData& csv = Start("?,1,,Neko,bogus header\r\nnot,a,row\r\n" + Row("?", "", "Neko", 0) + "\r\n" +
-                         Row("N", "1", "3") + "\r\n");
+    CSVData& csv = Start("?,1,,Neko,bogus header\r\nnot,a,row\r\n" + Row("?", "", "Neko", 0) +
+                         "\r\n" + Row("N", "1", "3") + "\r\n");
     EXPECT_EQ(csv.dataForDic.size(), 2u);
     ASSERT_NE(csv.noDataCell, nullptr);
     EXPECT_EQ(csv.noDataCell->id, "?");
@@ -39,9 +40,11 @@ TEST_F(CatalogueTest, HeadersAreSkippedWhateverTheyHoldAndCrLfTablesRead) {
 }
 
 TEST_F(CatalogueTest, UnlockListsFollowTheWeightsAndTheKeysSpent) {
-    CSVData& csv = Start(Catalogue({Row("Free", "1", "Neko", 3), Row("Paid", "2", "Neko", 2, 0, 0, 2),
-                                    Row("Never", "3", "Neko", 0)}));
-    EXPECT_EQ(*csv.dataForUnlock.Find(FolderType::Neko), (std::vector<std::string>{"Free", "Free", "Free"}));
+    CSVData& csv =
+        Start(Catalogue({Row("Free", "1", "Neko", 3), Row("Paid", "2", "Neko", 2, 0, 0, 2),
+                         Row("Never", "3", "Neko", 0)}));
+    EXPECT_EQ(*csv.dataForUnlock.Find(FolderType::Neko),
+              (std::vector<std::string>{"Free", "Free", "Free"}));
     world.prefs().SetInt("UnlockKeyPaid", 1);
     csv.UpdateUnlockArray();
     EXPECT_EQ(csv.dataForUnlock.Find(FolderType::Neko)->size(), 3u);
@@ -64,21 +67,25 @@ TEST_F(CatalogueTest, UnlockListsFollowTheWeightsAndTheKeysSpent) {
 }
 
 TEST_F(CatalogueTest, NoDrawForAKindWithoutRowsOrWithEveryRowLocked) {
-    CSVData& csv = Start(Catalogue({Row("Locked", "1", "OtherAnimal", 5, 0, 0, 1), Row("N", "2", "Neko")}));
+    CSVData& csv =
+        Start(Catalogue({Row("Locked", "1", "OtherAnimal", 5, 0, 0, 1), Row("N", "2", "Neko")}));
     EXPECT_EQ(csv.GetRandomUnlockedData(FolderType::OtherAnimal), nullptr);
     EXPECT_EQ(csv.GetRandomUnlockedData(FolderType::Accessory), nullptr);
 }
 
 TEST_F(CatalogueTest, TotalCountsTheListedKindsMetOrUnlockedWithKeys) {
     std::vector<std::string> rows;
-    for (int i = 0; i < 40; ++i) rows.push_back(Row("L" + std::to_string(i), "x", "Neko", 1, 0, 0, i < 12 ? 0 : 1));
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(Row("L" + std::to_string(i), "x", "Neko", 1, 0, 0, i < 12 ? 0 : 1));
     rows.push_back(Row("Hidden", "", "Neko"));
     rows.push_back(Row("HiddenLocked", "", "Neko", 1, 0, 0, 3));
     CSVData& csv = Start(Catalogue(rows));
     // Free from the start is not yet met, but for the first cat row, which every save starts with.
     EXPECT_EQ(csv.GetTotalUnlockString(), "1/40");
-    for (const char* met : {"L0", "L1", "L2", "Hidden"}) world.prefs().SetInt(std::string("GetCount") + met, 1);
-    for (const char* bought : {"L20", "L21", "HiddenLocked"}) world.prefs().SetInt(std::string("UnlockKey") + bought, 3);
+    for (const char* met : {"L0", "L1", "L2", "Hidden"})
+        world.prefs().SetInt(std::string("GetCount") + met, 1);
+    for (const char* bought : {"L20", "L21", "HiddenLocked"})
+        world.prefs().SetInt(std::string("UnlockKey") + bought, 3);
     // A kind bought and then met counts once.
     world.prefs().SetInt("GetCountL20", 4);
     EXPECT_EQ(csv.GetTotalUnlockString(), "5/40");
@@ -111,7 +118,9 @@ TEST_F(CatalogueTest, AnAppearanceRateOutsideItsRangeStopsTheStartWithItsPlace) 
 }
 
 TEST_F(CatalogueTest, AnEmptyLineBetweenRowsIsAnError) {
-    EXPECT_THROW(Start(test::kCatalogueHeader + Row("A", "1", "Neko") + "\n\n" + Row("B", "2", "Neko")), TableError);
+    EXPECT_THROW(
+        Start(test::kCatalogueHeader + Row("A", "1", "Neko") + "\n\n" + Row("B", "2", "Neko")),
+        TableError);
 }
 
 }  // namespace

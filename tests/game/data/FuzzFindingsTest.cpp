@@ -1,12 +1,12 @@
 // Inputs the fuzz targets (fuzz/) broke the readers with, kept as they were found.
 #include <gtest/gtest.h>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/Roster.h"
 #include "game/data/CSVData.h"
 #include "game/data/CatalogueChecker.h"
 #include "game/data/ParamString.h"
 #include "game/data/TableError.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {
@@ -24,7 +24,8 @@ TEST(FuzzFindingsTest, AControlByteInABadFieldIsWrittenOutAndTheReportStaysWhole
         EXPECT_EQ(std::string(e.what()), expected);
         EXPECT_EQ(e.message(), "color_r \"\\x00\" is not a whole number");
     }
-    const auto issues = CatalogueChecker::CheckCatalogue("catalogue.csv", table, content::roster::CheckerFolders());
+    const auto issues =
+        CatalogueChecker::CheckCatalogue("catalogue.csv", table, content::roster::CheckerFolders());
     ASSERT_FALSE(issues.empty());
     EXPECT_EQ(issues.front().ToString(), expected);
 }
@@ -42,7 +43,8 @@ TEST(FuzzFindingsTest, AnIdUsedTwiceStopsTheReaderWhereTheCheckerPointsAtIt) {
         EXPECT_EQ(std::string(e.what()), expected);
     }
     bool reported = false;
-    for (const auto& issue : CatalogueChecker::CheckCatalogue("catalogue.csv", table, content::roster::CheckerFolders()))
+    for (const auto& issue : CatalogueChecker::CheckCatalogue("catalogue.csv", table,
+                                                              content::roster::CheckerFolders()))
         reported = reported || issue.ToString() == expected;
     EXPECT_TRUE(reported);
 }
@@ -50,7 +52,8 @@ TEST(FuzzFindingsTest, AnIdUsedTwiceStopsTheReaderWhereTheCheckerPointsAtIt) {
 // A size too large for a float read as infinity and was kept: a creature of infinite size.
 TEST(FuzzFindingsTest, ASizeOrSpeedBeyondAFloatFallsBackToOne) {
     CSVData catalogue;
-    catalogue.ReadTable("c.csv", test::Catalogue({test::Row("N", "001", "Neko"), test::Row("?", "", "Neko", 0)}));
+    catalogue.ReadTable(
+        "c.csv", test::Catalogue({test::Row("N", "001", "Neko"), test::Row("?", "", "Neko", 0)}));
     const struct {
         const char* text;
         const char* written;

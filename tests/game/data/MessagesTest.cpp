@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,6 +7,7 @@
 #include "game/data/LocalizeImage.h"
 #include "game/data/LocalizeText.h"
 #include "game/data/TableError.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {
@@ -47,8 +47,8 @@ TEST_F(MessagesTest, OnlyTheHeaderGivesAnEmptyTable) {
 }
 
 TEST_F(MessagesTest, ALaterRowOfTheSameKeyWinsAndEmptyColumnsReadAsMax) {
-    MessageData& data = Start(kHeader + "first,DialogYes,None,はい,,,Yes,,\r\n" + "second,DialogYes,Ok,うん,,,Yeah,,\r\n" +
-                              "blank,,,空,,,Blank,,\r\n");
+    MessageData& data = Start(kHeader + "first,DialogYes,None,はい,,,Yes,,\r\n" +
+                              "second,DialogYes,Ok,うん,,,Yeah,,\r\n" + "blank,,,空,,,Blank,,\r\n");
     ASSERT_EQ(data.dataForDic.size(), 2u);
     EXPECT_EQ(data.Find(Key::DialogYes)->en1, "Yeah");
     EXPECT_EQ(data.Find(Key::DialogYes)->button, Button::Ok);
@@ -61,7 +61,9 @@ TEST_F(MessagesTest, AMalformedLineStopsTheStartWithItsPlace) {
     struct Case {
         std::string row;
         int column;
-    } cases[] = {{"a,DialogYess,None,x,,,y,,", 3}, {"a,DialogYes,Okay,x,,,y,,", 13}, {"a,DialogYes,None,x", 19}};
+    } cases[] = {{"a,DialogYess,None,x,,,y,,", 3},
+                 {"a,DialogYes,Okay,x,,,y,,", 13},
+                 {"a,DialogYes,None,x", 19}};
     for (const Case& c : cases) {
         try {
             Start(kHeader + "ok,DialogNo,None,x,,,y,,\n" + c.row + "\n");

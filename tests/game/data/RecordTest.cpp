@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "engine/core/Random.h"
 #include "game/data/CSVCell.h"
 #include "game/data/ParamString.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {
@@ -13,7 +13,12 @@ using test::Row;
 
 class RecordTest : public ::testing::Test {
 protected:
-    RecordTest() : csv(*world.Start(Catalogue({Row("N", "1", "Neko", 1, 2, 7), Row("I", "2", "Item", 1, 3, 1)}), {}, false).csvData) {}
+    RecordTest()
+        : csv(*world
+                   .Start(
+                       Catalogue({Row("N", "1", "Neko", 1, 2, 7), Row("I", "2", "Item", 1, 3, 1)}),
+                       {}, false)
+                   .csvData) {}
     test::TempFolder dir;
     test::PlayFieldWorld world{dir.Path()};
     CSVData& csv;
@@ -69,8 +74,9 @@ TEST_F(RecordTest, PartialAndEmptyTexts) {
 }
 
 TEST_F(RecordTest, DamagedTextsLeaveTheRecordAsItWas) {
-    for (const char* text : {"Gone,0.5,1,0,0,0", "N,big,1,0,0,0", "N,0.5,1,7,0,0", "N,0.5,1,0,x,0", "N,1e20,1,0,0,0",
-                             "N,0.5,1e20,0,0,0", "N,0.01,1,0,0,0", "N,0.5,16.5,0,0,0"}) {
+    for (const char* text :
+         {"Gone,0.5,1,0,0,0", "N,big,1,0,0,0", "N,0.5,1,7,0,0", "N,0.5,1,0,x,0", "N,1e20,1,0,0,0",
+          "N,0.5,1e20,0,0,0", "N,0.01,1,0,0,0", "N,0.5,16.5,0,0,0"}) {
         ParamString ps;
         ps.size = 0.5f;
         EXPECT_FALSE(ps.String2Param(text, csv)) << text;

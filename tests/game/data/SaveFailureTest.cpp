@@ -1,16 +1,15 @@
 // A disk that fills up while the game runs: the player is told once, play goes on, and when
 // there is room again the save catches up with the field as it stands.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
-#include "tests/support/TestChara.h"
-#include "tests/support/PlayFieldWorld.h"
 #include "engine/core/Template.h"
 #include "game/data/SaveFailureNotice.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 
 namespace wd::game {
 namespace {
@@ -54,25 +53,29 @@ TEST(SaveFailureTest, AFullDiskIsToldOnceAndTheFieldIsSavedWhenRoomReturns) {
     SaveFailureNotice* watcher = nullptr;
     std::vector<test::FolderSetup> folders = test::SavingFolders();
     folders[0].fill = [](FolderControl& f) {
-        f.template1Array = {MakeTemplate("Cat", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
+        f.template1Array = {
+            MakeTemplate("Cat", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
     };
-    ControlSequence& hub = world.Start(test::SmallCatalogue(), folders, true, 1, [&](Scene& scene, ControlSequence& h) {
-        SceneObject& holder = scene.CreateObject("SaveNotice");
-        SceneObject& notice = scene.CreateObject("SaveFailed", &holder);
-        notice.SetActive(false);
-        watcher = &holder.AddComponent<SaveFailureNotice>();
-        watcher->controlSequence = &h;
-        watcher->notice = &notice;
-    });
+    ControlSequence& hub = world.Start(
+        test::SmallCatalogue(), folders, true, 1, [&](Scene& scene, ControlSequence& h) {
+            SceneObject& holder = scene.CreateObject("SaveNotice");
+            SceneObject& notice = scene.CreateObject("SaveFailed", &holder);
+            notice.SetActive(false);
+            watcher = &holder.AddComponent<SaveFailureNotice>();
+            watcher->controlSequence = &h;
+            watcher->notice = &notice;
+        });
     hub.LoadAndSetAllFolder();
     world.engine.RunFixedFrame();
     FolderControl& cats = *hub.GetFolder(FolderType::Neko);
     ASSERT_EQ(cats.ResidentCount(), 3);
-    for (Transform* child : cats.transform().children()) child->object().GetComponent<TestChara>()->hub = &hub;
+    for (Transform* child : cats.transform().children())
+        child->object().GetComponent<TestChara>()->hub = &hub;
 
     FullDisk disk(dir / "prefs.sqlite3-wal");
     const size_t linesBefore = world.lines.size();
-    auto joining = std::make_shared<ParamString>(*cats.transform().GetChild(0).object().GetComponent<TestChara>()->param);
+    auto joining = std::make_shared<ParamString>(
+        *cats.transform().GetChild(0).object().GetComponent<TestChara>()->param);
     joining->size = 0.75f;
     SceneObject* newcomer = hub.AddAnimal({}, joining);
     ASSERT_NE(newcomer, nullptr);
@@ -88,7 +91,8 @@ TEST(SaveFailureTest, AFullDiskIsToldOnceAndTheFieldIsSavedWhenRoomReturns) {
     EXPECT_TRUE(watcher->notice->activeSelf()) << "the player was not told";
     EXPECT_TRUE(watcher->behind());
     int failureLines = 0;
-    for (size_t i = linesBefore; i < world.lines.size(); ++i) failureLines += world.lines[i].find("failed") != std::string::npos;
+    for (size_t i = linesBefore; i < world.lines.size(); ++i)
+        failureLines += world.lines[i].find("failed") != std::string::npos;
     EXPECT_EQ(failureLines, 1) << "every failed write was logged";
     EXPECT_TRUE(world.prefs().HasKey(leavingSlot));
 

@@ -2,16 +2,16 @@
 
 #include <limits>
 
-#include "tests/support/PlayFieldWorld.h"
-#include "game/data/ClockTicks.h"
 #include "game/data/CSVCell.h"
+#include "game/data/ClockTicks.h"
 #include "game/data/ParamString.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {
 
-using test::PlayFieldWorld;
 using test::FolderType;
+using test::PlayFieldWorld;
 
 std::string StartupLine(const std::vector<std::string>& lines) {
     for (const auto& l : lines)
@@ -21,7 +21,9 @@ std::string StartupLine(const std::vector<std::string>& lines) {
 
 class SaveStoreTest : public ::testing::Test {
 protected:
-    MySaveData& Launch(PlayFieldWorld& w) { return *w.Start(test::SmallCatalogue(), test::SavingFolders()).saveData; }
+    MySaveData& Launch(PlayFieldWorld& w) {
+        return *w.Start(test::SmallCatalogue(), test::SavingFolders()).saveData;
+    }
     test::TempFolder dir;
 };
 
@@ -40,7 +42,8 @@ TEST_F(SaveStoreTest, FirstLaunchStoresTheDefaultsOnceAndTheSecondChangesNothing
         EXPECT_EQ(save.firstLaunchTime(), *first);
         for (int slot = 0; slot < 3; ++slot) {
             ParamString ps;
-            ASSERT_TRUE(ps.String2Param(p.GetString("ParamNeko" + std::to_string(slot)), *save.controlSequence->csvData));
+            ASSERT_TRUE(ps.String2Param(p.GetString("ParamNeko" + std::to_string(slot)),
+                                        *save.controlSequence->csvData));
             EXPECT_EQ(ps.csvCell->id, "N");
             EXPECT_TRUE(ps.size == 0.5f || ps.size == 0.75f);
             EXPECT_TRUE(ps.speed == 1.0f || ps.speed == 1.2f);
@@ -195,26 +198,29 @@ TEST_F(SaveStoreTest, TheLaunchAndResetReportsCarryTheirKeys) {
     ASSERT_EQ(w.analytics->Events().size(), 1u);
     const auto& launch = w.analytics->Events()[0];
     EXPECT_EQ(launch.name, "LaunchData");
-    const std::map<std::string, int> expected = {{"DataVersion", 1},       {"ItemKeyNumber", 2}, {"MovieSuccessCount", 0},
-                                                 {"MovieFailedCount", 0},  {"GetCountI1", 0},    {"GetCountI2", 5},
-                                                 {"GetCountB1", 0}};
+    const std::map<std::string, int> expected = {
+        {"DataVersion", 1}, {"ItemKeyNumber", 2}, {"MovieSuccessCount", 0}, {"MovieFailedCount", 0},
+        {"GetCountI1", 0},  {"GetCountI2", 5},    {"GetCountB1", 0}};
     EXPECT_EQ(launch.values, expected);
 
     save.SendResetData();
     ASSERT_EQ(w.analytics->Events().size(), 2u);
     EXPECT_EQ(w.analytics->Events()[1].name, "LaunchData");
-    EXPECT_EQ(w.analytics->Events()[1].values, (std::map<std::string, int>{{"Neko", 0}, {"Item", 0}}));
+    EXPECT_EQ(w.analytics->Events()[1].values,
+              (std::map<std::string, int>{{"Neko", 0}, {"Item", 0}}));
 }
 
 TEST(ClockTicksTest, FormatsDatesFromYearOne) {
     const char* pattern = "yyyy/MM/dd HH:mm:ss";
     EXPECT_EQ(ClockTicks::Format(0, pattern), "0001/01/01 00:00:00");
-    EXPECT_EQ(ClockTicks::Format(2 * ClockTicks::kPerDay + 3 * 3600 * ClockTicks::kPerSecond, pattern),
-              "0001/01/03 03:00:00");
+    EXPECT_EQ(
+        ClockTicks::Format(2 * ClockTicks::kPerDay + 3 * 3600 * ClockTicks::kPerSecond, pattern),
+        "0001/01/03 03:00:00");
     // 2024-02-29 12:34:56 is 638448068960000000 ticks.
     EXPECT_EQ(ClockTicks::Format(638448068960000000, pattern), "2024/02/29 12:34:56");
     EXPECT_EQ(ClockTicks::Format(-ClockTicks::kPerSecond, pattern), "-0001/01/01 00:00:01");
-    EXPECT_EQ(ClockTicks::Format(ClockTicks::kLowest, pattern), "-" + ClockTicks::Format(ClockTicks::kHighest, pattern));
+    EXPECT_EQ(ClockTicks::Format(ClockTicks::kLowest, pattern),
+              "-" + ClockTicks::Format(ClockTicks::kHighest, pattern));
     EXPECT_EQ(ClockTicks::Between(ClockTicks::kLowest, 1), ClockTicks::kHighest);
     EXPECT_EQ(ClockTicks::Between(1, ClockTicks::kLowest), ClockTicks::kLowest);
     EXPECT_EQ(ClockTicks::Between(5, 3), -2);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "game/data/CatalogueChecker.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {
@@ -10,8 +10,10 @@ using test::FolderType;
 
 // What the folders hold, as assets/ROSTER.md fixes it; the content's folders give these later.
 CatalogueChecker::Folders RosterFolders() {
-    return {{FolderType::Neko, {1, 1, 32}},       {FolderType::OtherAnimal, {4, 0, 1}},
-            {FolderType::Accessory, {5, 0, 1}},   {FolderType::Item, {5, 0, 32}},
+    return {{FolderType::Neko, {1, 1, 32}},
+            {FolderType::OtherAnimal, {4, 0, 1}},
+            {FolderType::Accessory, {5, 0, 1}},
+            {FolderType::Item, {5, 0, 32}},
             {FolderType::Balloon, {11, 0, 0}}};
 }
 
@@ -26,7 +28,9 @@ std::string Joined(const std::vector<CatalogueChecker::Issue>& issues) {
 }
 
 TEST(ShippedTablesTest, TheShippedTablesPassTheChecker) {
-    EXPECT_EQ(Joined(CatalogueChecker::CheckCatalogue("catalogue.csv", Read("catalogue.csv"), RosterFolders())), "");
+    EXPECT_EQ(Joined(CatalogueChecker::CheckCatalogue("catalogue.csv", Read("catalogue.csv"),
+                                                      RosterFolders())),
+              "");
     EXPECT_EQ(Joined(CatalogueChecker::CheckMessages("messages.csv", Read("messages.csv"))), "");
 }
 
@@ -35,12 +39,13 @@ TEST(ShippedTablesTest, TheShippedTablesLoadOnAPlayField) {
     test::PlayFieldWorld world(dir.Path());
     auto messages = world.Table("messages.csv", Read("messages.csv"));
     MessageData* data = nullptr;
-    ControlSequence& hub = world.Start(Read("catalogue.csv"), test::SavingFolders(), true, 1,
-                                       [&](Scene& scene, ControlSequence& h) {
-                                           data = &scene.CreateObject("Messages").AddComponent<MessageData>();
-                                           data->fileData = messages;
-                                           h.messageData = data;
-                                       });
+    ControlSequence& hub =
+        world.Start(Read("catalogue.csv"), test::SavingFolders(), true, 1,
+                    [&](Scene& scene, ControlSequence& h) {
+                        data = &scene.CreateObject("Messages").AddComponent<MessageData>();
+                        data->fileData = messages;
+                        h.messageData = data;
+                    });
     ASSERT_NE(hub.csvData->noDataCell, nullptr);
     EXPECT_GE(hub.csvData->dataForFolder.Find(FolderType::Neko)->size(), 30u);
     EXPECT_EQ(data->dataForDic.size(), static_cast<size_t>(MessageCell::KeyType::Max));
@@ -50,11 +55,11 @@ TEST(ShippedTablesTest, TheShippedTablesLoadOnAPlayField) {
 TEST(CatalogueCheckerTest, EachFaultNamesItsPlace) {
     const std::string table = test::Catalogue({
         test::Row("N", "1", "Neko", 1, 0, 31),
-        test::Row("N", "2", "Neko", 1, 1, 0),          // line 4: id twice, no template 1
-        test::Row("P", "3", "Item", 1, 0, 32),         // line 5: pattern out of range
-        test::Row("C", "", "Collection"),              // line 6: no folder of that kind
-        test::Row("B", "", "Balloon", 1, 0, 1),        // line 7: balloons have no patterns
-        "short,row",                                   // line 8
+        test::Row("N", "2", "Neko", 1, 1, 0),    // line 4: id twice, no template 1
+        test::Row("P", "3", "Item", 1, 0, 32),   // line 5: pattern out of range
+        test::Row("C", "", "Collection"),        // line 6: no folder of that kind
+        test::Row("B", "", "Balloon", 1, 0, 1),  // line 7: balloons have no patterns
+        "short,row",                             // line 8
     });
     const std::string expected =
         "c.csv:4:1: id \"N\" is used twice\n"
@@ -65,7 +70,8 @@ TEST(CatalogueCheckerTest, EachFaultNamesItsPlace) {
         "c.csv:8:10: the row has 2 fields, 24 are needed\n"
         "c.csv:9:1: the table has no row with id \"?\"\n";
     EXPECT_EQ(Joined(CatalogueChecker::CheckCatalogue("c.csv", table, RosterFolders())), expected);
-    EXPECT_NE(Joined(CatalogueChecker::CheckMessages("m.csv", "h\n")).find("no row for the message HowToCollection"),
+    EXPECT_NE(Joined(CatalogueChecker::CheckMessages("m.csv", "h\n"))
+                  .find("no row for the message HowToCollection"),
               std::string::npos);
 }
 

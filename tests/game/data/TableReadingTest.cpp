@@ -38,7 +38,8 @@ TEST(TableLineTest, IntegersAndShortTimes) {
     EXPECT_EQ(line.Integer(2, "v"), -3);
     EXPECT_EQ(line.Integer(3, "v"), 4);
     const int expected[] = {2 * 86400, 3 * 3600, 900, 30, 0, 0, 1, 5};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(line.ShortTime(4 + i, "t"), expected[i]) << line.field(4 + i).text;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(line.ShortTime(4 + i, "t"), expected[i]) << line.field(4 + i).text;
 }
 
 TEST(TableLineTest, ABadNumberNamesFileLineAndColumn) {
@@ -54,7 +55,9 @@ TEST(TableLineTest, ABadNumberNamesFileLineAndColumn) {
 }
 
 TEST(CSVCellTest, ReadsEveryColumnAndKindsByNameOrNumber) {
-    const CSVCell cell("neko_a,2,001,Neko,タマ,30,1,4,10,20,30,ヒント,一,二,三,5,2d,1h,0,Tama,Hint,One,Two,Three,extra");
+    const CSVCell cell(
+        "neko_a,2,001,Neko,タマ,30,1,4,10,20,30,ヒント,一,二,三,5,2d,1h,0,Tama,Hint,One,Two,Three,"
+        "extra");
     EXPECT_EQ(cell.id, "neko_a");
     EXPECT_EQ(cell.ver, 2);
     EXPECT_EQ(cell.type, FolderControl::FolderType::Neko);
@@ -71,7 +74,8 @@ TEST(CSVCellTest, ReadsEveryColumnAndKindsByNameOrNumber) {
     EXPECT_EQ(cell.showDetailKey(), "ShowDetailneko_a");
     EXPECT_EQ(cell.unlockKeyKey(), "UnlockKeyneko_a");
 
-    EXPECT_EQ(CSVCell("x,1,,6,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,").type, FolderControl::FolderType::Item);
+    EXPECT_EQ(CSVCell("x,1,,6,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,").type,
+              FolderControl::FolderType::Item);
     const CSVCell empty("x,,,,n,,,,,,,,,,,,,,,,,,,");
     EXPECT_EQ(empty.type, FolderControl::FolderType::Max);
     EXPECT_EQ(empty.ver, 0);
@@ -83,11 +87,15 @@ TEST(CSVCellTest, BadRowsAreTableErrorsAtTheirField) {
         const char* line;
         const char* what;
     } cases[] = {
-        {"x,1,,Nekko,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,", "catalogue:1:6: kind \"Nekko\" is not a folder kind"},
-        {"x,1,,neko,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,", "catalogue:1:6: kind \"neko\" is not a folder kind"},
-        {"x,1,,10,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,", "catalogue:1:6: kind \"10\" is not a folder kind"},
+        {"x,1,,Nekko,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,",
+         "catalogue:1:6: kind \"Nekko\" is not a folder kind"},
+        {"x,1,,neko,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,",
+         "catalogue:1:6: kind \"neko\" is not a folder kind"},
+        {"x,1,,10,n,1,0,0,0,0,0,,,,,0,0,0,0,,,,,",
+         "catalogue:1:6: kind \"10\" is not a folder kind"},
         {"x,1,,Neko,n", "catalogue:1:12: the row has 5 fields, 24 are needed"},
-        {"x,1,,Neko,n,lots,0,0,0,0,0,,,,,0,0,0,0,,,,,", "catalogue:1:13: appearance_rate \"lots\" is not a whole number"},
+        {"x,1,,Neko,n,lots,0,0,0,0,0,,,,,0,0,0,0,,,,,",
+         "catalogue:1:13: appearance_rate \"lots\" is not a whole number"},
     };
     for (const Case& c : cases) {
         try {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/DialogTemplates.h"
 #include "content/FlowAnimator.h"
 #include "content/GameAssets.h"
@@ -25,6 +24,7 @@
 #include "game/dialogs/MyRewardStubAds.h"
 #include "game/input/MyParticle.h"
 #include "game/input/MySound.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game::test {
 
@@ -59,38 +59,43 @@ public:
                            const std::vector<FolderSetup>& folders = SavingFolders(),
                            const std::string& catalogue = SmallCatalogue()) {
         auto table = world.Table("messages.csv", messages);
-        return world.Start(catalogue, folders, true, 1, [=, this](Scene& scene, ControlSequence& hub) {
-            auto& data = scene.CreateObject("MessageData").AddComponent<MessageData>();
-            data.fileData = table;
-            data.dialogTemplateArray = content::DialogTemplates::Make(content::AssetsOf(scene.engine()));
-            hub.messageData = &data;
+        return world.Start(
+            catalogue, folders, true, 1, [=, this](Scene& scene, ControlSequence& hub) {
+                auto& data = scene.CreateObject("MessageData").AddComponent<MessageData>();
+                data.fileData = table;
+                data.dialogTemplateArray =
+                    content::DialogTemplates::Make(content::AssetsOf(scene.engine()));
+                hub.messageData = &data;
 
-            SceneObject& canvas = scene.CreateObject("CanvasUI");
-            canvas.AddComponent<RectTransform>();
-            canvas.AddComponent<Canvas>();
-            hub.canvasUI = &canvas;
+                SceneObject& canvas = scene.CreateObject("CanvasUI");
+                canvas.AddComponent<RectTransform>();
+                canvas.AddComponent<Canvas>();
+                hub.canvasUI = &canvas;
 
-            sound = &scene.CreateObject("MySound").AddComponent<MySound>();
-            hub.sound = sound.Get();
-            particle = &scene.CreateObject("MyParticle").AddComponent<MyParticle>();
-            particle->controlSequence = &hub;
-            particle->objArray = {MakeTemplate("Splash", [](SceneObject&) {})};
-            hub.particle = particle.Get();
+                sound = &scene.CreateObject("MySound").AddComponent<MySound>();
+                hub.sound = sound.Get();
+                particle = &scene.CreateObject("MyParticle").AddComponent<MyParticle>();
+                particle->controlSequence = &hub;
+                particle->objArray = {MakeTemplate("Splash", [](SceneObject&) {})};
+                hub.particle = particle.Get();
 
-            sdk = &scene.CreateObject("Sdk").AddComponent<ScriptedRewardedVideoSdk>();
-            SceneObject& folder = scene.CreateObject("FolderReward");
-            auto& rewards = folder.AddComponent<FolderReward>();
-            rewards.useRewardIndex = provider == Provider::AdNetwork ? 0 : 1;
-            adNetwork = &scene.CreateObject("AdNetwork", &folder).AddComponent<MyRewardAdNetwork>();
-            adNetwork->rewardUtility = sdk.Get();
-            stub = &scene.CreateObject("Stub", &folder).AddComponent<MyRewardStubAds>();
-            hub.folderReward = &rewards;
+                sdk = &scene.CreateObject("Sdk").AddComponent<ScriptedRewardedVideoSdk>();
+                SceneObject& folder = scene.CreateObject("FolderReward");
+                auto& rewards = folder.AddComponent<FolderReward>();
+                rewards.useRewardIndex = provider == Provider::AdNetwork ? 0 : 1;
+                adNetwork =
+                    &scene.CreateObject("AdNetwork", &folder).AddComponent<MyRewardAdNetwork>();
+                adNetwork->rewardUtility = sdk.Get();
+                stub = &scene.CreateObject("Stub", &folder).AddComponent<MyRewardStubAds>();
+                hub.folderReward = &rewards;
 
-            flow = &hub.object().AddComponent<Animator>(content::MakeFlowController());
-        });
+                flow = &hub.object().AddComponent<Animator>(content::MakeFlowController());
+            });
     }
 
-    ControlSequence& hub() { return *world.engine.activeScene()->Find("Hub")->GetComponent<ControlSequence>(); }
+    ControlSequence& hub() {
+        return *world.engine.activeScene()->Find("Hub")->GetComponent<ControlSequence>();
+    }
     PreferenceStore& prefs() { return world.prefs(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.engine.RunFixedFrame();

@@ -14,7 +14,8 @@ const std::string kLabels =
     "yes,DialogYes,None,はい,,,Yes,,\nno,DialogNo,None,いいえ,,,No,,\nok,DialogOK,None,OK,,,OK,,\n"
     "start,DialogHowToStart,None,あそびはじめる,,,Let's play!,,\n";
 
-std::string Row(const std::string& key, const std::string& button, const std::string& ja, const std::string& en) {
+std::string Row(const std::string& key, const std::string& button, const std::string& ja,
+                const std::string& en) {
     return key + "," + key + "," + button + "," + ja + "," + en + "\n";
 }
 
@@ -79,8 +80,13 @@ TEST(MessageDialogTextTest, TheButtonsAreLabelledInTheSystemLanguage) {
     DialogWorld w("ja");
     w.Start(test::ShippedMessages());
     MessageDialog& dialog = OpenAndSetUp(w, KeyType::ResetWhite);
-    EXPECT_EQ(dialog.object().FindChild("Panel")->FindChild("Buttons")->FindChild("NoButton")->FindChild("Label")
-                  ->GetComponent<Text>()->text(),
+    EXPECT_EQ(dialog.object()
+                  .FindChild("Panel")
+                  ->FindChild("Buttons")
+                  ->FindChild("NoButton")
+                  ->FindChild("Label")
+                  ->GetComponent<Text>()
+                  ->text(),
               "いいえ");
     EXPECT_EQ(LabelOf(dialog), "はい");
 }
@@ -107,8 +113,10 @@ protected:
     }
 
     std::string Effect(int failedBefore, const test::TestBalloon& balloon) {
-        if (w.Count("MovieFailedCount") == failedBefore + 1 && balloon.settled == "removed") return "gives up";
-        if (w.Count("MovieFailedCount") == failedBefore && balloon.settled == "drifts on") return "declined";
+        if (w.Count("MovieFailedCount") == failedBefore + 1 && balloon.settled == "removed")
+            return "gives up";
+        if (w.Count("MovieFailedCount") == failedBefore && balloon.settled == "drifts on")
+            return "declined";
         if (hub->TakeRewardVideoAccepted()) return "video agreed";
         if (w.Count("HowToState") == 1) return "how-to done";
         if (w.world.analytics->Events().size() > 1) return "reset";
@@ -123,22 +131,36 @@ protected:
 
 TEST_F(MessageDialogAnswerTest, EveryKeyAnswersAndMovesTheFlowOnAsItsRowSays) {
     const Answer answers[] = {
-        {KeyType::MovieYesNo, true, "", "video agreed"}, {KeyType::MovieYesNo, false, "Game", "declined"},
-        {KeyType::MovieCancel, true, "Game", ""},         {KeyType::MovieCancel, false, "Game", "gives up"},
-        {KeyType::MovieError, true, "Game", ""},          {KeyType::MovieError, false, "Game", "gives up"},
-        {KeyType::MovieNotReady, true, "Game", ""},       {KeyType::MovieNotReady, false, "Game", "gives up"},
-        {KeyType::ResetWhite, false, "Title", ""},        {KeyType::TitleButton1, true, "", ""},
-        {KeyType::TitleButton1, false, "", ""},           {KeyType::TitleButton2, false, "", ""},
-        {KeyType::UnlockKeyNum, false, "", ""},           {KeyType::UseKeyButton, false, "", ""},
-        {KeyType::DialogYes, false, "", ""},              {KeyType::DialogNo, false, "", ""},
-        {KeyType::DialogOK, false, "", ""},               {KeyType::DialogHowToStart, false, "", ""},
-        {KeyType::CollectionTitle, true, "", ""},         {KeyType::CollectionTitle, false, "", ""},
-        {KeyType::HowToStart, true, "Game", ""},          {KeyType::HowToStart, false, "Game", "how-to done"},
-        {KeyType::HowToBalloon, false, "Game", "how-to done"}, {KeyType::HowToCollection, true, "Game", ""},
-        {KeyType::HowToCollection, false, "Game", "how-to done"}, {KeyType::ResetWhite, true, "Title", "reset"},
+        {KeyType::MovieYesNo, true, "", "video agreed"},
+        {KeyType::MovieYesNo, false, "Game", "declined"},
+        {KeyType::MovieCancel, true, "Game", ""},
+        {KeyType::MovieCancel, false, "Game", "gives up"},
+        {KeyType::MovieError, true, "Game", ""},
+        {KeyType::MovieError, false, "Game", "gives up"},
+        {KeyType::MovieNotReady, true, "Game", ""},
+        {KeyType::MovieNotReady, false, "Game", "gives up"},
+        {KeyType::ResetWhite, false, "Title", ""},
+        {KeyType::TitleButton1, true, "", ""},
+        {KeyType::TitleButton1, false, "", ""},
+        {KeyType::TitleButton2, false, "", ""},
+        {KeyType::UnlockKeyNum, false, "", ""},
+        {KeyType::UseKeyButton, false, "", ""},
+        {KeyType::DialogYes, false, "", ""},
+        {KeyType::DialogNo, false, "", ""},
+        {KeyType::DialogOK, false, "", ""},
+        {KeyType::DialogHowToStart, false, "", ""},
+        {KeyType::CollectionTitle, true, "", ""},
+        {KeyType::CollectionTitle, false, "", ""},
+        {KeyType::HowToStart, true, "Game", ""},
+        {KeyType::HowToStart, false, "Game", "how-to done"},
+        {KeyType::HowToBalloon, false, "Game", "how-to done"},
+        {KeyType::HowToCollection, true, "Game", ""},
+        {KeyType::HowToCollection, false, "Game", "how-to done"},
+        {KeyType::ResetWhite, true, "Title", "reset"},
     };
     for (const Answer& a : answers) {
-        SCOPED_TRACE(std::string(MessageCell::kKeyTypeNames.Name(a.key)) + (a.yes ? " yes" : " no"));
+        SCOPED_TRACE(std::string(MessageCell::kKeyTypeNames.Name(a.key)) +
+                     (a.yes ? " yes" : " no"));
         w.prefs().SetInt("HowToState", 0);
         auto& balloon = w.WaitingBalloon("Balloon");
         const int failedBefore = w.Count("MovieFailedCount");
@@ -186,7 +208,12 @@ TEST(MessageDialogButtonsTest, OkAndNoGiveTheNegativeAnswerAndYesThePositive) {
     w.Frames(1);
     auto press = [&](KeyType key, const char* button) {
         MessageDialog& dialog = OpenAndSetUp(w, key);
-        dialog.object().FindChild("Panel")->FindChild("Buttons")->FindChild(button)->GetComponent<Button>()->Click();
+        dialog.object()
+            .FindChild("Panel")
+            ->FindChild("Buttons")
+            ->FindChild(button)
+            ->GetComponent<Button>()
+            ->Click();
     };
     auto& first = w.WaitingBalloon("First");
     press(KeyType::MovieNotReady, "OkButton");  // an Ok dialog: gives the reward up

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TestChara.h"
 #include "DialogWorld.h"
+#include "tests/support/TestChara.h"
 
 namespace wd::game {
 namespace {
@@ -34,7 +34,8 @@ std::string IdsIn(const FolderControl& folder) {
 
 std::vector<FolderSetup> Folders() {
     auto chara = [](FolderControl& f) {
-        f.template1Array = {MakeTemplate("Chara", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
+        f.template1Array = {
+            MakeTemplate("Chara", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
     };
     return {{FolderType::Neko, 5, SaveType::OverWriteOnly, 5, 1, true, chara},
             {FolderType::Item, 2, SaveType::OverWriteOnly, 2, 1, true, chara},
@@ -68,12 +69,14 @@ TEST(ResetTest, YesClearsReloadsSplashesAndReportsInThatOrderThenGoesToTheTitle)
 
     reports.snapshot = [&] {
         std::string saved;
-        for (int slot = 0; slot < 5; ++slot) saved += w.prefs().HasKey("ParamNeko" + std::to_string(slot)) ? "N" : "-";
+        for (int slot = 0; slot < 5; ++slot)
+            saved += w.prefs().HasKey("ParamNeko" + std::to_string(slot)) ? "N" : "-";
         saved += w.prefs().HasKey("ParamItem0") ? "I" : "-";
         return saved + " field " + IdsIn(cats) + IdsIn(items) + " splash " +
                std::to_string(parking.transform().childCount());
     };
-    MessageDialog& dialog = *hub.DispDialog(MessageCell::KeyType::ResetWhite)->GetComponent<MessageDialog>();
+    MessageDialog& dialog =
+        *hub.DispDialog(MessageCell::KeyType::ResetWhite)->GetComponent<MessageDialog>();
     w.Frames(1);
     dialog.SelectYes();
 
@@ -96,11 +99,13 @@ TEST(ResetTest, YesClearsReloadsSplashesAndReportsInThatOrderThenGoesToTheTitle)
 
 TEST(ResetTest, YesForgetsTheBalloonsThatWaitedForAVideo) {
     DialogWorld w;
-    ControlSequence& hub = w.Start(test::ShippedMessages(), DialogWorld::Provider::Stub, Folders(),
-                                   test::Catalogue({test::Row("N", "001", "Neko"), test::Row("I1", "002", "Item")}));
+    ControlSequence& hub =
+        w.Start(test::ShippedMessages(), DialogWorld::Provider::Stub, Folders(),
+                test::Catalogue({test::Row("N", "001", "Neko"), test::Row("I1", "002", "Item")}));
     w.Frames(1);
     test::TestBalloon& waiting = w.WaitingBalloon("Waiting");
-    MessageDialog& dialog = *hub.DispDialog(MessageCell::KeyType::ResetWhite)->GetComponent<MessageDialog>();
+    MessageDialog& dialog =
+        *hub.DispDialog(MessageCell::KeyType::ResetWhite)->GetComponent<MessageDialog>();
     w.Frames(1);
     dialog.SelectYes();
     EXPECT_TRUE(hub.calledReward.empty());

@@ -107,19 +107,34 @@ TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
              s.FinishPlaying();
              s.Close();
          },
-         "burst", 1, 0, {}, 2, false},
+         "burst",
+         1,
+         0,
+         {},
+         2,
+         false},
         {"closed early",
          [](ScriptedRewardedVideoSdk& s) {
              s.StartPlaying();
              s.Close();
          },
-         "removed", 0, 1, {}, 2, true},
+         "removed",
+         0,
+         1,
+         {},
+         2,
+         true},
         {"failing, then closing",
          [](ScriptedRewardedVideoSdk& s) {
              s.FailPlaying();
              s.Close();
          },
-         "removed", 0, 1, {KeyType::MovieError}, 3, false},
+         "removed",
+         0,
+         1,
+         {KeyType::MovieError},
+         3,
+         false},
     };
     for (const SdkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,8 +223,8 @@ TEST_F(RewardTest, AProviderIndexWithoutAProviderIsLoggedAndAnsweredAsNoVideo) {
         SCOPED_TRACE(index);
         w.hub().folderReward->useRewardIndex = index;
         EXPECT_EQ(w.hub().folderReward->GetUseReward(), nullptr);
-        EXPECT_EQ(w.world.lines.back(), "FolderReward: no reward provider on child " + std::to_string(index) +
-                                            " of FolderReward");
+        EXPECT_EQ(w.world.lines.back(), "FolderReward: no reward provider on child " +
+                                            std::to_string(index) + " of FolderReward");
     }
     SequenceReward state;
     state.StateEnter(*w.flow, w.flow->GetCurrentStateInfo());

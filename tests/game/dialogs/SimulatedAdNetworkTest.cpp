@@ -31,7 +31,9 @@ protected:
         };
         RewardedVideoSdk::Handlers h;
         h.prepared = [this](const std::string&) { heard.push_back("prepared"); };
-        h.preparationFailed = [this](const std::string&, int code) { heard.push_back("no video " + std::to_string(code)); };
+        h.preparationFailed = [this](const std::string&, int code) {
+            heard.push_back("no video " + std::to_string(code));
+        };
         h.playingStarted = note("started");
         h.playingFinished = note("finished");
         h.playingFailed = note("failed");
@@ -45,7 +47,9 @@ protected:
     void PressClose() {
         Vec2 at;
         std::string whyNot;
-        ASSERT_TRUE(UiAutomation::PrepareTap(engine, SimulatedAdNetwork::kCloseButtonName, at, whyNot)) << whyNot;
+        ASSERT_TRUE(
+            UiAutomation::PrepareTap(engine, SimulatedAdNetwork::kCloseButtonName, at, whyNot))
+            << whyNot;
         Input& input = *engine.services().Find<Input>();
         input.QueueTouch(0, Touch::Phase::Began, at);
         Frames(1);
@@ -83,7 +87,8 @@ TEST_F(SimulatedAdNetworkTest, AVideoIsReadyAfterItsPreparationInRealTime) {
     sdk->RequestVideo();
     Frames(61);
     EXPECT_FALSE(sdk->IsVideoReady());
-    EXPECT_EQ(heard, std::vector<std::string>{"no video " + std::to_string(SimulatedAdNetwork::kNoFillError)});
+    EXPECT_EQ(heard, std::vector<std::string>{"no video " +
+                                              std::to_string(SimulatedAdNetwork::kNoFillError)});
 }
 
 TEST_F(SimulatedAdNetworkTest, WatchedToTheEndItFinishesAndClosesAtTheTap) {

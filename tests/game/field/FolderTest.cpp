@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <set>
 
-#include "tests/support/PlayFieldWorld.h"
-#include "tests/support/TestChara.h"
 #include "engine/core/Template.h"
 #include "game/control/GlobalParam.h"
 #include "game/field/ExtensionSceneObject.h"
+#include "tests/support/PlayFieldWorld.h"
+#include "tests/support/TestChara.h"
 
 namespace wd::game {
 namespace {
@@ -20,13 +20,16 @@ using test::TestChara;
 
 class FolderTest : public ::testing::Test {
 protected:
-    ControlSequence& Start(int max, SaveType saveType, int maxX = 0, int maxY = 0, bool enableReset = false) {
+    ControlSequence& Start(int max, SaveType saveType, int maxX = 0, int maxY = 0,
+                           bool enableReset = false) {
         FolderSetup neko{FolderType::Neko, max, saveType, maxX, maxY, enableReset, {}};
         neko.fill = [](FolderControl& f) {
-            f.template1Array = {MakeTemplate("Cat", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
+            f.template1Array = {
+                MakeTemplate("Cat", [](SceneObject& root) { root.AddComponent<TestChara>(); })};
         };
-        return world.Start(test::SmallCatalogue(),
-                           {neko, {FolderType::RemoveTemporary, 0, SaveType::None, 0, 0, false, {}}}, true);
+        return world.Start(
+            test::SmallCatalogue(),
+            {neko, {FolderType::RemoveTemporary, 0, SaveType::None, 0, 0, false, {}}}, true);
     }
     FolderControl& Cats(ControlSequence& hub) { return *hub.GetFolder(FolderType::Neko); }
     SceneObject& AddChild(FolderControl& folder) {
@@ -68,7 +71,6 @@ TEST_F(FolderTest, OverflowFreesTheOldestSlotOnlyWhenFull) {
     oldest.GetComponent<TestChara>()->param->saveIndex = 4;
     EXPECT_EQ(cats.RemoveOverFlowObject(), 4);
     EXPECT_EQ(cats.transform().childCount(), 2);
-
 }
 
 // A paint splash or star burst sits in the folder beside the residents it was made for: it
@@ -135,7 +137,8 @@ TEST_F(FolderTest, ALargerGridTakesTheSlotsAgainAndDamagedRecordsAreLeftOff) {
     world.engine.RunFixedFrame();
     EXPECT_EQ(cats.transform().childCount(), 2);  // then trimmed to the capacity
     bool logged = false;
-    for (const auto& l : world.lines) logged |= l.find("ParamNeko0 \"Gone,0.5,1,0,0,0\" does not read back") != std::string::npos;
+    for (const auto& l : world.lines)
+        logged |= l.find("ParamNeko0 \"Gone,0.5,1,0,0,0\" does not read back") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
@@ -180,7 +183,8 @@ TEST_F(FolderTest, SwitchingATreeOffAndOn) {
 TEST_F(FolderTest, RestoreRowsAreUniformOverSeeds) {
     constexpr int kRows = 4, kSeeds = 400;
     ControlSequence& hub = Start(24, SaveType::OverWriteOnly, 6, kRows, true);
-    for (int slot = 0; slot < 3; ++slot) world.prefs().SetString("ParamNeko" + std::to_string(slot), "N,0.5,1,0,0,0");
+    for (int slot = 0; slot < 3; ++slot)
+        world.prefs().SetString("ParamNeko" + std::to_string(slot), "N,0.5,1,0,0,0");
     const Rect area = GlobalParam::limits().limitRect;
     std::vector<int> perRow(kRows, 0);
     for (int seed = 1; seed <= kSeeds; ++seed) {
@@ -188,7 +192,8 @@ TEST_F(FolderTest, RestoreRowsAreUniformOverSeeds) {
         hub.LoadAndSetAllFolder();
         world.engine.RunFixedFrame();
         for (Transform* child : Cats(hub).transform().children()) {
-            const int fromBottom = static_cast<int>((child->position().y - area.y) / (area.height / kRows));
+            const int fromBottom =
+                static_cast<int>((child->position().y - area.y) / (area.height / kRows));
             ++perRow.at(static_cast<size_t>(kRows - 1 - fromBottom));
         }
     }
@@ -196,8 +201,8 @@ TEST_F(FolderTest, RestoreRowsAreUniformOverSeeds) {
     double chiSquare = 0;
     for (int n : perRow) chiSquare += (n - expected) * (n - expected) / expected;
     // 16.27 is the 0.999 quantile for three degrees of freedom.
-    EXPECT_LT(chiSquare, 16.27) << "top to bottom: " << perRow[0] << " " << perRow[1] << " " << perRow[2] << " "
-                                << perRow[3];
+    EXPECT_LT(chiSquare, 16.27) << "top to bottom: " << perRow[0] << " " << perRow[1] << " "
+                                << perRow[2] << " " << perRow[3];
 }
 
 TEST(FolderOrderTest, ShuffledSlotsAreAPermutation) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/GameAssets.h"
 #include "content/SpawnerContent.h"
 #include "engine/anim/Animator.h"
@@ -30,6 +29,7 @@
 #include "game/objects/BalloonAction.h"
 #include "game/objects/ItemAction.h"
 #include "game/objects/NekoAction.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game::test {
 

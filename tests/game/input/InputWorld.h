@@ -1,13 +1,12 @@
 #pragma once
 // A play field for the touch input and the feedback services: physics and animation
-// installed, the input state fed to the frame and routed to the UI, a recording mixer behind the shipped sounds,
-// the shipped art, a main camera, the touch input with its sounds gated by the cat folder,
-// and holdable toys to pick up.
+// installed, the input state fed to the frame and routed to the UI, a recording mixer behind the
+// shipped sounds, the shipped art, a main camera, the touch input with its sounds gated by the cat
+// folder, and holdable toys to pick up.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/EffectTemplates.h"
 #include "content/GameAssets.h"
 #include "engine/anim/InstallAnimation.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/InstallInput.h"
 #include "game/input/MyInput.h"
 #include "game/objects/HoldAction.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game::test {
 
@@ -41,14 +41,15 @@ public:
     /// Starts the field; `extra` adds more to the scene.
     ControlSequence& Start(const std::function<void(Scene&, ControlSequence&)>& extra = {},
                            const std::string& catalogue = SmallCatalogue()) {
-        ControlSequence& hub = world.Start(catalogue, SavingFolders(), true, 1, [&](Scene& scene, ControlSequence& h) {
-            Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
-            camera.SetMain(true);
-            myInput = &scene.CreateObject("MyInput").AddComponent<MyInput>();
-            content::AttachInputSounds(*myInput);
-            h.input = myInput;
-            if (extra) extra(scene, h);
-        });
+        ControlSequence& hub =
+            world.Start(catalogue, SavingFolders(), true, 1, [&](Scene& scene, ControlSequence& h) {
+                Camera& camera = scene.CreateObject("Main Camera").AddComponent<Camera>();
+                camera.SetMain(true);
+                myInput = &scene.CreateObject("MyInput").AddComponent<MyInput>();
+                content::AttachInputSounds(*myInput);
+                h.input = myInput;
+                if (extra) extra(scene, h);
+            });
         myInput->checkFolderActive = hub.GetFolder(FolderType::Neko);
         return hub;
     }
@@ -66,14 +67,17 @@ public:
     }
 
     /// The screen pixel over a world point.
-    Vec2 Screen(Vec2 world_) { return Camera::Main(world.engine)->WorldToScreenPoint(Vec3(world_, 0)).xy(); }
+    Vec2 Screen(Vec2 world_) {
+        return Camera::Main(world.engine)->WorldToScreenPoint(Vec3(world_, 0)).xy();
+    }
     void Touch(int finger, Touch::Phase phase, Vec2 at) {
         input->QueueTouch(finger, phase, Screen(at));
         Frames(1);
     }
     /// A finger moving in a straight line, one step per frame.
     void Drag(int finger, Vec2 from, Vec2 to, int frames) {
-        for (int i = 1; i <= frames; ++i) Touch(finger, Touch::Phase::Moved, from + (to - from) * (float(i) / frames));
+        for (int i = 1; i <= frames; ++i)
+            Touch(finger, Touch::Phase::Moved, from + (to - from) * (float(i) / frames));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.engine.RunFixedFrame();

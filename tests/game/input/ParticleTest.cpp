@@ -16,7 +16,8 @@ namespace {
 using test::FolderType;
 
 std::shared_ptr<Texture> Pattern() {
-    const std::uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const std::uint8_t pixels[16] = {255, 0, 0,   255, 0,   255, 0,   255,
+                                     0,   0, 255, 255, 255, 255, 255, 255};
     return Texture::FromPixels(2, 2, pixels, Texture::Wrap::Repeat);
 }
 
@@ -27,8 +28,9 @@ protected:
         static std::unique_ptr<GlContext> gl = GlContext::Headless(8, 8);
         field.world.engine.services().Set(std::make_unique<Renderer>());
         // The default cat (the first cat row) wears pattern 1.
-        const std::string catalogue = test::Catalogue({test::Row("N", "001", "Neko", 1, 0, 1), test::Row("?", "", "Neko", 0),
-                                                       test::Row("I1", "002", "Item"), test::Row("B1", "", "Balloon")});
+        const std::string catalogue =
+            test::Catalogue({test::Row("N", "001", "Neko", 1, 0, 1), test::Row("?", "", "Neko", 0),
+                             test::Row("I1", "002", "Item"), test::Row("B1", "", "Balloon")});
         hub = &field.Start(
             [this](Scene& scene, ControlSequence& h) {
                 particle = &scene.CreateObject("MyParticle").AddComponent<MyParticle>();

@@ -30,7 +30,8 @@ protected:
         hold.endAnimation = std::make_shared<AnimationClip>("End", 1.0f);  // stays parked a second
         SceneObject& obj = hold.object();
         obj.transform().SetLocalScale({scale, scale, 1});
-        obj.AddComponent<SpriteRenderer>().SetSprite(&content::AssetsOf(field.world.engine).SpriteNamed("collection_star"));
+        obj.AddComponent<SpriteRenderer>().SetSprite(
+            &content::AssetsOf(field.world.engine).SpriteNamed("collection_star"));
         auto controller = std::make_shared<AnimatorController>("Toy");
         controller->AddBool("Hold").AddTrigger("Remove");
         obj.AddComponent<Animator>(controller);
@@ -45,7 +46,9 @@ protected:
         field.Frames(1);
     }
     float X(SceneObject& obj) { return obj.transform().position().x; }
-    bool Parked(SceneObject& obj) { return obj.transform().parent() == &hub->removeTemporaryFolder()->transform(); }
+    bool Parked(SceneObject& obj) {
+        return obj.transform().parent() == &hub->removeTemporaryFolder()->transform();
+    }
 
     test::TempFolder dir;
     test::InputWorld field{dir.Path()};
@@ -90,7 +93,8 @@ TEST_F(ScreenEdgeTest, BoundAndClippingKeepTheObjectInsideAndPinTheOversizedLow)
         float scale;
         float margin;
     };
-    const Case cases[] = {{"bound", OutType::Bound, 1.633f, 1.9f}, {"clipping", OutType::Clipping, 1, 1}};
+    const Case cases[] = {{"bound", OutType::Bound, 1.633f, 1.9f},
+                          {"clipping", OutType::Clipping, 1, 1}};
     for (const Case& c : cases) {
         const float hx = Half(c.scale);
         SceneObject& obj = Holdable(c.type, {0, 0}, c.scale);
@@ -98,7 +102,8 @@ TEST_F(ScreenEdgeTest, BoundAndClippingKeepTheObjectInsideAndPinTheOversizedLow)
         EXPECT_NEAR(X(obj), R().x - c.margin * hx, 1e-4f) << c.what;
         Put(obj, {L().x - 4, R().y + 9});
         EXPECT_NEAR(X(obj), L().x + c.margin * hx, 1e-4f) << c.what;
-        EXPECT_NEAR(obj.transform().position().y, R().y - c.margin * Half(c.scale), 1e-4f) << c.what;
+        EXPECT_NEAR(obj.transform().position().y, R().y - c.margin * Half(c.scale), 1e-4f)
+            << c.what;
     }
     // Wider than the screen: the low bound wins.
     const float scale = std::sqrt((R().x - L().x) * 2 / 0.75f) + 0.5f;

@@ -50,13 +50,16 @@ TEST(SoundSettings, MusicOffIsSilentAtOnceAndAtTheNextLaunchAndOnBringsItBack) {
         EXPECT_FALSE(first.settings->IsOn(Setting::MusicOn));
         // The tune that plays goes silent now, not at its next start.
         EXPECT_EQ(first.Loudest("bgm_meadow", before), 0.0f);
-        EXPECT_TRUE(first.settings->IsOn(Setting::EffectsOn)) << "the effects are a setting of their own";
+        EXPECT_TRUE(first.settings->IsOn(Setting::EffectsOn))
+            << "the effects are a setting of their own";
     }
     {
         Launch second(dir.Path());
         second.field.Frames(10);
         EXPECT_EQ(second.Loudest("bgm_meadow"), 0.0f) << "stays off at the next launch";
-        EXPECT_GT(std::max({second.Loudest("birds1"), second.Loudest("birds2"), second.Loudest("breeze")}), 0.0f)
+        EXPECT_GT(std::max({second.Loudest("birds1"), second.Loudest("birds2"),
+                            second.Loudest("breeze")}),
+                  0.0f)
             << "the ambient sounds are effects, still on";
         const size_t before = second.field.mixer->entries().size();
         second.settings->Toggle(Setting::MusicOn);

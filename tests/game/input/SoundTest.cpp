@@ -23,7 +23,8 @@ protected:
         const std::set<std::string> ambient = {"birds1", "birds2", "breeze"};
         std::vector<double> times;
         for (const auto& e : field.mixer->entries())
-            if (e.kind == RecordingMixer::Entry::Kind::Play && ambient.count(e.clip)) times.push_back(e.time);
+            if (e.kind == RecordingMixer::Entry::Kind::Play && ambient.count(e.clip))
+                times.push_back(e.time);
         return times;
     }
 
@@ -37,7 +38,8 @@ TEST_F(SoundTest, EqualBoundsGiveAFixedIntervalFromTheFirstFrame) {
     const std::vector<double> times = AmbientTimes();
     ASSERT_EQ(times.size(), 6u);
     EXPECT_NEAR(times[0], 1 / 60.0, 1e-6);
-    for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], times[1] - times[0], 1e-6);
+    for (size_t i = 1; i < times.size(); ++i)
+        EXPECT_NEAR(times[i] - times[i - 1], times[1] - times[0], 1e-6);
     EXPECT_NEAR(times[1] - times[0], 0.5, 1 / 30.0);
     // The meadow tune started by itself, looping on the music track.
     EXPECT_EQ(field.Plays("bgm_meadow"), 1);

@@ -35,7 +35,8 @@ TEST(BalloonLaunchScenarioTest, BurstPassengersComeBackAtTheNextLaunch) {
         field.Frame(60);
         FolderControl& cats = field.Folder(FolderType::Neko);
         EXPECT_EQ(cats.transform().childCount(), 2);  // the riders; the defaults were never loaded
-        for (int slot : {3, 4}) saved[slot] = field.prefs().GetString("ParamNeko" + std::to_string(slot));
+        for (int slot : {3, 4})
+            saved[slot] = field.prefs().GetString("ParamNeko" + std::to_string(slot));
         EXPECT_EQ(field.prefs().GetInt("CurrentNumberNeko"), 0);
     }
     ASSERT_FALSE(saved[3].empty());

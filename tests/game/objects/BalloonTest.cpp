@@ -43,7 +43,8 @@ TEST_F(BalloonTest, SixStartPositionsNeverRepeatAndTheBalloonDriftsTwoHundredths
         const bool left = a > 2;
         EXPECT_FLOAT_EQ(p.x, left ? limits.limit1.x - r : limits.limit2.x + r);
         EXPECT_FLOAT_EQ(balloon.add.x, left ? -before : before);
-        const float heights[] = {limits.limit1.y + r * 1.2f, (limits.limit1.y + limits.limit2.y) / 2,
+        const float heights[] = {limits.limit1.y + r * 1.2f,
+                                 (limits.limit1.y + limits.limit2.y) / 2,
                                  limits.limit2.y - r * 1.2f};
         EXPECT_FLOAT_EQ(p.y, heights[a % 3]);
         previous = a;
@@ -52,8 +53,10 @@ TEST_F(BalloonTest, SixStartPositionsNeverRepeatAndTheBalloonDriftsTwoHundredths
 
     BalloonAction& fresh = field.AddBalloon();
     fresh.SetStartPosition(3);  // never 3 again; from the right unless 4 or 5 is drawn
-    while (fresh.SetStartPosition(0) < 3) {}
-    EXPECT_EQ(fresh.object().GetComponent<ScreenOutside>()->type, ScreenOutside::OutType::RightToDestroy);
+    while (fresh.SetStartPosition(0) < 3) {
+    }
+    EXPECT_EQ(fresh.object().GetComponent<ScreenOutside>()->type,
+              ScreenOutside::OutType::RightToDestroy);
     EXPECT_FLOAT_EQ(fresh.add.x, 0.02f);
     const float x = fresh.transform().position().x;
     field.Frame(30);
@@ -67,8 +70,9 @@ TEST_F(BalloonTest, PassengerSeatsFollowTheirNumber) {
         int n;
         float r, a0, yo;
     };
-    const Case cases[] = {{0, 0, 0, 0},          {1, 0, kPi / 2, 0},          {2, 0.2f, 0, 0},
-                          {3, 0.25f, kPi / 2, -0.03f}, {4, 0.5f, kPi / 2, 0}, {5, 0.3f, kPi / 2, -0.03f},
+    const Case cases[] = {{0, 0, 0, 0},          {1, 0, kPi / 2, 0},
+                          {2, 0.2f, 0, 0},       {3, 0.25f, kPi / 2, -0.03f},
+                          {4, 0.5f, kPi / 2, 0}, {5, 0.3f, kPi / 2, -0.03f},
                           {7, 0.5f, kPi / 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -78,7 +82,8 @@ TEST_F(BalloonTest, PassengerSeatsFollowTheirNumber) {
         for (int i = 0; i < c.n; ++i) {
             const float angle = c.a0 + 2 * kPi * i / c.n;
             EXPECT_NEAR(seats[static_cast<size_t>(i)].x, c.r * body.x * std::cos(angle), 1e-4);
-            EXPECT_NEAR(seats[static_cast<size_t>(i)].y, c.yo * body.y + c.r * body.x * std::sin(angle), 1e-4);
+            EXPECT_NEAR(seats[static_cast<size_t>(i)].y,
+                        c.yo * body.y + c.r * body.x * std::sin(angle), 1e-4);
         }
     }
     // Four: top, left, bottom, right on a ring of half the body's width.
@@ -97,7 +102,8 @@ TEST_F(BalloonTest, MarksSitAboveTowardsTheDriftSide) {
         balloon.controlSequence = field.hub;
         balloon.SetCollectionNewFlag(true);
         balloon.SetMovieRewardFlag(true);
-        while ((balloon.SetStartPosition(-1) > 2) != flip) {}
+        while ((balloon.SetStartPosition(-1) > 2) != flip) {
+        }
         field.Frame();
         const Vec3 body = balloon.spriteRenderer->bounds().size;
         for (Mark type : {Mark::CollectionNew, Mark::MovieReward}) {
@@ -129,7 +135,8 @@ TEST_F(BalloonTest, MarksStayOnScreenWhateverTheStartHeight) {
             balloon.SetCollectionNewFlag(true);
             balloon.SetMovieRewardFlag(true);
             // The pattern drawn is never the one before, so ask until it comes.
-            while (balloon.SetStartPosition(-1) != pattern) {}
+            while (balloon.SetStartPosition(-1) != pattern) {
+            }
             field.Frame();
             for (Mark type : {Mark::CollectionNew, Mark::MovieReward}) {
                 const Bounds mark =
@@ -178,11 +185,13 @@ TEST_F(BalloonTest, RidersOfEveryKindDrawInFrontOfTheirBalloonAndBehindItOnceOff
     content::RegisterScenes(field.world.engine);  // the game's sorting layers
     std::vector<AnimatorControllerRef> itemGraphs;
     for (int i = 0; i < 5; ++i) itemGraphs.push_back(content::ItemAnimatorController(i));
-    field.Folder(FolderType::Item).template1Array = content::ItemTemplates(field.world.engine, itemGraphs);
+    field.Folder(FolderType::Item).template1Array =
+        content::ItemTemplates(field.world.engine, itemGraphs);
     for (const char* id : {"N1", "D1", "A1", "I1"}) {
         SCOPED_TRACE(id);
         BalloonAction& balloon = field.AddBalloon();
-        CharaAction& rider = field.AddChara(id, balloon.transform().position(), CharaAction::StartMode::InBalloon);
+        CharaAction& rider =
+            field.AddChara(id, balloon.transform().position(), CharaAction::StartMode::InBalloon);
         rider.transform().SetParent(&balloon.transform(), true);
         field.Frame(2);
         const double balloonOrder = DrawOrderOf(*balloon.bodyObj);
@@ -223,7 +232,8 @@ TEST_F(BalloonTest, ABurstCountsReusesTheOldestSlotsThrowsThePassengersAndGoesWh
     // The two oldest made room, and their slots went to the riders.
     EXPECT_EQ(first.param->saveIndex, slots[0]);
     EXPECT_EQ(second.param->saveIndex, slots[1]);
-    EXPECT_EQ(field.prefs().GetString("ParamNeko" + std::to_string(slots[0])), first.param->Param2String());
+    EXPECT_EQ(field.prefs().GetString("ParamNeko" + std::to_string(slots[0])),
+              first.param->Param2String());
     EXPECT_EQ(field.prefs().GetInt("CurrentNumberNeko"), ring);
     EXPECT_EQ(residents[0]->transform().parent(), &hub.removeTemporaryFolder()->transform());
     EXPECT_EQ(cats.transform().childCount(), 5);
@@ -267,7 +277,8 @@ TEST_F(BalloonTest, ANewKindIsGreetedOnceAtItsFirstBurstInsideTheScreenAndAKindM
         EXPECT_NEAR(moment.transform().position().x, rider.transform().position().x, 1e-4f);
         EXPECT_LE(banner.max().y, GlobalParam::limits().limit2.y + 1e-4f);
     }
-    EXPECT_EQ(field.Folder(FolderType::OtherAnimal).transform().childCount(), 2) << "the moment is no resident";
+    EXPECT_EQ(field.Folder(FolderType::OtherAnimal).transform().childCount(), 2)
+        << "the moment is no resident";
     Ref<SceneObject> greeting = &moment;
     field.Frame(static_cast<int>(NewKindMoment::kLifeSeconds * 60));
     EXPECT_FALSE(greeting);

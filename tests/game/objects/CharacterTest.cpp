@@ -28,7 +28,8 @@ protected:
     test::ObjectsWorld field{dir.Path()};
 };
 
-/// Publishes screen limits of a 540 x 960 screen showing `halfHeight` units above and below the origin.
+/// Publishes screen limits of a 540 x 960 screen showing `halfHeight` units above and below the
+/// origin.
 void ScreenLimits(float halfHeight) {
     Camera2D camera;
     camera.SetScreenSize(540, 960);

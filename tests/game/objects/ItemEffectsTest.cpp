@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/ItemAnimators.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateInfo.h"
@@ -23,6 +22,7 @@
 #include "game/objects/ItemPaintSet.h"
 #include "game/objects/ItemRotate.h"
 #include "game/objects/NekoAction.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game {
 namespace {

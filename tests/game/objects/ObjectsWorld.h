@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/PlayFieldWorld.h"
 #include "content/BalloonTemplates.h"
 #include "content/CreatureTemplates.h"
 #include "content/GameAssets.h"
@@ -25,18 +24,21 @@
 #include "game/input/MyInput.h"
 #include "game/objects/BalloonAction.h"
 #include "game/objects/NekoAction.h"
+#include "tests/support/PlayFieldWorld.h"
 
 namespace wd::game::test {
 
 /// The rows the tests draw on: a cat, an animal, an accessory, an item and a balloon.
 inline std::string ObjectsCatalogue() {
-    return Catalogue({Row("N1", "001", "Neko", 1, 0, 0), Row("?", "", "Neko", 0), Row("D1", "101", "OtherAnimal"),
-                      Row("A1", "201", "Accessory", 1, 1), Row("I1", "301", "Item", 1, 4), Row("B1", "", "Balloon")});
+    return Catalogue({Row("N1", "001", "Neko", 1, 0, 0), Row("?", "", "Neko", 0),
+                      Row("D1", "101", "OtherAnimal"), Row("A1", "201", "Accessory", 1, 1),
+                      Row("I1", "301", "Item", 1, 4), Row("B1", "", "Balloon")});
 }
 
 class ObjectsWorld {
 public:
-    explicit ObjectsWorld(const std::filesystem::path& saveDir, int nekoMax = 5) : world(saveDir), nekoMax_(nekoMax) {
+    explicit ObjectsWorld(const std::filesystem::path& saveDir, int nekoMax = 5)
+        : world(saveDir), nekoMax_(nekoMax) {
         Engine& e = world.engine;
         InstallPhysics(e);
         InstallAnimation(e);
@@ -44,20 +46,30 @@ public:
         auto recording = std::make_unique<RecordingMixer>();
         mixer = recording.get();
         e.services().Set<Mixer>(std::move(recording));
-        e.services().Set(std::make_unique<AudioLibrary>(*mixer, std::string(WD_ASSET_DIR) + "/sounds"));
+        e.services().Set(
+            std::make_unique<AudioLibrary>(*mixer, std::string(WD_ASSET_DIR) + "/sounds"));
     }
 
     /// Starts the field and runs its first frame (the Setups).
     ControlSequence& Start() {
         Engine& e = world.engine;
-        auto fill = [&e](auto templates) { return [&e, templates](FolderControl& f) { f.template1Array = templates(e); }; };
-        FolderSetup neko{FolderType::Neko, nekoMax_, SaveType::OverWriteOnly, nekoMax_, 1, true,
+        auto fill = [&e](auto templates) {
+            return [&e, templates](FolderControl& f) { f.template1Array = templates(e); };
+        };
+        FolderSetup neko{FolderType::Neko,
+                         nekoMax_,
+                         SaveType::OverWriteOnly,
+                         nekoMax_,
+                         1,
+                         true,
                          [&e](FolderControl& f) {
                              f.template1Array = content::NekoTemplates(e);
                              f.template2Array = content::BigNekoTemplates(e);
                          }};
-        FolderSetup balloons{FolderType::Balloon, 10, SaveType::None, 0, 0, false,
-                             [&e](FolderControl& f) { f.template1Array = content::BalloonTemplates(e).template1Array; }};
+        FolderSetup balloons{
+            FolderType::Balloon, 10, SaveType::None, 0, 0, false, [&e](FolderControl& f) {
+                f.template1Array = content::BalloonTemplates(e).template1Array;
+            }};
         hub = &world.Start(ObjectsCatalogue(),
                            {neko,
                             {FolderType::OtherAnimal, 3, SaveType::OverWriteOnly, 3, 1, true,
@@ -87,7 +99,8 @@ public:
 
     /// A character of row `id` made by the hub at `p`, in `mode`.
     template <class T = CharaAction>
-    T& AddChara(const std::string& id, Vec3 p, CharaAction::StartMode mode = CharaAction::StartMode::Normal) {
+    T& AddChara(const std::string& id, Vec3 p,
+                CharaAction::StartMode mode = CharaAction::StartMode::Normal) {
         SceneObject* obj = hub->AddAnimal(p, Record(id));
         T* chara = obj->GetComponent<T>();
         chara->startMode = mode;
@@ -99,13 +112,16 @@ public:
     BalloonAction& AddBalloon(int index = 0, int passengers = 0, bool movieReward = false,
                               const std::string& rider = "N1") {
         FolderControl& folder = Folder(FolderType::Balloon);
-        SceneObject& obj = hub->scene().Instantiate(*folder.template1Array[static_cast<size_t>(index)]);
+        SceneObject& obj =
+            hub->scene().Instantiate(*folder.template1Array[static_cast<size_t>(index)]);
         auto& balloon = *obj.GetComponent<BalloonAction>();
         balloon.controlSequence = hub;
         balloon.balloonParam = Record("B1");
         balloon.carryNumber[0] = passengers;
         for (Vec3 seat : balloon.GetNekoPosition(BalloonAction::BalloonType::Normal))
-            AddChara(rider, seat, CharaAction::StartMode::InBalloon).transform().SetParent(&obj.transform(), true);
+            AddChara(rider, seat, CharaAction::StartMode::InBalloon)
+                .transform()
+                .SetParent(&obj.transform(), true);
         balloon.SetMovieRewardFlag(movieReward);
         obj.transform().SetParent(&folder.transform(), true);
         Frame();
@@ -115,7 +131,8 @@ public:
     /// The `i`-th character riding `balloon`.
     static CharaAction& Rider(const BalloonAction& balloon, int i = 0) {
         for (Transform* child : balloon.transform().children())
-            if (auto* chara = child->object().GetComponent<CharaAction>(); chara && i-- == 0) return *chara;
+            if (auto* chara = child->object().GetComponent<CharaAction>(); chara && i-- == 0)
+                return *chara;
         throw std::logic_error("no such rider");
     }
 
