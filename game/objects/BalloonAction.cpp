@@ -155,9 +155,10 @@ void BalloonAction::TouchObjectEnded() {
 void BalloonAction::Burst() {
     MySaveData* save = controlSequence ? controlSequence->saveData.Get() : nullptr;
     if (save && balloonParam) save->AddCollectionCount(*balloonParam);
+    int greeted = 0;
     for (CharaAction* passenger : GetNekoArray()) {
         if (save && passenger->param) {
-            GreetIfNewKind(*passenger, *save);
+            greeted += GreetIfNewKind(*passenger, *save, greeted);
             save->AddCollectionCount(*passenger->param);
         }
         SavePassenger(*passenger);
@@ -172,16 +173,17 @@ void BalloonAction::Burst() {
     anim->SetBool("Bomb", true);
 }
 
-void BalloonAction::GreetIfNewKind(CharaAction& passenger, const MySaveData& save) {
+bool BalloonAction::GreetIfNewKind(CharaAction& passenger, const MySaveData& save, int rank) {
     const ParamString& record = *passenger.param;
     // Kinds outside the collection are never "new" to it, nor those the player started with;
     // two of one new kind in one balloon greet once, as the first one's count is already stored.
     if (!newKindMoment || !controlSequence || !record.csvCell || !record.csvCell->isCollection())
-        return;
+        return false;
     if (controlSequence->csvData && controlSequence->csvData->isStartingKind(*record.csvCell))
-        return;
-    if (save.GetCollectionCount(record) == 0)
-        NewKindMoment::Show(*newKindMoment, passenger.object(), *controlSequence);
+        return false;
+    if (save.GetCollectionCount(record) != 0) return false;
+    NewKindMoment::Show(*newKindMoment, passenger.object(), *controlSequence, rank);
+    return true;
 }
 
 void BalloonAction::SavePassenger(CharaAction& passenger) {

@@ -117,7 +117,8 @@ private:
     /// Counts, saves, frees and throws every passenger; plays the sounds; "Bomb".
     void Burst();
     /// The "NEW" moment over a passenger of a listed kind not met before; before it is counted.
-    void GreetIfNewKind(CharaAction& passenger, const MySaveData& save);
+    /// `rank`: how many this burst has shown already. Whether it showed one.
+    bool GreetIfNewKind(CharaAction& passenger, const MySaveData& save, int rank);
     /// Gives the passenger a save slot: the one a full folder frees, or the next new one.
     void SavePassenger(CharaAction& passenger);
 

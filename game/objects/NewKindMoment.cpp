@@ -12,7 +12,7 @@
 namespace wd::game {
 
 SceneObject& NewKindMoment::Show(const Template& moment, SceneObject& creature,
-                                 ControlSequence& hub) {
+                                 ControlSequence& hub, int rank) {
     FolderControl* parking = hub.removeTemporaryFolder();
     SceneObject& obj = hub.scene().Instantiate(moment, creature.transform().position(), 0,
                                                parking ? &parking->object() : nullptr);
@@ -26,7 +26,7 @@ SceneObject& NewKindMoment::Show(const Template& moment, SceneObject& creature,
     float top = self->lastSeen_.y;
     for (const SpriteRenderer* picture : creature.GetComponentsInChildren<SpriteRenderer>())
         top = std::max(top, picture->bounds().max().y);
-    self->height_ = top - self->lastSeen_.y + kGap;
+    self->height_ = top - self->lastSeen_.y + kGap + (rank % 2) * 2 * self->reach.y;
     self->Follow();
     return obj;
 }

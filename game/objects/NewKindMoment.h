@@ -26,7 +26,10 @@ public:
     Vec2 reach{0.5f, 0.5f};
 
     /// A copy of `moment` over `creature`, under the hub's removal folder, gone after its life.
-    static SceneObject& Show(const Template& moment, SceneObject& creature, ControlSequence& hub);
+    /// `rank` is its place among the moments one burst shows: every second one rides a banner
+    /// higher, so that creatures set free side by side do not hide each other's banner.
+    static SceneObject& Show(const Template& moment, SceneObject& creature, ControlSequence& hub,
+                             int rank = 0);
 
     int ExecutionOrder() const override { return kExecutionOrder; }
     /// Keeps over its creature, every frame.

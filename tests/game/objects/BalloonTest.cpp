@@ -298,6 +298,26 @@ TEST_F(BalloonTest, ANewKindIsGreetedOnceAtItsFirstBurstInsideTheScreenAndAKindM
     EXPECT_TRUE(moments().empty());
 }
 
+TEST_F(BalloonTest, NewKindsSetFreeSideBySideShowBannersThatDoNotCoverEachOther) {
+    FolderControl& parking = *field.hub->removeTemporaryFolder();
+    // Two new kinds riding one balloon at the very same point.
+    BalloonAction& balloon = field.AddBalloon(0, 0);
+    for (const char* kind : {"D1", "A1"})
+        field.AddChara(kind, balloon.transform().position(), CharaAction::StartMode::InBalloon)
+            .transform()
+            .SetParent(&balloon.transform(), true);
+    balloon.TouchObjectEnded();
+    field.Frame();
+    std::vector<Bounds> banners;
+    for (Transform* child : parking.transform().children())
+        if (child->object().GetComponent<NewKindMoment>())
+            banners.push_back(child->object().GetComponentInChildren<SpriteRenderer>()->bounds());
+    ASSERT_EQ(banners.size(), 2u);
+    EXPECT_TRUE(banners[0].max().y <= banners[1].min().y ||
+                banners[1].max().y <= banners[0].min().y)
+        << "the banners overlap";
+}
+
 TEST_F(BalloonTest, AVideoBalloonWaitsInPlaceUntilTheVideoDecides) {
     ControlSequence& hub = *field.hub;
     BalloonAction& watched = field.AddBalloon(0, 1, true);
