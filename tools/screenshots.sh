@@ -78,7 +78,7 @@ for lang in ja en; do
   run screens "$lang" screens.script --skip-boot
   run boot "$lang" boot.script
   run video "$lang" video.script --skip-boot --seed "$VIDEO_SEED"
-  run moments "$lang" moments.script --skip-boot --seed 16
+  run moments "$lang" moments.script --skip-boot --seed 23
   for pair in MovieError:video-error; do
     WD_ASSETS="$(with_message "${pair%%:*}")"
     export WD_ASSETS
