@@ -130,6 +130,15 @@ void GameRun::CreateStore() const {
     if (created.exitCode != 0) throw std::runtime_error("the game did not start: " + created.err);
 }
 
+void GameRun::SeedMeadow(int cats) const {
+    CreateStore();
+    std::string seeding;
+    for (int slot = 0; slot < cats; ++slot)
+        seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamNeko" + std::to_string(slot) +
+                   "', 'neko_orange_tabby,1,1,0,0,0');";
+    Sqlite(seeding);
+}
+
 std::vector<std::string> GameRun::AnalyticsLines() const {
     return Lines(ReadFile(saveDir_ / "analytics.jsonl"));
 }

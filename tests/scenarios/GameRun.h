@@ -59,6 +59,10 @@ public:
     /// (a fresh store is cleared at start-up, which would wipe anything seeded into it).
     void CreateStore() const;
 
+    /// Creates the store and fills its first `cats` cat slots with orange tabbies of the
+    /// normal size, as a player's full meadow.
+    void SeedMeadow(int cats) const;
+
     /// Lines of analytics.jsonl and debug.log in the save folder.
     std::vector<std::string> AnalyticsLines() const;
     std::vector<std::string> LogLines() const;

@@ -26,12 +26,7 @@ TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
     for (const char* seed : {"5", "6", "7"}) {
         SCOPED_TRACE(seed);
         GameRun game;
-        game.CreateStore();
-        std::string seeding;
-        for (int slot = 0; slot < 24; ++slot)
-            seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamNeko" + std::to_string(slot) +
-                       "', 'neko_orange_tabby,1,1,0,0,0');";
-        game.Sqlite(seeding);
+        game.SeedMeadow(24);
         const GameResult run =
             game.RunScript(std::string(kFirstLaunchToField) + "wait 300\nprint-scene\n",
                            {"--skip-boot", "--seed", seed, "--screen", "540x960"});
@@ -51,18 +46,6 @@ TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
     }
 }
 
-/// The share of a column's pixels that differ from its middle pixel: near 0 for a flat bar.
-double Variety(const Picture& shot, int x) {
-    const Rgb middle = shot.At(x, shot.height() / 2);
-    int differing = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        const Rgb p = shot.At(x, y);
-        differing +=
-            std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 24;
-    }
-    return static_cast<double>(differing) / shot.height();
-}
-
 TEST(Meadow, CoversTabletAndLandscapeScreensWithNoBarAtTheSides) {
     for (const char* screen : {"768x1024", "1920x1080", "1080x2520"}) {
         SCOPED_TRACE(screen);
@@ -75,8 +58,8 @@ TEST(Meadow, CoversTabletAndLandscapeScreensWithNoBarAtTheSides) {
         const Picture picture = Picture::Load(shot);
         ASSERT_GT(picture.width(), 0);
         // The meadow's flowers, stones and grass show right up to both edges.
-        EXPECT_GT(Variety(picture, 1), 0.05);
-        EXPECT_GT(Variety(picture, picture.width() - 2), 0.05);
+        EXPECT_GT(picture.ColumnVariety(1, 24), 0.05);
+        EXPECT_GT(picture.ColumnVariety(picture.width() - 2, 24), 0.05);
     }
 }
 

@@ -43,4 +43,16 @@ double Picture::DifferingShare(const Picture& other, int x0, int y0, int x1, int
     return total == 0 ? 0.0 : static_cast<double>(differing) / total;
 }
 
+double Picture::ColumnVariety(int x, int tolerance) const {
+    const Rgb middle = At(x, height_ / 2);
+    int differing = 0;
+    for (int y = 0; y < height_; ++y) {
+        const Rgb p = At(x, y);
+        differing +=
+            std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) >
+            tolerance;
+    }
+    return height_ ? static_cast<double>(differing) / height_ : 0;
+}
+
 }  // namespace wd::scenarios

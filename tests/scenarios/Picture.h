@@ -23,6 +23,9 @@ public:
     /// same pixel of `other` by more than `tolerance` in some channel.
     double DifferingShare(const Picture& other, int x0, int y0, int x1, int y1,
                           int tolerance = 24) const;
+    /// The share of column x's pixels that differ from its middle pixel by more than
+    /// `tolerance` (summed over the channels): near 0 for a bar of a flat colour.
+    double ColumnVariety(int x, int tolerance) const;
 
 private:
     int width_ = 0;

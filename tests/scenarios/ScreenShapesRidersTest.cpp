@@ -52,12 +52,7 @@ TEST(ScreenShapesRiders, RidersSitInTheirSeatsOnEveryShapeAfterFiveMinutesOfAFul
          {"1080x1920", "1080x2400", "1170x2532", "768x1024", "1536x2048", "1920x1080"}) {
         SCOPED_TRACE(screen);
         GameRun game;
-        game.CreateStore();
-        std::string seeding;
-        for (int slot = 0; slot < 24; ++slot)
-            seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamNeko" + std::to_string(slot) +
-                       "', 'neko_orange_tabby,1,1,0,0,0');";
-        game.Sqlite(seeding);
+        game.SeedMeadow(24);
         const GameResult run =
             game.RunScript(script, {"--skip-boot", "--seed", "5", "--screen", screen});
         ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -17,6 +17,10 @@
 namespace wd::scenarios {
 namespace {
 
+/// Pixels of a column closer than this to its middle one (summed over the channels) are one
+/// flat colour with it.
+constexpr int kBarTolerance = 6;
+
 struct Shape {
     int width, height;
     int notch;  // pixels along the top the safe area leaves out
@@ -120,18 +124,6 @@ std::vector<Shot> Play(const GameRun& game, const std::string& script, const Sha
     return shots;
 }
 
-/// The share of a column's pixels that differ from its middle pixel: 0 for a flat bar.
-double Variety(const Picture& shot, int x) {
-    const Rgb middle = shot.At(x, shot.height() / 2);
-    int differing = 0;
-    for (int y = 0; y < shot.height(); ++y) {
-        const Rgb p = shot.At(x, y);
-        differing +=
-            std::abs(p.r - middle.r) + std::abs(p.g - middle.g) + std::abs(p.b - middle.b) > 6;
-    }
-    return static_cast<double>(differing) / shot.height();
-}
-
 /// Screens that are pages of their own over the whole screen, the collection's paper and the
 /// video's dark screen: their edges are that page's one colour, not a bar beside the meadow.
 bool APageOfItsOwn(const std::string& shot) {
@@ -184,8 +176,9 @@ TEST_P(ScreenShapes, NoBarNoTextOutOfItsBoxNoButtonOffTheScreenNothingUnderTheNo
         ASSERT_EQ(shot.picture.width(), shape.width);
         ASSERT_EQ(shot.picture.height(), shape.height);
         if (!APageOfItsOwn(shot.name)) {
-            EXPECT_GT(Variety(shot.picture, 0), 0.05) << "a flat bar along the left side";
-            EXPECT_GT(Variety(shot.picture, shape.width - 1), 0.05)
+            EXPECT_GT(shot.picture.ColumnVariety(0, kBarTolerance), 0.05)
+                << "a flat bar along the left side";
+            EXPECT_GT(shot.picture.ColumnVariety(shape.width - 1, kBarTolerance), 0.05)
                 << "a flat bar along the right side";
         }
         for (const std::string& text : shot.texts)
