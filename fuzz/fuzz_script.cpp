@@ -57,6 +57,7 @@ bool Takeable(const ScriptCommand& c) {
         case K::PrintScene:
         case K::PrintState:
         case K::PrintText:
+        case K::PrintDrawn:
             return n.empty();
         case K::Resize:
             return n.size() == 2 && ScreenSide(n[0]) && ScreenSide(n[1]);
