@@ -3,7 +3,8 @@
 // `whiskerdrift --skip-boot --frames 1 --screen 540x960 --save-dir DIR` creates its GL
 // context, builds the play field, draws and presents one frame and quits, timed from spawn to
 // exit, with the process's peak resident memory. Once on a fresh save folder (the first
-// launch writes the default cats) and once on a folder used before. Then in process, exactly
+// launch writes the default cats) and once on a folder used before; and through the boot logo
+// to the play field's first drawn frame, for its peak memory. Then in process, exactly
 // the wait: a GL context, the services and the renderer, the scene built, its first frame
 // run and drawn into a 540 x 960 target, and a pixel read back.
 #include <GLES2/gl2.h>
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,11 +36,14 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-/// Runs the game to its first drawn play-field frame on `saveDir`; the peak resident memory
+/// Straight into the play field, quitting after its first drawn frame.
+const std::vector<std::string> kSkipBoot{"--skip-boot", "--frames", "1"};
+
+/// Runs the game on `saveDir`, started and ended as `launch` says; the peak resident memory
 /// in megabytes, or a negative number if it failed.
-double RunGame(const std::string& saveDir) {
-    std::vector<std::string> args{WD_GAME_BINARY, "--skip-boot", "--frames",   "1",
-                                  "--screen",     "540x960",     "--save-dir", saveDir};
+double RunGame(const std::string& saveDir, const std::vector<std::string>& launch = kSkipBoot) {
+    std::vector<std::string> args{WD_GAME_BINARY, "--screen", "540x960", "--save-dir", saveDir};
+    args.insert(args.end(), launch.begin(), launch.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -77,6 +82,19 @@ void LaterLaunch(benchmark::State& state) {
     double peak = RunGame(dir.Path().string());
     for (auto _ : state) {
         peak = RunGame(dir.Path().string());
+        if (peak < 0) state.SkipWithError("whiskerdrift failed");
+    }
+    state.counters["peak_rss_mb"] = peak;
+}
+
+void BootToPlayField(benchmark::State& state) {
+    // The logo plays, then the play field: quits after the play field's first drawn frame.
+    test::TempFolder dir;
+    const std::string script = (dir.Path() / "boot.script").string();
+    std::ofstream(script) << "wait-for ControlSequence 30\nframes 1\n";
+    double peak = 0;
+    for (auto _ : state) {
+        peak = RunGame((dir.Path() / "save").string(), {"--script", script});
         if (peak < 0) state.SkipWithError("whiskerdrift failed");
     }
     state.counters["peak_rss_mb"] = peak;
@@ -132,6 +150,11 @@ BENCHMARK(FirstLaunch)
     ->MinTime(2);
 BENCHMARK(LaterLaunch)
     ->Name("startup/process_later_launch")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK(BootToPlayField)
+    ->Name("startup/process_boot_to_play_field")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2);

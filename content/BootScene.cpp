@@ -130,8 +130,9 @@ void BuildBoot(Scene& scene) {
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
     if (fadeout.fadeImage->material()) WarmFadeShader(scene, *fadeout.fadeImage->material());
-    // The logo plays for seconds: time enough to have every picture and sound of play ready.
-    AddPlayFieldWarmer(scene);
+    // The logo plays for seconds: time enough to have the first screen's pictures and every
+    // sound of play ready; the play field warms its other sheets in its first seconds.
+    AddFirstScreenWarmer(scene);
     LoadSoundsAhead(scene, anim);
 }
 

@@ -19,31 +19,32 @@
 #include "engine/render/TextureWarmer.h"
 
 namespace wd::content {
+namespace {
 
-void DecodeFirstFrameAhead(Engine& engine) {
-    if (!engine.services().Find<Renderer>()) return;
-    GameAssets& assets = AssetsOf(engine);
-    BackgroundPicture(engine)->GetTexture().DecodeAhead();
-    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon", "ui_panel"}) {
-        const Sprite& sprite = assets.SpriteNamed(name);
-        sprite.GetTexture().DecodeAhead();
-        if (sprite.Mask()) sprite.Mask()->DecodeAhead();
-    }
+/// One sprite of each sheet the play field's first frame draws besides the background: the
+/// shadows, the cats, the props and the title's pictures.
+std::vector<const Sprite*> FirstScreenSprites(const GameAssets& assets) {
+    std::vector<const Sprite*> sprites;
+    for (const char* name : {"shadow", "neko_stand_down_0", "ribbon", "ui_panel"})
+        sprites.push_back(&assets.SpriteNamed(name));
+    return sprites;
 }
 
-void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
+/// A warmer on a new object of `scene` with what the first screen shows queued first: the
+/// background at the screen's size and the sheets of `sprites`, creatures with their fur mask
+/// and shader; then each pattern once on a cat, decoded and copied into the creatures'
+/// pattern atlas (the patterns together weigh less than one sheet).
+void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int startAfterFrames) {
     Engine& engine = scene.engine();
     Renderer* renderer = engine.services().Find<Renderer>();
     if (!renderer) return;
     GameAssets& assets = AssetsOf(engine);
     TextureWarmer& warmer = scene.CreateObject("TextureWarmer").AddComponent<TextureWarmer>();
     warmer.startAfterFrames = startAfterFrames;
-    // What the first screen shows comes first.
     if (auto opaque = OpaqueMaterial(engine)) warmer.Add(*BackgroundPicture(engine), opaque.get());
     const Material creature = renderer->shaders().CreatureMaterial();
-    for (const Sprite* sprite : assets.OneSpritePerSheet())
+    for (const Sprite* sprite : sprites)
         warmer.Add(*sprite, sprite->Mask() != nullptr ? &creature : nullptr);
-    // Each pattern once on a cat: decoded, and copied into the creatures' pattern atlas.
     const Sprite& cat = assets.SpriteNamed("neko_stand_down_0");
     for (auto patterns : {NekoPatterns(assets), OtherAnimalPatterns(assets)}) {
         for (const auto& pattern : patterns) {
@@ -52,6 +53,27 @@ void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
             warmer.Add(cat, &coat);
         }
     }
+}
+
+}  // namespace
+
+void DecodeFirstFrameAhead(Engine& engine) {
+    if (!engine.services().Find<Renderer>()) return;
+    BackgroundPicture(engine)->GetTexture().DecodeAhead();
+    for (const Sprite* sprite : FirstScreenSprites(AssetsOf(engine))) {
+        sprite->GetTexture().DecodeAhead();
+        if (sprite->Mask()) sprite->Mask()->DecodeAhead();
+    }
+}
+
+void AddFirstScreenWarmer(Scene& scene) {
+    if (!scene.engine().services().Find<Renderer>()) return;
+    AddWarmer(scene, FirstScreenSprites(AssetsOf(scene.engine())), 0);
+}
+
+void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
+    if (!scene.engine().services().Find<Renderer>()) return;
+    AddWarmer(scene, AssetsOf(scene.engine()).OneSpritePerSheet(), startAfterFrames);
 }
 
 void LoadSoundsAhead(Scene& scene, const Component& owner) {

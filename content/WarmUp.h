@@ -17,6 +17,13 @@ namespace wd::content {
 void DecodeFirstFrameAhead(Engine& engine);
 
 /// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
+/// size, the sheets the play field's first frame draws and every pattern: for the boot logo's
+/// seconds. The other sheets wait for the play field's own warmer, so that the GPU's memory
+/// (the process's own on a software renderer) holds no more than the first screen needs when
+/// it is first drawn. Adds nothing without a renderer (no GL).
+void AddFirstScreenWarmer(Scene& scene);
+
+/// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
 /// size, every sheet of the manifest (creatures with their fur mask and shader) and every
 /// pattern, starting after `startAfterFrames` frames. Adds nothing without a renderer (no GL).
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames = 0);

@@ -7,7 +7,10 @@
 #include <atomic>
 #include <cassert>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <optional>
+#include <semaphore>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -45,9 +48,15 @@ std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_
     return out;
 }
 
+Texture::Pixels Allocated(std::size_t bytes) {
+    Texture::Pixels pixels(static_cast<std::uint8_t*>(std::malloc(bytes)), std::free);
+    if (!pixels) throw std::bad_alloc();
+    return pixels;
+}
+
 /// Each texel of the `toW` x `toH` result is the mean of the texels of `rgba` it covers.
-std::vector<std::uint8_t> Shrunk(const std::uint8_t* rgba, int fromW, int fromH, int toW, int toH) {
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(toW) * toH * 4);
+Texture::Pixels Shrunk(const std::uint8_t* rgba, int fromW, int fromH, int toW, int toH) {
+    Texture::Pixels out = Allocated(static_cast<std::size_t>(toW) * toH * 4);
     for (int y = 0; y < toH; ++y) {
         const int y0 = y * fromH / toH, y1 = std::max(y0 + 1, (y + 1) * fromH / toH);
         for (int x = 0; x < toW; ++x) {
@@ -60,12 +69,27 @@ std::vector<std::uint8_t> Shrunk(const std::uint8_t* rgba, int fromW, int fromH,
                 }
             }
             const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
-            std::uint8_t* q = &out[(static_cast<std::size_t>(y) * toW + x) * 4];
+            std::uint8_t* q = out.get() + (static_cast<std::size_t>(y) * toW + x) * 4;
             for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
         }
     }
     return out;
 }
+
+/// One of the few places where a file may be decoding: held for a decoding's whole run.
+class DecoderTurn {
+public:
+    DecoderTurn() { Places().acquire(); }
+    ~DecoderTurn() { Places().release(); }
+    DecoderTurn(const DecoderTurn&) = delete;
+    DecoderTurn& operator=(const DecoderTurn&) = delete;
+
+private:
+    static std::counting_semaphore<>& Places() {
+        static std::counting_semaphore<> places(2);
+        return places;
+    }
+};
 
 }  // namespace
 
@@ -98,28 +122,25 @@ void Texture::Create() const {
                  GL_UNSIGNED_BYTE, nullptr);
 }
 
-std::vector<std::uint8_t> Texture::Decoding::Run() const {
+Texture::Pixels Texture::Decoding::Run() const {
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (pixels == nullptr)
+    Pixels pixels(stbi_load(path.c_str(), &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels)
         throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
-    if (width != fileWidth || height != fileHeight) {
-        stbi_image_free(pixels);
+    if (width != fileWidth || height != fileHeight)
         throw std::runtime_error("image " + path + " changed size while the game ran");
-    }
-    // Worked on in the decoder's own buffer: a sheet is never held twice.
-    const std::unique_ptr<stbi_uc, void (*)(void*)> owned(pixels, stbi_image_free);
     const std::size_t count = static_cast<std::size_t>(width) * height;
     if (alphaOnly) {
-        std::vector<std::uint8_t> alpha(count);
-        for (std::size_t i = 0; i < count; ++i) alpha[i] = pixels[i * 4 + 3];
+        // A buffer of its own, a quarter of the decoder's, is what waits for the upload.
+        Pixels alpha = Allocated(count);
+        for (std::size_t i = 0; i < count; ++i) alpha.get()[i] = pixels.get()[i * 4 + 3];
         return alpha;
     }
-    Premultiply(pixels, count);
+    Premultiply(pixels.get(), count);
     // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
     if (width != this->width || height != this->height)
-        return Shrunk(pixels, width, height, this->width, this->height);
-    return std::vector<std::uint8_t>(pixels, pixels + count * 4);
+        return Shrunk(pixels.get(), width, height, this->width, this->height);
+    return pixels;
 }
 
 std::optional<Texture::Decoding> Texture::PendingDecoding() const {
@@ -127,19 +148,22 @@ std::optional<Texture::Decoding> Texture::PendingDecoding() const {
     return Decoding{pendingPath_, fileWidth_, fileHeight_, width_, height_, alphaOnly_};
 }
 
-void Texture::FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const {
+void Texture::FinishDecoding(Pixels premultiplied) const {
     if (pendingPath_.empty()) return;  // drawn, and so uploaded, while it was decoded
     pendingPath_.clear();
-    Put(premultiplied);
+    Put(premultiplied.get());
 }
 
-std::future<std::vector<std::uint8_t>> Texture::Decoding::RunAside() const {
+std::future<Texture::Pixels> Texture::Decoding::RunAside() const {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A thread would never start: the browser build has none.
     return std::async(std::launch::deferred, [d = *this] { return d.Run(); });
 #else
     try {
-        return std::async(std::launch::async, [d = *this] { return d.Run(); });
+        return std::async(std::launch::async, [d = *this] {
+            const DecoderTurn turn;
+            return d.Run();
+        });
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, [d = *this] { return d.Run(); });
     }
@@ -154,15 +178,15 @@ void Texture::DecodeAhead() const {
 void Texture::Upload() const {
     const Decoding decoding = *PendingDecoding();
     pendingPath_.clear();  // a file that does not decode is reported once, not every frame
-    Put(ahead_.valid() ? ahead_.get() : decoding.Run());
+    Put((ahead_.valid() ? ahead_.get() : decoding.Run()).get());
 }
 
-void Texture::Put(const std::vector<std::uint8_t>& premultiplied) const {
+void Texture::Put(const std::uint8_t* premultiplied) const {
     if (handle_ == 0) Create();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, alphaOnly_ ? GL_ALPHA : GL_RGBA,
-                    GL_UNSIGNED_BYTE, premultiplied.data());
+                    GL_UNSIGNED_BYTE, premultiplied);
 }
 
 void Texture::Preload() const {

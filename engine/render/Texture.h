@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace wd {
 
@@ -49,6 +48,10 @@ public:
     /// Replaces a region with already premultiplied RGBA rows (top-down).
     void Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
 
+    /// Decoded texels in the buffer they were decoded into: a sheet is never copied out of
+    /// its decoder's memory, so it is never held twice.
+    using Pixels = std::unique_ptr<std::uint8_t, void (*)(void*)>;
+
     /// The work of decoding a loaded file, apart from the texture so that another thread may
     /// do it: Run needs no GL and touches nothing shared.
     struct Decoding {
@@ -58,15 +61,18 @@ public:
         bool alphaOnly = false;
         /// Premultiplied RGBA rows at the texture's size (one alpha byte a texel when
         /// alphaOnly). Throws std::runtime_error naming the file when it does not decode.
-        std::vector<std::uint8_t> Run() const;
+        Pixels Run() const;
         /// Run on another thread; where threads cannot start (a browser build without
-        /// them), run when the result is first asked for.
-        std::future<std::vector<std::uint8_t>> RunAside() const;
+        /// them), run when the result is first asked for. At most two files decode at once,
+        /// however many are asked for: each holds its inflated file and its texels while it
+        /// runs, and a weak phone has no more cores to spare for them.
+        std::future<Pixels> RunAside() const;
     };
     /// The decoding a loaded file still waits for; none once it is uploaded.
     std::optional<Decoding> PendingDecoding() const;
     /// Uploads what a Decoding produced (GL needed), unless the file was uploaded meanwhile.
-    void FinishDecoding(const std::vector<std::uint8_t>& premultiplied) const;
+    /// The texels are freed once the GPU holds them.
+    void FinishDecoding(Pixels premultiplied) const;
 
     /// Starts decoding a loaded file on another thread (inline where threads cannot start);
     /// its first use then waits for that instead of decoding on its own. For the files the
@@ -92,11 +98,11 @@ private:
     void Create() const;
     void Upload() const;
     /// The whole texture's pixels, premultiplied, at its size.
-    void Put(const std::vector<std::uint8_t>& premultiplied) const;
+    void Put(const std::uint8_t* premultiplied) const;
 
     mutable unsigned int handle_ = 0;
-    mutable std::string pendingPath_;                       ///< a loaded file not yet uploaded
-    mutable std::future<std::vector<std::uint8_t>> ahead_;  ///< its decoding, when started ahead
+    mutable std::string pendingPath_;    ///< a loaded file not yet uploaded
+    mutable std::future<Pixels> ahead_;  ///< its decoding, when started ahead
     int width_ = 0;
     int height_ = 0;
     int fileWidth_ = 0;  ///< the loaded file's own size, which a shrunk texture differs from
