@@ -53,10 +53,7 @@ void SdlMixer::Decode(const AudioClip& clip) {
             return;
         }
     } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
-        // Decoded only to know that it decodes: in the mixer's format an effect takes four
-        // times its file's room, so it is decoded again, and kept, when it first plays.
-        Mix_FreeChunk(chunk);
-        effects_.emplace(clip.handle(), nullptr);
+        effects_.emplace(clip.handle(), chunk);
         return;
     }
     throw AudioError("sound file " + file + ": cannot be decoded (" + Mix_GetError() + ")");
@@ -67,24 +64,14 @@ Mixer::PlaybackId SdlMixer::Play(const AudioClip& clip, float volume, bool loop)
                                                  : PlayEffect(clip, volume, loop);
 }
 
-Mix_Chunk* SdlMixer::ChunkOf(const AudioClip& clip) {
-    auto found = effects_.find(clip.handle());
-    if (found == effects_.end()) return nullptr;
-    if (found->second == nullptr) found->second = Mix_LoadWAV(clip.file().string().c_str());
-    return found->second;
-}
-
 Mixer::PlaybackId SdlMixer::PlayEffect(const AudioClip& clip, float volume, bool loop) {
+    auto found = effects_.find(clip.handle());
     int channel = Mix_GroupAvailable(-1);
-    if (channel < 0) return kNoPlayback;
-    // A file that decoded when it was loaded and no longer does (changed on the disk since)
-    // plays nothing and is tried again at its next play.
-    Mix_Chunk* chunk = ChunkOf(clip);
-    if (chunk == nullptr) return kNoPlayback;
+    if (found == effects_.end() || channel < 0) return kNoPlayback;
     // The volume is set before the start so that the first samples are not too loud.
     channelVolume_[static_cast<size_t>(channel)] = volume;
     Mix_Volume(channel, MixVolume(Heard(AudioClip::Kind::Effect, volume)));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return kNoPlayback;
+    if (Mix_PlayChannel(channel, found->second, loop ? -1 : 0) < 0) return kNoPlayback;
     channelOwner_[channel] = NextPlayback();
     return channelOwner_[channel];
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The desktop's sound output on SDL2_mixer: effects decoded whole when they first play (a
-// load only checks that they decode) and played on one of kChannels channels, the
-// background tune streamed on SDL2_mixer's music track.
+// The desktop's sound output on SDL2_mixer: effects decoded whole and played on one of
+// kChannels channels, the background tune streamed on SDL2_mixer's music track.
 // SDL2_mixer's state is program-wide: at most one SdlMixer exists at a time.
 #include <functional>
 #include <memory>
@@ -43,13 +42,10 @@ private:
     SdlMixer();
     PlaybackId PlayEffect(const AudioClip& clip, float volume, bool loop);
     PlaybackId PlayMusic(const AudioClip& clip, float volume, bool loop);
-    /// The clip's decoded samples, decoded at its first play; null when it was not loaded
-    /// here or no longer decodes.
-    Mix_Chunk* ChunkOf(const AudioClip& clip);
     /// The channel the playback sounds on, or -1 once another playback took it over.
     int ChannelOf(PlaybackId playback) const;
 
-    std::unordered_map<std::uint32_t, Mix_Chunk*> effects_;  ///< null until first played
+    std::unordered_map<std::uint32_t, Mix_Chunk*> effects_;
     std::unordered_map<std::uint32_t, _Mix_Music*> music_;
     std::vector<PlaybackId> channelOwner_;  // the latest playback started on each channel
     std::vector<float> channelVolume_;      // its own volume, before the effects' setting

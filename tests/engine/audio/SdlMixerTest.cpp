@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "engine/audio/AudioError.h"
@@ -113,23 +112,6 @@ TEST_F(SdlMixerOn, MusicTrackHoldsOneTune) {
     EXPECT_TRUE(mixer->IsPlaying(second));
     mixer->StopMusic();
     EXPECT_FALSE(mixer->IsPlaying(second));
-}
-
-TEST_F(SdlMixerOn, AnEffectIsDecodedAtItsFirstPlayAndKeptFromThen) {
-    auto mixer = Open("dummy");
-    ASSERT_TRUE(mixer->audible());
-    WriteWav(dir / "played.wav", {0.5, 22050, 1});
-    WriteWav(dir / "waiting.wav", {0.5, 22050, 1});
-    AudioClipPtr played = mixer->Load("played", dir / "played.wav");
-    AudioClipPtr waiting = mixer->Load("waiting", dir / "waiting.wav");
-    mixer->Stop(mixer->Play(*played, 1.0f, false));
-
-    // With the files gone, only what already played has its samples at hand.
-    std::filesystem::remove(dir / "played.wav");
-    std::filesystem::remove(dir / "waiting.wav");
-    EXPECT_NE(mixer->Play(*played, 1.0f, false), Mixer::kNoPlayback);
-    EXPECT_EQ(mixer->Play(*waiting, 1.0f, false), Mixer::kNoPlayback)
-        << "a loaded effect kept its decoded samples before it ever played";
 }
 
 TEST_F(SdlMixerOn, UndecodableSoundNamesItsFile) {
