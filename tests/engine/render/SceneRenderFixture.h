@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderTestGl.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/InstallRendering.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,6 +56,17 @@ protected:
         SpriteRenderer& r = obj.AddComponent<SpriteRenderer>();
         r.SetSprite(std::move(sprite));
         return r;
+    }
+
+    /// The pixels of `sprite` drawn alone, a world unit square, into a 64 x 64 target.
+    std::vector<std::uint8_t> DrawnAlone(const Sprite& sprite) {
+        RenderTexture target(64, 64);
+        target.Clear(Color::Clear());
+        renderer->batch().Begin(Mat4::Ortho(-0.5f, 0.5f, -0.5f, 0.5f));
+        renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(),
+                                       false, false, nullptr, {});
+        renderer->batch().End();
+        return target.ReadPixels();
     }
 
     Engine engine;

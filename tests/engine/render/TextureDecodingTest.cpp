@@ -15,15 +15,9 @@ namespace {
 class TextureDecodingTest : public test::SceneRenderFixture {
 protected:
     std::vector<std::uint8_t> Picture(const std::shared_ptr<Texture>& texture) {
-        const Sprite sprite(texture, {0, 0, texture->Width(), texture->Height()}, {0.5f, 0.5f},
-                            static_cast<float>(std::max(texture->Width(), texture->Height())));
-        RenderTexture target(64, 64);
-        target.Clear(Color::Clear());
-        renderer->batch().Begin(Mat4::Ortho(-0.5f, 0.5f, -0.5f, 0.5f));
-        renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(),
-                                       false, false, nullptr, {});
-        renderer->batch().End();
-        return target.ReadPixels();
+        return DrawnAlone(
+            Sprite(texture, {0, 0, texture->Width(), texture->Height()}, {0.5f, 0.5f},
+                   static_cast<float>(std::max(texture->Width(), texture->Height()))));
     }
     const std::string art = std::string(WD_SOURCE_DIR) + "/assets/art/";
 };

@@ -48,16 +48,7 @@ TEST_F(TextureWarmerTest, SheetMaskAndPatternAreReadyAndDrawAsLoadedOnDemand) {
     // The warmed sheet draws exactly as the same file decoded at its first draw.
     const Sprite cold(Texture::Load(art + "neko.png"), {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f);
     const Sprite warm(sheet, {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f);
-    const auto picture = [&](const Sprite& sprite) {
-        RenderTexture target(64, 64);
-        target.Clear(Color::Clear());
-        renderer->batch().Begin(Mat4::Ortho(-0.5f, 0.5f, -0.5f, 0.5f));
-        renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(),
-                                       false, false, nullptr, {});
-        renderer->batch().End();
-        return target.ReadPixels();
-    };
-    EXPECT_EQ(picture(warm), picture(cold));
+    EXPECT_EQ(DrawnAlone(warm), DrawnAlone(cold));
 }
 
 TEST_F(TextureWarmerTest, AFileThatDoesNotDecodeIsPassedOverAndReportedAtItsDraw) {
