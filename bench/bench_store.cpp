@@ -13,11 +13,11 @@
 
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/PlayField.h"
-#include "bench/support/StoreObserver.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/control/ControlSequence.h"
 #include "game/objects/BalloonAction.h"
+#include "tests/support/StoreObserver.h"
 #include "tests/support/TempFolder.h"
 
 namespace wd::bench {
@@ -28,8 +28,8 @@ constexpr int kPassengers = 5;
 // let them (outside the timing).
 constexpr int kFramesAfterBurst = 90;
 
-StoreObserver& Observer() {
-    static StoreObserver observer;
+test::StoreObserver& Observer() {
+    static test::StoreObserver observer;
     return observer;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVCell.h"
@@ -153,6 +154,19 @@ void BalloonAction::TouchObjectEnded() {
 }
 
 void BalloonAction::Burst() {
+    // The burst's counts and records are one commit: one wait for the disk in the frame of
+    // the burst instead of one a write, and a crash keeps the whole burst or none of it.
+    if (controlSequence)
+        controlSequence->prefs().WriteTogether([this] { LetPassengersOut(); });
+    else
+        LetPassengersOut();
+    if (breakSound) breakSound->Play();
+    if (catAppearSound) catAppearSound->Play();
+    RemoveOptionObj(OptionObjType::CollectionNew);
+    anim->SetBool("Bomb", true);
+}
+
+void BalloonAction::LetPassengersOut() {
     MySaveData* save = controlSequence ? controlSequence->saveData.Get() : nullptr;
     if (save && balloonParam) save->AddCollectionCount(*balloonParam);
     int greeted = 0;
@@ -167,10 +181,6 @@ void BalloonAction::Burst() {
         if (auto* collider = passenger->object().GetComponent<Collider2D>())
             restoreColliArray_.emplace_back(collider);
     }
-    if (breakSound) breakSound->Play();
-    if (catAppearSound) catAppearSound->Play();
-    RemoveOptionObj(OptionObjType::CollectionNew);
-    anim->SetBool("Bomb", true);
 }
 
 bool BalloonAction::GreetIfNewKind(CharaAction& passenger, const MySaveData& save, int rank) {

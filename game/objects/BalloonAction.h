@@ -114,8 +114,10 @@ private:
     void CreateOptionObj(OptionObjType type);
     /// Lowers a drifting balloon as far as a mark stands out above the screen.
     void KeepMarksOnScreen();
-    /// Counts, saves, frees and throws every passenger; plays the sounds; "Bomb".
+    /// Lets the passengers out in one commit; plays the sounds; "Bomb".
     void Burst();
+    /// Counts, saves, frees and throws every passenger: the store's writes of a burst.
+    void LetPassengersOut();
     /// The "NEW" moment over a passenger of a listed kind not met before; before it is counted.
     /// `rank`: how many this burst has shown already. Whether it showed one.
     bool GreetIfNewKind(CharaAction& passenger, const MySaveData& save, int rank);

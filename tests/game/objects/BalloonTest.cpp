@@ -13,6 +13,7 @@
 #include "game/field/ExtensionSceneObject.h"
 #include "game/field/ScreenOutside.h"
 #include "game/objects/NewKindMoment.h"
+#include "tests/support/StoreObserver.h"
 
 namespace wd::game {
 namespace {
@@ -254,6 +255,34 @@ TEST_F(BalloonTest, ABurstCountsReusesTheOldestSlotsThrowsThePassengersAndGoesWh
     EXPECT_FALSE(gone);
     EXPECT_TRUE(first.object().GetComponent<Collider2D>()->enabled());
     EXPECT_TRUE(second.object().GetComponent<Collider2D>()->enabled());
+}
+
+TEST(BalloonBurstTest, ABurstReachesTheDiskInOneCommitThatHoldsEveryCountAndRecord) {
+    // Watching starts before the store opens: the observer sees connections opened after it.
+    wd::test::StoreObserver observer;
+    test::TempFolder dir;
+    test::ObjectsWorld field{dir.Path()};
+    field.Start();
+    for (int i = 0; i < 5; ++i)  // a full folder: each rider pushes a resident out
+        field.hub->saveData->SaveNekoData(*field.AddChara("N1", {-3.0f + i, -2, 0}).param);
+    BalloonAction& balloon = field.AddBalloon(0, 3);
+    std::vector<ParamString*> riders;
+    for (int seat = 0; seat < 3; ++seat)
+        riders.push_back(test::ObjectsWorld::Rider(balloon, seat).param.get());
+    balloon.TouchObjectBegan();
+    observer.Reset();
+    balloon.TouchObjectEnded();
+
+    EXPECT_EQ(observer.commits(), 1);
+    // Two balloon counts, three riders' counts and records: all in that one commit.
+    EXPECT_GE(observer.rowsWritten(), 5);
+    PreferenceStore onDisk =
+        PreferenceStore::Open(dir.Path(), *field.world.engine.services().Find<DebugLog>());
+    EXPECT_EQ(onDisk.GetInt("GetCountB1"), 1);
+    EXPECT_EQ(onDisk.GetInt("GetCountN1"), 3);
+    for (const ParamString* rider : riders)
+        EXPECT_EQ(onDisk.GetString("ParamNeko" + std::to_string(rider->saveIndex)),
+                  rider->Param2String());
 }
 
 TEST_F(BalloonTest, ANewKindIsGreetedOnceAtItsFirstBurstInsideTheScreenAndAKindMetOrUnlistedNever) {

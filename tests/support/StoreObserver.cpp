@@ -1,10 +1,10 @@
-#include "bench/support/StoreObserver.h"
+#include "tests/support/StoreObserver.h"
 
 #include <sqlite3.h>
 
 #include <atomic>
 
-namespace wd::bench {
+namespace wd::test {
 
 namespace {
 
@@ -39,4 +39,4 @@ void StoreObserver::Reset() {
     committed = 0;
 }
 
-}  // namespace wd::bench
+}  // namespace wd::test

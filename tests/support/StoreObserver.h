@@ -5,7 +5,7 @@
 // whatever code makes it. One observer per process.
 #include <cstdint>
 
-namespace wd::bench {
+namespace wd::test {
 
 class StoreObserver {
 public:
@@ -22,4 +22,4 @@ public:
     void Reset();
 };
 
-}  // namespace wd::bench
+}  // namespace wd::test
