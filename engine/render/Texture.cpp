@@ -149,9 +149,15 @@ std::optional<Texture::Decoding> Texture::PendingDecoding() const {
 }
 
 void Texture::FinishDecoding(Pixels premultiplied) const {
+    FinishDecodingRows(premultiplied, 0, height_);
+}
+
+void Texture::FinishDecodingRows(const Pixels& premultiplied, int firstRow, int rows) const {
     if (pendingPath_.empty()) return;  // drawn, and so uploaded, while it was decoded
-    pendingPath_.clear();
-    Put(premultiplied.get());
+    rows = std::min(rows, height_ - firstRow);
+    if (rows <= 0) return;
+    Put(premultiplied.get(), firstRow, rows);
+    if (firstRow + rows == height_) pendingPath_.clear();
 }
 
 std::future<Texture::Pixels> Texture::Decoding::RunAside() const {
@@ -178,15 +184,17 @@ void Texture::DecodeAhead() const {
 void Texture::Upload() const {
     const Decoding decoding = *PendingDecoding();
     pendingPath_.clear();  // a file that does not decode is reported once, not every frame
-    Put((ahead_.valid() ? ahead_.get() : decoding.Run()).get());
+    Put((ahead_.valid() ? ahead_.get() : decoding.Run()).get(), 0, height_);
 }
 
-void Texture::Put(const std::uint8_t* premultiplied) const {
+void Texture::Put(const std::uint8_t* premultiplied, int firstRow, int rows) const {
     if (handle_ == 0) Create();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, alphaOnly_ ? GL_ALPHA : GL_RGBA,
-                    GL_UNSIGNED_BYTE, premultiplied);
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * (alphaOnly_ ? 1 : 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, alphaOnly_ ? GL_ALPHA : GL_RGBA,
+                    GL_UNSIGNED_BYTE,
+                    premultiplied + rowBytes * static_cast<std::size_t>(firstRow));
 }
 
 void Texture::Preload() const {

@@ -73,6 +73,10 @@ public:
     /// Uploads what a Decoding produced (GL needed), unless the file was uploaded meanwhile.
     /// The texels are freed once the GPU holds them.
     void FinishDecoding(Pixels premultiplied) const;
+    /// Uploads rows [firstRow, firstRow + rows) of what a Decoding produced, so that a large
+    /// sheet can reach the GPU over several frames. The texture stays pending until its last
+    /// row is in: a draw before then decodes and uploads it whole, and later bands do nothing.
+    void FinishDecodingRows(const Pixels& premultiplied, int firstRow, int rows) const;
 
     /// Starts decoding a loaded file on another thread (inline where threads cannot start);
     /// its first use then waits for that instead of decoding on its own. For the files the
@@ -97,8 +101,8 @@ private:
     Texture(int width, int height, Wrap wrap);
     void Create() const;
     void Upload() const;
-    /// The whole texture's pixels, premultiplied, at its size.
-    void Put(const std::uint8_t* premultiplied) const;
+    /// Rows [firstRow, firstRow + rows) of the texture's pixels, premultiplied, at its size.
+    void Put(const std::uint8_t* premultiplied, int firstRow, int rows) const;
 
     mutable unsigned int handle_ = 0;
     mutable std::string pendingPath_;    ///< a loaded file not yet uploaded

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -19,7 +20,7 @@ bool Waiting(const Texture* texture) {
 }  // namespace
 
 TextureWarmer::~TextureWarmer() {
-    if (inFlight_ && inFlight_->pixels.valid()) inFlight_->pixels.wait();
+    if (inFlight_ && inFlight_->decoding.valid()) inFlight_->decoding.wait();
 }
 
 void TextureWarmer::Add(const Sprite& sprite, const Material* material) {
@@ -34,16 +35,8 @@ void TextureWarmer::Tick() {
         return;
     }
     if (inFlight_) {
-        if (inFlight_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
-            return;
-        try {
-            inFlight_->texture->FinishDecoding(inFlight_->pixels.get());
-        } catch (const std::runtime_error&) {
-            // Left pending and passed over: its first draw reports it, as it would unwarmed.
-            queue_.pop_front();
-        }
-        inFlight_.reset();
-        return;  // one upload a frame
+        UploadBand();
+        return;  // one band a frame
     }
     if (StartDecode()) return;
     DrawOnce(queue_.front());
@@ -56,10 +49,32 @@ bool TextureWarmer::StartDecode() {
         item.material ? item.material->GetTexture("_PatternTex") : nullptr;
     for (const Texture* texture : {&item.sprite.GetTexture(), item.sprite.Mask(), patternTexture}) {
         if (!Waiting(texture)) continue;
-        inFlight_ = Decode{texture, texture->PendingDecoding()->RunAside()};
+        inFlight_.emplace(Decode{texture, texture->PendingDecoding()->RunAside(), {}, 0});
         return true;
     }
     return false;
+}
+
+void TextureWarmer::UploadBand() {
+    Decode& decode = *inFlight_;
+    if (!decode.pixels) {
+        if (decode.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            return;
+        try {
+            decode.pixels.emplace(decode.decoding.get());
+        } catch (const std::runtime_error&) {
+            // Left pending and passed over: its first draw reports it, as it would unwarmed.
+            queue_.pop_front();
+            inFlight_.reset();
+            return;
+        }
+    }
+    const Texture& texture = *decode.texture;
+    const int rows = std::max(1, kTexelsPerFrame / texture.Width());
+    texture.FinishDecodingRows(*decode.pixels, decode.nextRow, rows);
+    decode.nextRow += rows;
+    // Done with the last band, or drawn (and so uploaded whole) meanwhile.
+    if (!texture.PendingDecoding()) inFlight_.reset();
 }
 
 void TextureWarmer::DrawOnce(const Item& item) {

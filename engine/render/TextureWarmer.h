@@ -2,8 +2,9 @@
 // Gets pictures ready before play first shows them, so that no frame of play stalls on a
 // file being decoded or on the driver's first use of a texture and a shader state. Each
 // sheet is decoded on a worker thread (inline where threads cannot start) and, on the main
-// thread, uploaded and drawn once, small and out of sight, with the material it will be
-// drawn with: one picture a frame, in the order given.
+// thread, uploaded a band of rows a frame (a whole large sheet in one frame is a hitch of its
+// own) and drawn once, small and out of sight, with the material it will be drawn with: one
+// picture at a time, in the order given.
 //
 // Put it on an object of a scene that shows something else meanwhile (the boot logo), or of
 // the play scene itself for what its first frame does not need. Needs the Renderer service;
@@ -34,6 +35,8 @@ public:
 
     /// Nothing left to warm.
     bool done() const { return queue_.empty() && !inFlight_; }
+    /// A decoded picture is on its way to the GPU, some of its bands still to come.
+    bool uploading() const { return inFlight_ && inFlight_->pixels; }
 
     void Tick() override;
 
@@ -44,12 +47,20 @@ private:
     };
     struct Decode {
         const Texture* texture;  ///< kept alive by the head item, which waits for it
-        std::future<Texture::Pixels> pixels;
+        std::future<Texture::Pixels> decoding;
+        /// Once decoded: the texels, and the first row not yet uploaded.
+        std::optional<Texture::Pixels> pixels;
+        int nextRow = 0;
     };
+
+    /// At most this many texels reach the GPU in a frame.
+    static constexpr int kTexelsPerFrame = 512 * 512;
 
     /// Starts decoding the next texture of the head item that still waits for its file;
     /// false when none does.
     bool StartDecode();
+    /// Takes the decoded texels once they are ready and uploads the next band of them.
+    void UploadBand();
     void DrawOnce(const Item& item);
 
     std::deque<Item> queue_;

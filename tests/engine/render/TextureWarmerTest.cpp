@@ -51,6 +51,28 @@ TEST_F(TextureWarmerTest, SheetMaskAndPatternAreReadyAndDrawAsLoadedOnDemand) {
     EXPECT_EQ(DrawnAlone(warm), DrawnAlone(cold));
 }
 
+TEST_F(TextureWarmerTest, ALargeSheetGoesUpABandAFrameAndADrawMidwayGetsTheWholePicture) {
+    // 972 x 1166 texels: five bands of at most 512 x 512 texels' worth of rows.
+    const auto sheet = Texture::Load(art + "neko.png");
+    const Sprite lower(sheet, {2, 974, 192, 192}, {0.5f, 0.5f}, 64.0f);  // in the last band
+    const Sprite cold(Texture::Load(art + "neko.png"), {2, 974, 192, 192}, {0.5f, 0.5f}, 64.0f);
+    TextureWarmer& warmer = Warmer();
+    warmer.Add(Sprite(sheet, {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f));
+    for (int i = 0; i < 10000 && !warmer.uploading(); ++i) {
+        engine.RunFixedFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(warmer.uploading());
+    int bands = 1;  // the frame that took the texels uploaded the first
+    for (; warmer.uploading() && bands < 3; ++bands) engine.RunFixedFrame();
+    ASSERT_TRUE(sheet->PendingDecoding()) << "uploaded in " << bands << " frames";
+
+    // Drawn with bands still to come: the rows not yet up are not left empty.
+    EXPECT_EQ(DrawnAlone(lower), DrawnAlone(cold));
+    ASSERT_TRUE(RunUntilDone(warmer));
+    EXPECT_EQ(DrawnAlone(lower), DrawnAlone(cold));
+}
+
 TEST_F(TextureWarmerTest, AFileThatDoesNotDecodeIsPassedOverAndReportedAtItsDraw) {
     // A PNG whole when it was loaded (a damaged one stops the start), its pixels cut off on
     // the disk before they are decoded.
