@@ -50,6 +50,9 @@ public:
     /// Whether the font has its own outline for the code point (not the missing-glyph box).
     bool HasGlyph(char32_t codePoint) const;
 
+    /// Glyphs rasterised so far, every size counted (what the atlas holds, spaces included).
+    std::size_t GlyphCount() const { return glyphs_.size(); }
+
     /// The texture of an atlas page, uploaded up to date (needs GL).
     const Texture& PageTexture(int page) { return atlas_.PageTexture(page); }
     int PageCount() const { return atlas_.PageCount(); }

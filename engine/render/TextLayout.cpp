@@ -229,6 +229,10 @@ TextLayout::Result TextLayout::Build(Font& font, std::string_view utf8, const Se
         LineInfo info{static_cast<int>(result.glyphs.size()), 0, width, baseline};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             pen += i > line.begin ? font.Kerning(text[i - 1], text[i], settings.fontSize) : 0.0f;
+            if (!settings.placeGlyphs) {
+                pen += font.Advance(text[i], settings.fontSize);
+                continue;
+            }
             const Font::Glyph& g = font.GetGlyph(text[i], settings.fontSize);
             if (g.page >= 0) {
                 const Vec2 origin{pen, baseline};

@@ -31,6 +31,9 @@ public:
         VerticalAlign vertical = VerticalAlign::Top;
         float lineSpacing = 1.0f;  ///< multiplies the font's line height
         bool balance = true;       ///< even out the lines of each wrapped paragraph
+        /// False: only measure (sizes, lines and fit, no glyph quads), rasterising nothing:
+        /// for trying sizes, so that the atlas holds only the sizes drawn.
+        bool placeGlyphs = true;
     };
 
     struct GlyphQuad {
@@ -60,7 +63,7 @@ public:
         bool wordBroken = false;
     };
 
-    /// Rasterises any glyphs not yet in the font's atlas; needs no GL.
+    /// Rasterises any glyphs not yet in the font's atlas (unless only measuring); needs no GL.
     static Result Build(Font& font, std::string_view utf8, const Settings& settings);
 };
 

@@ -25,34 +25,27 @@ constexpr float kWholeWordFloor = 0.8f;
 
 }  // namespace
 
-TextLayout::Result Text::LayoutAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels,
-                                  Fit& fit) const {
+Text::Fit Text::FitAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels) const {
     s.fontSize = pixelSize;
-    TextLayout::Result layout = TextLayout::Build(font, text_, s);
+    s.placeGlyphs = false;
+    const TextLayout::Result layout = TextLayout::Build(font, text_, s);
     // Unwrapped, the layout has no width of its own to overflow: hold it against the box.
     const bool fits = !layout.overflow && (wrap_ || layout.size.x <= boxPixels.x + 0.5f);
-    fit = !fits ? Fit::No : layout.wordBroken ? Fit::BreakingAWord : Fit::Whole;
-    return layout;
+    return !fits ? Fit::No : layout.wordBroken ? Fit::BreakingAWord : Fit::Whole;
 }
 
 int Text::LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to,
-                          Vec2 boxPixels, Fit atLeast, TextLayout::Result& layout) const {
-    Fit fit = Fit::No;
-    TextLayout::Result atSmall = LayoutAt(font, s, from, boxPixels, fit);
-    if (fit < atLeast) return 0;
+                          Vec2 boxPixels, Fit atLeast) const {
+    if (FitAt(font, s, from, boxPixels) < atLeast) return 0;
     int small = from;
     int large = to;  // known not to do
     while (large - small > 1) {
         const int middle = (small + large) / 2;
-        TextLayout::Result atMiddle = LayoutAt(font, s, middle, boxPixels, fit);
-        if (fit >= atLeast) {
+        if (FitAt(font, s, middle, boxPixels) >= atLeast)
             small = middle;
-            atSmall = std::move(atMiddle);
-        } else {
+        else
             large = middle;
-        }
     }
-    layout = std::move(atSmall);
     return small;
 }
 
@@ -68,8 +61,8 @@ const TextLayout::Result& Text::LayoutFor(Font& font, int pixelSize, Vec2 boxPix
     if (cache_.valid && cache_.font == &font && cache_.text == text_ &&
         SameSettings(cache_.settings, s) && cache_.fitFloor == fitFloor_)
         return cache_.layout;
-    Fit fit = Fit::No;
-    cache_.layout = LayoutAt(font, s, pixelSize, boxPixels, fit);
+    // Sizes are tried by measuring; only the size shown is laid out with its glyphs.
+    Fit fit = FitAt(font, s, pixelSize, boxPixels);
     int shownSize = pixelSize;
     const auto floorSize = [pixelSize](float share) {
         return std::min(pixelSize, std::max(1, static_cast<int>(std::lround(pixelSize * share))));
@@ -78,19 +71,20 @@ const TextLayout::Result& Text::LayoutFor(Font& font, int pixelSize, Vec2 boxPix
     const int wholeWordFloor = floorSize(std::max(fitFloor_, kWholeWordFloor));
     // A word kept whole at a slightly smaller size reads better than one broken in two.
     if (fit == Fit::BreakingAWord && wholeWordFloor < pixelSize) {
-        if (int size = LargestSizeThat(font, s, wholeWordFloor, pixelSize, boxPixels, Fit::Whole,
-                                       cache_.layout))
+        if (int size = LargestSizeThat(font, s, wholeWordFloor, pixelSize, boxPixels, Fit::Whole))
             shownSize = size;
     } else if (fit == Fit::No && floor < pixelSize) {
-        shownSize = LargestSizeThat(font, s, floor, pixelSize, boxPixels, Fit::BreakingAWord,
-                                    cache_.layout);
+        shownSize = LargestSizeThat(font, s, floor, pixelSize, boxPixels, Fit::BreakingAWord);
         if (shownSize == 0) {
-            cache_.layout = LayoutAt(font, s, floor, boxPixels, fit);
+            fit = FitAt(font, s, floor, boxPixels);
             shownSize = floor;
         } else {
             fit = Fit::BreakingAWord;
         }
     }
+    TextLayout::Settings shown = s;
+    shown.fontSize = shownSize;
+    cache_.layout = TextLayout::Build(font, text_, shown);
     cache_.overflowed = fit == Fit::No;
     cache_.shownScale = static_cast<float>(shownSize) / static_cast<float>(pixelSize);
     cache_.font = &font;

@@ -62,13 +62,12 @@ private:
     const TextLayout::Result& LayoutFor(Font& font, int pixelSize, Vec2 boxPixels);
     /// How a layout fits the box, worst first.
     enum class Fit { No, BreakingAWord, Whole };
-    /// The layout at a pixel size, and how it fits the box.
-    TextLayout::Result LayoutAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels,
-                                Fit& fit) const;
-    /// The largest size from `from` up to (not including) `to` whose layout fits at least as
-    /// well as `atLeast`, its layout in `layout`; 0 and `layout` untouched where none does.
+    /// How the text measured at a pixel size fits the box (nothing is rasterised).
+    Fit FitAt(Font& font, TextLayout::Settings s, int pixelSize, Vec2 boxPixels) const;
+    /// The largest size from `from` up to (not including) `to` that fits at least as well as
+    /// `atLeast`; 0 where none does.
     int LargestSizeThat(Font& font, const TextLayout::Settings& s, int from, int to, Vec2 boxPixels,
-                        Fit atLeast, TextLayout::Result& layout) const;
+                        Fit atLeast) const;
 
     std::string text_;
     float fontSize_ = 48;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/RenderTestGl.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -53,7 +55,14 @@ TEST_F(TextFit, ShrinksToFitWithinItsFloor) {
     };
     for (const Case& c : cases) {
         Text& t = Label(c.text, c.size, c.wrap);
-        const TextLayout::Result& layout = t.Layout(*font, 1.0f);
+        const auto fresh = Font::Load(test::kFontPath);
+        const TextLayout::Result& layout = t.Layout(*fresh, 1.0f);
+        // The sizes tried on the way are measured, not rasterised: the atlas holds the text's
+        // glyphs at the one size shown.
+        const std::u32string codePoints = Utf8::Decode(c.text);
+        EXPECT_EQ(fresh->GlyphCount(),
+                  std::set<char32_t>(codePoints.begin(), codePoints.end()).size())
+            << c.what;
         EXPECT_EQ(t.shownScale() < 1.0f, c.shrinks) << c.what;
         EXPECT_EQ(t.overflowed(), c.overflows) << c.what;
         EXPECT_GE(t.shownScale(), t.fitFloor() - 0.02f) << c.what;
