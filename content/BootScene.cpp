@@ -75,6 +75,10 @@ void SetFadeTime(SceneObject& target, float seconds) {
     // Once the hole has swallowed the screen the image shows nothing, yet a software
     // rasteriser would still run the fade for every pixel until the object goes.
     image->SetEnabled(!FadeShader::HoleCoversScreen(*material, seconds));
+    // The image fills the screen, so shares of the screen are shares of the image. Most of
+    // the fade shows the picture as it is or nothing of it: only its rim needs the shader.
+    const FadeShader::Regions regions = FadeShader::RegionsAt(*material, seconds);
+    image->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear});
     image->SetMaterial(std::move(material));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/FadeShader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/ShaderLibrary.h"
@@ -81,10 +82,45 @@ Material FadeShader::LogoFadeMaterial(std::shared_ptr<const Shader> shader) {
     return m;
 }
 
-bool FadeShader::HoleCoversScreen(const Material& material, float seconds) {
+namespace {
+
+/// The hole's radii `seconds` into the fade, in screen heights, as the shader reckons them.
+struct Radii {
+    float inner, outer, rimEnd;
+};
+
+Radii RadiiAt(const Material& material, float seconds) {
     const float debugTime = material.GetFloat("_DebugTime");
     const float t = debugTime > 0 ? debugTime : seconds;
-    const float inner = material.GetFloat("_HoleRadiusInner") + kGrowth * t * t;
+    const float grow = kGrowth * t * t;
+    const float inner = material.GetFloat("_HoleRadiusInner") + grow;
+    const float outer = std::max(material.GetFloat("_HoleRadius") + grow, inner + 0.001f);
+    // The rim's bending and light fade out at this distance; past it the picture is as it is.
+    return {inner, outer, outer + std::max(material.GetFloat("_DistortionBorder"), 0.001f)};
+}
+
+}  // namespace
+
+FadeShader::Regions FadeShader::RegionsAt(const Material& material, float seconds) {
+    const Radii radii = RadiiAt(material, seconds);
+    const Vec4 centre = material.GetVector("_CircleCenter");
+    const float aspect = material.GetFloat("_Aspect");
+    // A square of half-side `half` round the centre, in shares of the screen: the shader's x
+    // runs over the aspect's width, its y over the height, both from the screen's centre.
+    const auto square = [&](float half) {
+        return Rect{(centre.x - half) / aspect + 0.5f, centre.y - half + 0.5f, 2 * half / aspect,
+                    2 * half};
+    };
+    Regions regions{square(radii.rimEnd), std::nullopt};
+    // The largest square inside the hole's circle; a little short of it, so that no pixel
+    // the soft edge still touches is left out.
+    const float clearHalf = radii.inner / std::sqrt(2.0f) - 0.002f;
+    if (clearHalf > 0) regions.clear = square(clearHalf);
+    return regions;
+}
+
+bool FadeShader::HoleCoversScreen(const Material& material, float seconds) {
+    const float inner = RadiiAt(material, seconds).inner;
     const Vec4 centre = material.GetVector("_CircleCenter");
     // The farthest corner of the screen from the hole's centre, in the shader's units.
     const float halfWidth = material.GetFloat("_Aspect") / 2;

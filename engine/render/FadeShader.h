@@ -15,7 +15,9 @@
 //                      seconds
 //   _DebugTime         when above 0, used instead of _FadeTime (to look at one moment)
 #include <memory>
+#include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 
@@ -32,6 +34,16 @@ public:
     /// every corner of the screen, so that drawing it would leave the screen as it is: the
     /// image can stop drawing (a full-screen pass a software rasteriser pays for in full).
     static bool HoleCoversScreen(const Material& material, float seconds);
+
+    /// Where, `seconds` into the fade, a material of this shader changes the picture, in
+    /// shares of the screen from its bottom-left: outside `shaded` (a square round the hole
+    /// and its rim) the picture shows as it is, inside `clear` (a square within the hole, if
+    /// it has grown any) nothing of it is left. The shader is then needed only between the two.
+    struct Regions {
+        Rect shaded;
+        std::optional<Rect> clear;
+    };
+    static Regions RegionsAt(const Material& material, float seconds);
 };
 
 }  // namespace wd

@@ -34,7 +34,7 @@ Rect Image::DrawRect(const Rect& layout) const {
 }
 
 void Image::SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, Vec2 lo, Vec2 hi,
-                        Vec2 uvLo, Vec2 uvHi) const {
+                        Vec2 uvLo, Vec2 uvHi, const Material* material) const {
     if (hi.x - lo.x <= 0 || hi.y - lo.y <= 0) return;
     SpriteBatch::Quad quad;
     const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
@@ -47,7 +47,7 @@ void Image::SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, V
     quad.color = drawColor();
     quad.texture = sprite_ ? &sprite_->GetTexture() : &context.batch.White();
     quad.mask = sprite_ ? sprite_->Mask() : nullptr;
-    quad.material = material_.get();
+    quad.material = material;
     context.Submit(quad);
 }
 
@@ -77,7 +77,7 @@ void Image::SubmitSliced(const UiDrawContext& context, const Rect& r,
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             SubmitPiece(context, toWorld, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]},
-                        {us[col], vs[row]}, {us[col + 1], vs[row + 1]});
+                        {us[col], vs[row]}, {us[col + 1], vs[row + 1]}, material_.get());
 }
 
 void Image::Populate(const UiDrawContext& context) {
@@ -89,7 +89,46 @@ void Image::Populate(const UiDrawContext& context) {
     }
     const Vec2 uvLo = sprite_ ? sprite_->UvMin() : Vec2{0, 0};
     const Vec2 uvHi = sprite_ ? sprite_->UvMax() : Vec2{1, 1};
-    SubmitPiece(context, toWorld, r.Min(), r.Max(), uvLo, uvHi);
+    if (region_ && material_) {
+        SubmitRegion(context, r, toWorld, uvLo, uvHi);
+        return;
+    }
+    SubmitPiece(context, toWorld, r.Min(), r.Max(), uvLo, uvHi, material_.get());
+}
+
+void Image::SubmitRegion(const UiDrawContext& context, const Rect& r, const Affine2D& toWorld,
+                         Vec2 uvLo, Vec2 uvHi) const {
+    const auto clamped = [](Rect share, const Rect& within) {
+        const float x0 = std::clamp(share.x, within.x, within.x + within.width);
+        const float y0 = std::clamp(share.y, within.y, within.y + within.height);
+        const float x1 = std::clamp(share.x + share.width, x0, within.x + within.width);
+        const float y1 = std::clamp(share.y + share.height, y0, within.y + within.height);
+        return Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    // A share of the rect as a piece: positions and texture coordinates alike interpolated,
+    // so that every pixel gets what the whole quad would have given it.
+    const auto piece = [&](float x0, float y0, float x1, float y1, const Material* material) {
+        const auto at = [](Vec2 lo, Vec2 hi, float sx, float sy) {
+            return Vec2{lo.x + (hi.x - lo.x) * sx, lo.y + (hi.y - lo.y) * sy};
+        };
+        SubmitPiece(context, toWorld, at(r.Min(), r.Max(), x0, y0), at(r.Min(), r.Max(), x1, y1),
+                    at(uvLo, uvHi, x0, y0), at(uvLo, uvHi, x1, y1), material);
+    };
+    // What lies in `outer` around `inner` (inside it): the bands below and above, and the
+    // two pieces beside it.
+    const auto around = [&](const Rect& outer, const Rect& inner, const Material* material) {
+        const Vec2 o0 = outer.Min(), o1 = outer.Max(), i0 = inner.Min(), i1 = inner.Max();
+        piece(o0.x, o0.y, o1.x, i0.y, material);
+        piece(o0.x, i1.y, o1.x, o1.y, material);
+        piece(o0.x, i0.y, i0.x, i1.y, material);
+        piece(i1.x, i0.y, o1.x, i1.y, material);
+    };
+    const Rect whole{0, 0, 1, 1};
+    const Rect shaded = clamped(region_->shaded, whole);
+    around(whole, shaded, nullptr);
+    const Rect clear = region_->clear ? clamped(*region_->clear, shaded) : Rect{};
+    around(shaded, clear.width > 0 && clear.height > 0 ? clear : Rect{shaded.x, shaded.y, 0, 0},
+           material_.get());
 }
 
 }  // namespace wd

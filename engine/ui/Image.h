@@ -3,6 +3,7 @@
 // sprite's aspect, or draws it nine-sliced: the corners keep their size, the edges stretch
 // along, the middle both ways (the dialog panel and the button pills).
 #include <memory>
+#include <optional>
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderMath.h"
@@ -39,19 +40,35 @@ public:
     const std::shared_ptr<const Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<const Material> m) { material_ = std::move(m); }
 
+    /// Where a material changes the picture, in shares of the image's rect from its
+    /// bottom-left: outside `shaded` it leaves the picture as it is, inside `clear` it leaves
+    /// nothing of it. The image then draws the material's pieces only where they are needed,
+    /// the rest with the plain sprite shader, and nothing inside `clear`: for a full-screen
+    /// shader that changes a small part of the screen (the logo's fade), which a software
+    /// rasteriser would otherwise run for every pixel. Not for a nine-sliced image.
+    struct MaterialRegion {
+        Rect shaded{0, 0, 1, 1};
+        std::optional<Rect> clear;
+    };
+    void SetMaterialRegion(std::optional<MaterialRegion> region) { region_ = region; }
+
     void Populate(const UiDrawContext& context) override;
 
 private:
     Rect DrawRect(const Rect& layout) const;
     void SubmitSliced(const UiDrawContext& context, const Rect& r, const Affine2D& toWorld) const;
     void SubmitPiece(const UiDrawContext& context, const Affine2D& toWorld, Vec2 lo, Vec2 hi,
-                     Vec2 uvLo, Vec2 uvHi) const;
+                     Vec2 uvLo, Vec2 uvHi, const Material* material) const;
+    /// The pieces of `r` the material region asks for, each with its material.
+    void SubmitRegion(const UiDrawContext& context, const Rect& r, const Affine2D& toWorld,
+                      Vec2 uvLo, Vec2 uvHi) const;
 
     std::shared_ptr<const Sprite> sprite_;
     bool preserveAspect_ = false;
     SliceBorder slice_;
     float sliceUnitsPerPixel_ = 1.0f;
     std::shared_ptr<const Material> material_;
+    std::optional<MaterialRegion> region_;
 };
 
 }  // namespace wd
