@@ -1,18 +1,23 @@
 // From start to the first drawn play-field frame at 540 x 960, as a player waits for it.
-// The real binary is run in its window on SDL's offscreen driver (Mesa's llvmpipe draws it):
+// The real binary is run in its window on SDL's offscreen driver (Mesa's llvmpipe draws it).
+// What a player waits for is startup/process_first_frame_shown: from the spawn to the first
+// play-field frame presented, which the game's script says on its output, beside the yardstick
+// bare_window (the same GL context, one frame presented). The others:
 // `whiskerdrift --skip-boot --frames 1 --screen 540x960 --save-dir DIR` creates its GL
 // context, builds the play field, draws and presents one frame and quits, timed from spawn to
 // exit, with the process's peak resident memory. Once on a fresh save folder (the first
 // launch writes the default cats) and once on a folder used before; and through the boot logo
-// to the play field's first drawn frame, for its peak memory. Then in process, exactly
-// the wait: a GL context, the services and the renderer, the scene built, its first frame
-// run and drawn into a 540 x 960 target, and a pixel read back.
+// to the play field's first drawn frame, for its peak memory. Then in process, where the wait
+// goes: a GL context, the services and the renderer, the scene built, its first frame run and
+// drawn into a 540 x 960 target, and a pixel read back; its repetitions find the GL driver
+// already loaded and the files in memory, so it is less than a start from nothing.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -100,6 +105,67 @@ void BootToPlayField(benchmark::State& state) {
     state.counters["peak_rss_mb"] = peak;
 }
 
+/// Spawns `args` and waits for the first line of its standard output: milliseconds from
+/// the spawn to that line, or a negative number if it failed.
+double MsToFirstLine(std::vector<std::string> args) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    double ms = -1;
+    char c = 0;
+    while (spawned == 0 && read(out[0], &c, 1) == 1) {
+        if (c != '\n') continue;
+        ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                 .count();
+        break;
+    }
+    close(out[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(pid, &status, 0);
+    return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+void FirstFrameShown(benchmark::State& state) {
+    // The wait a player has: from the spawn to the first play-field frame presented in the
+    // window, which the script says on its output once that frame has run and been shown.
+    test::TempFolder dir;
+    const std::string script = (dir.Path() / "first.script").string();
+    std::ofstream(script) << "frames 1\nprint-state\n";
+    const std::string save = (dir.Path() / "save").string();
+    const std::vector<std::string> launch{WD_GAME_BINARY, "--skip-boot", "--screen", "540x960",
+                                          "--save-dir",   save,          "--script", script};
+    MsToFirstLine(launch);  // the first launch writes the default cats: a later one is timed
+    double total = 0;
+    for (auto _ : state) {
+        const double ms = MsToFirstLine(launch);
+        if (ms < 0) state.SkipWithError("whiskerdrift failed");
+        total += ms;
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["first_frame_ms"] = total / static_cast<double>(state.iterations());
+}
+
+void BareWindowFirstFrame(benchmark::State& state) {
+    // The yardstick: a program that only makes the same GL context and presents one frame.
+    for (auto _ : state) {
+        const double ms = MsToFirstLine({WD_BARE_WINDOW});
+        if (ms < 0) state.SkipWithError("bare_window failed");
+        state.SetIterationTime(ms / 1000);
+    }
+}
+
 /// Milliseconds since `since`, which moves on to now.
 double Lap(std::chrono::steady_clock::time_point& since) {
     const auto now = std::chrono::steady_clock::now();
@@ -157,6 +223,16 @@ BENCHMARK(BootToPlayField)
     ->Name("startup/process_boot_to_play_field")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK(FirstFrameShown)
+    ->Name("startup/process_first_frame_shown")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
+BENCHMARK(BareWindowFirstFrame)
+    ->Name("startup/bare_window_first_frame_shown")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
     ->MinTime(2);
 BENCHMARK(InProcess)
     ->Name("startup/in_process_first_drawn_frame")

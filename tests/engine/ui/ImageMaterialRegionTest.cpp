@@ -49,9 +49,9 @@ TEST(ImageMaterialRegion, TheLogoFadeDrawnOnlyWhereItChangesThePictureLooksAsDra
         SceneObject& image = s.CreateObject("FadeImage", &canvas);
         image.AddComponent<RectTransform>().Set({0, 0}, {1, 1}, {0, 0}, {0, 0});
         fade = &image.AddComponent<Image>();
-        fade->SetSprite(std::make_shared<Sprite>(
-            Texture::LoadShrunk(kArt + "background.png", kWidth, kHeight),
-            PixelRect{0, 0, kWidth, kHeight}, Vec2{0, 0}, 100.0f));
+        fade->SetSprite(
+            std::make_shared<Sprite>(Texture::LoadShrunk(kArt + "background.png", kWidth, kHeight),
+                                     PixelRect{0, 0, kWidth, kHeight}, Vec2{0, 0}, 100.0f));
     });
     engine.StartScene("Fade");
     RenderTexture target(kWidth, kHeight);
