@@ -51,6 +51,9 @@ void FolderControl::Prepare() {
 
 void FolderControl::Tick() {
     if (!controlSequence || max <= 0) return;
+    // Residents are among the children: no more children than the capacity needs no count,
+    // which asks every child's components (a thousand cats a frame otherwise).
+    if (transform().childCount() <= max) return;
     while (ResidentCount() > max) RemoveOldestResident();
 }
 
