@@ -44,7 +44,7 @@ private:
     };
     struct Decode {
         const Texture* texture;  ///< kept alive by the head item, which waits for it
-        std::future<Texture::Pixels> pixels;
+        std::future<Texture::Decoded> pixels;
     };
 
     /// Starts decoding the next texture of the head item that still waits for its file;
