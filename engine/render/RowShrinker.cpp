@@ -37,9 +37,9 @@ RowShrinker::RowShrinker(int fromWidth, int fromHeight, int toWidth, int toHeigh
         Tap& tap = taps_[static_cast<std::size_t>(x)];
         tap.first = static_cast<int>(start / toW_);
         for (int sx = tap.first; sx < fromW_ && static_cast<long long>(sx) * toW_ < end; ++sx) {
-            weights_.push_back(static_cast<float>(Overlap(static_cast<long long>(sx) * toW_,
-                                                          toW_, start, end)) /
-                               static_cast<float>(fromW_));
+            weights_.push_back(
+                static_cast<float>(Overlap(static_cast<long long>(sx) * toW_, toW_, start, end)) /
+                static_cast<float>(fromW_));
             ++tap.count;
         }
     }

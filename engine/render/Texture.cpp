@@ -158,7 +158,10 @@ void Texture::Upload() const {
     pending_ = false;
     heldScale_ = std::max(heldScale_, decoding.scale);
     try {
-        Put(ahead_.valid() ? ahead_.get() : decoding.Run());
+        Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
+        // Decoded ahead for a smaller scale than now: those texels would only be replaced.
+        if (!decoded.texels || decoded.scale < decoding.scale) decoded = decoding.Run();
+        Put(decoded);
     } catch (const std::runtime_error&) {
         const std::uint8_t clear[4] = {};
         if (texelWidth_ == 0) Allocate(1, 1, clear);
