@@ -89,6 +89,12 @@ void OnPngWarning(png_structp, png_const_charp) {}
 bool ReadPngHeader(PngRead& read) {
     if (setjmp(png_jmpbuf(read.png))) return false;
     png_init_io(read.png, read.file);
+    // Every chunk was checked against its CRC when the file was loaded (PngCheck), as the
+    // whole-file decoder never checks them: not again for every texel.
+    png_set_crc_action(read.png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(read.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(read.png, read.info);
     int depth = 0, colour = 0, interlace = 0;
     png_get_IHDR(read.png, read.info, &read.width, &read.height, &depth, &colour, &interlace,

@@ -12,8 +12,9 @@ namespace wd {
 
 class RowShrinker {
 public:
-    /// `channels` bytes a texel, premultiplied if they have alpha; the result is no larger
-    /// than the image either way.
+    /// `channels` (1 or 4) bytes a texel, premultiplied if they have alpha; the result is no
+    /// larger than the image either way. Throws std::runtime_error for an image of more than
+    /// 16.8 million texels (4096 x 4096), whose sums would not fit.
     RowShrinker(int fromWidth, int fromHeight, int toWidth, int toHeight, int channels);
 
     /// The next row of the image, `fromWidth` texels.
@@ -22,19 +23,17 @@ public:
     Texture::Pixels Take();
 
 private:
-    struct Tap {
-        int first = 0;  ///< the first image texel a result texel covers
-        int count = 0;
-    };
-    void Spread(const std::uint8_t* row);
-    void Accumulate(float weight);
+    void Accumulate(const std::uint8_t* row, std::uint32_t weight);
     void FinishRow();
 
     int fromW_, fromH_, toW_, toH_, channels_;
-    std::vector<Tap> taps_;
-    std::vector<float> weights_;  ///< each tap's share of the image texels it covers, in order
-    std::vector<float> spread_;   ///< the current row shrunk across
-    std::vector<float> row_;      ///< the result row being summed
+    std::vector<int> tapFirst_;  ///< of each result texel, the first image texel it covers
+    std::vector<int> tapCount_;  ///< and how many
+    /// How much of each image texel each tap covers, in order: in whole numbers, a result
+    /// texel's add up to fromW, a result row's to fromH.
+    std::vector<std::uint32_t> weights_;
+    /// The image rows under the result row being made, summed down each column by weight.
+    std::vector<std::uint32_t> columns_;
     int rowsIn_ = 0, rowsOut_ = 0;
     Texture::Pixels out_;
 };

@@ -73,8 +73,8 @@ TEST_F(SheetScaleTest, AScaleThatGrowsDecodesTheSheetAgainAndOneThatShrinksDoesN
     EXPECT_TRUE(sheet->PendingDecoding());
     const std::vector<std::uint8_t> fine = DrawnAlone(box);
     EXPECT_EQ(sheet->TexelWidth(), 536);
-    EXPECT_EQ(fine, DrawnAlone(Sprite(Texture::Load(art + "props.png"), box.Rect(),
-                                      box.Pivot(), 176.0f)))
+    EXPECT_EQ(fine,
+              DrawnAlone(Sprite(Texture::Load(art + "props.png"), box.Rect(), box.Pivot(), 176.0f)))
         << "decoded again, it draws as loaded at that scale";
     EXPECT_NE(fine, coarse);
 
@@ -125,8 +125,8 @@ TEST_F(SheetScaleTest, APngReadRowByRowHasStbImagesTexelsWhateverItHolds) {
         std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * channels);
         for (std::size_t i = 0; i < px.size(); ++i)
             px[i] = static_cast<std::uint8_t>((i * 53 + (i % channels) * 97) % 256);
-        const std::string path = ::testing::TempDir() + "wd-kind-" +
-                                 std::to_string(channels) + ".png";
+        const std::string path =
+            ::testing::TempDir() + "wd-kind-" + std::to_string(channels) + ".png";
         ASSERT_TRUE(stbi_write_png(path.c_str(), w, h, channels, px.data(), w * channels));
         int sw = 0, sh = 0, n = 0;
         stbi_uc* rgba = stbi_load(path.c_str(), &sw, &sh, &n, 4);

@@ -42,8 +42,8 @@ public:
         options.seed = 7;
         app::SetUpEngine(engine, options, saveFolder_, WD_ASSET_DIR);
         engine.services().Find<DebugLog>()->SetEchoToStderr(false);
-        renderer_ = &InstallRendering(engine, std::make_unique<Renderer>(), nullptr,
-                                      artTexelsPerUnit);
+        renderer_ =
+            &InstallRendering(engine, std::make_unique<Renderer>(), nullptr, artTexelsPerUnit);
         content::LoadFonts(engine, *renderer_);
         engine.StartScene(content::kPlaySceneName);
         for (int i = 0; i < frames; ++i) engine.RunFixedFrame();
@@ -69,8 +69,8 @@ private:
 };
 
 struct Difference {
-    double mean = 0;       ///< per channel, of 255
-    double shareOff = 0;   ///< of pixels with a channel more than 32 apart
+    double mean = 0;      ///< per channel, of 255
+    double shareOff = 0;  ///< of pixels with a channel more than 32 apart
 };
 
 Difference Compare(const test::Readback& a, const test::Readback& b) {
