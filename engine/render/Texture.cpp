@@ -60,7 +60,7 @@ public:
 
 private:
     static std::counting_semaphore<>& Places() {
-        static std::counting_semaphore<> places(2);
+        static std::counting_semaphore<> places(3);
         return places;
     }
 };

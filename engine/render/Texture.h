@@ -83,9 +83,10 @@ public:
         /// alphaOnly). Throws std::runtime_error naming the file when it does not decode.
         Decoded Run() const;
         /// Run on another thread; where threads cannot start (a browser build without
-        /// them), run when the result is first asked for. At most two files decode at once,
-        /// however many are asked for: each holds its inflated file and its texels while it
-        /// runs, and a weak phone has no more cores to spare for them.
+        /// them), run when the result is first asked for. At most three files decode at once,
+        /// however many are asked for: read a row at a time, each holds little beyond its
+        /// result, and the first frame's files are the wait before play shows; more would
+        /// only crowd a weak phone's few cores.
         std::future<Decoded> RunAside() const;
     };
     /// The decoding a loaded file still waits for, at the sheet scale of now; none once it
