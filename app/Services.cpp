@@ -64,7 +64,10 @@ void SetUpEngine(Engine& engine, const Options& options, const SaveFolder& saveF
 }
 
 Renderer& InstallDrawing(Engine& engine, GlContext* window) {
-    Renderer& renderer = InstallRendering(engine, std::make_unique<Renderer>(), window);
+    // The art manifest's sheets are drawn at 128 texels a world unit.
+    constexpr float kArtTexelsPerUnit = 128;
+    Renderer& renderer =
+        InstallRendering(engine, std::make_unique<Renderer>(), window, kArtTexelsPerUnit);
     content::LoadFonts(engine, renderer);
     return renderer;
 }

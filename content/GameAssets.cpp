@@ -41,7 +41,7 @@ std::shared_ptr<Texture> GameAssets::Pattern(const std::string& name) {
 std::shared_ptr<Texture> GameAssets::Picture(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
-    auto texture = Texture::Load(PathOf("art/" + file));
+    auto texture = Texture::LoadWhole(PathOf("art/" + file));
     textures_.emplace(file, texture);
     return texture;
 }

@@ -29,7 +29,8 @@ public:
     std::vector<const Sprite*> OneSpritePerSheet() const;
     /// The repeating pattern texture art/patterns/<name>.png, loaded once.
     std::shared_ptr<Texture> Pattern(const std::string& name);
-    /// A whole picture (art/<file>), loaded once: the background, the logo sheet.
+    /// A whole picture (art/<file>), loaded once with every texel: drawn at its own scale,
+    /// not the sheets', it is not decoded at the sheet scale.
     std::shared_ptr<Texture> Picture(const std::string& file);
     /// The same picture shown no taller than `height` pixels, loaded once per height: decoded
     /// shrunk when it is taller, so a screen-filling picture has no more texels than pixels.

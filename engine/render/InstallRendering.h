@@ -11,7 +11,11 @@ class Engine;
 class GlContext;
 class Renderer;
 
-/// `window` null: headless.
-Renderer& InstallRendering(Engine& engine, std::unique_ptr<Renderer> renderer, GlContext* window);
+/// `window` null: headless. `artTexelsPerUnit`, the texels per world unit the sheets are
+/// drawn from, sets the sheet scale (Texture::SetSheetScale) from the screen and the main
+/// camera, now and as they change: a screen that shows fewer pixels per unit decodes its
+/// sheets smaller. 0 keeps every texel.
+Renderer& InstallRendering(Engine& engine, std::unique_ptr<Renderer> renderer, GlContext* window,
+                           float artTexelsPerUnit = 0);
 
 }  // namespace wd

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -15,7 +16,9 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/PngCheck.h"
+#include "engine/render/Premultiply.h"
 
 namespace wd {
 namespace {
@@ -27,53 +30,24 @@ std::uint64_t NextSerial() {
     return ++last;
 }
 
-void Premultiply(std::uint8_t* rgba, std::size_t pixels) {
-    for (std::size_t i = 0; i < pixels * 4; i += 4) {
-        const unsigned a = rgba[i + 3];
-        // Most texels of a sheet are wholly solid or wholly clear: those need no arithmetic.
-        if (a == 255) continue;
-        if (a == 0) {
-            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
-            continue;
-        }
-        for (std::size_t c = 0; c < 3; ++c) {
-            rgba[i + c] = static_cast<std::uint8_t>((rgba[i + c] * a + 127) / 255);
-        }
-    }
-}
-
 std::vector<std::uint8_t> Premultiplied(int width, int height, const std::uint8_t* rgba) {
     std::vector<std::uint8_t> out(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
     Premultiply(out.data(), out.size() / 4);
     return out;
 }
 
-Texture::Pixels Allocated(std::size_t bytes) {
-    Texture::Pixels pixels(static_cast<std::uint8_t*>(std::malloc(bytes)), std::free);
-    if (!pixels) throw std::bad_alloc();
-    return pixels;
+int Scaled(int size, double scale) { return std::max(1, static_cast<int>(size * scale + 0.5)); }
+
+/// Sheet scales are kept to eighths: a window dragged larger decodes its sheets again a few
+/// times, not at every pixel it grows.
+float ScaleStep(float scale) {
+    if (!(scale > 0) || scale >= 1) return 1;
+    return std::max(1.0f, std::ceil(scale * 8)) / 8;
 }
 
-/// Each texel of the `toW` x `toH` result is the mean of the texels of `rgba` it covers.
-Texture::Pixels Shrunk(const std::uint8_t* rgba, int fromW, int fromH, int toW, int toH) {
-    Texture::Pixels out = Allocated(static_cast<std::size_t>(toW) * toH * 4);
-    for (int y = 0; y < toH; ++y) {
-        const int y0 = y * fromH / toH, y1 = std::max(y0 + 1, (y + 1) * fromH / toH);
-        for (int x = 0; x < toW; ++x) {
-            const int x0 = x * fromW / toW, x1 = std::max(x0 + 1, (x + 1) * fromW / toW);
-            unsigned sum[4] = {};
-            for (int sy = y0; sy < y1; ++sy) {
-                const std::uint8_t* p = rgba + (static_cast<std::size_t>(sy) * fromW + x0) * 4;
-                for (int sx = x0; sx < x1; ++sx, p += 4) {
-                    for (int c = 0; c < 4; ++c) sum[c] += p[c];
-                }
-            }
-            const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
-            std::uint8_t* q = out.get() + (static_cast<std::size_t>(y) * toW + x) * 4;
-            for (int c = 0; c < 4; ++c) q[c] = static_cast<std::uint8_t>((sum[c] + n / 2) / n);
-        }
-    }
-    return out;
+std::atomic<float>& CurrentSheetScale() {
+    static std::atomic<float> scale{1};
+    return scale;
 }
 
 /// One of the few places where a file may be decoding: held for a decoding's whole run.
@@ -86,7 +60,7 @@ public:
 
 private:
     static std::counting_semaphore<>& Places() {
-        static std::counting_semaphore<> places(2);
+        static std::counting_semaphore<> places(3);
         return places;
     }
 };
@@ -117,50 +91,60 @@ void Texture::Create() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
-    const GLenum format = alphaOnly_ ? GL_ALPHA : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format,
-                 GL_UNSIGNED_BYTE, nullptr);
+    // A file's texels are allocated when they arrive, at the size they decode to.
+    if (path_.empty()) Allocate(width_, height_, nullptr);
 }
 
-Texture::Pixels Texture::Decoding::Run() const {
-    int width = 0, height = 0, channels = 0;
-    Pixels pixels(stbi_load(path.c_str(), &width, &height, &channels, 4), stbi_image_free);
-    if (!pixels)
-        throw std::runtime_error("cannot decode image " + path + ": " + stbi_failure_reason());
-    if (width != fileWidth || height != fileHeight)
-        throw std::runtime_error("image " + path + " changed size while the game ran");
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    if (alphaOnly) {
-        // A buffer of its own, a quarter of the decoder's, is what waits for the upload.
-        Pixels alpha = Allocated(count);
-        for (std::size_t i = 0; i < count; ++i) alpha.get()[i] = pixels.get()[i * 4 + 3];
-        return alpha;
-    }
-    Premultiply(pixels.get(), count);
-    // Averaged after premultiplying, so a see-through texel lends no colour to its neighbours.
-    if (width != this->width || height != this->height)
-        return Shrunk(pixels.get(), width, height, this->width, this->height);
-    return pixels;
+void Texture::Allocate(int width, int height, const std::uint8_t* premultiplied) const {
+    const GLenum format = alphaOnly_ ? GL_ALPHA : GL_RGBA;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+                 GL_UNSIGNED_BYTE, premultiplied);
+    texelWidth_ = width;
+    texelHeight_ = height;
 }
+
+Texture::Decoded Texture::Decoding::Run() const {
+    return {DecodeImage(*this), width, height, scale};
+}
+
+void Texture::SetSheetScale(float scale) { CurrentSheetScale() = ScaleStep(scale); }
+
+float Texture::SheetScale() { return CurrentSheetScale(); }
+
+bool Texture::Coarse() const { return scaled_ && heldScale_ < SheetScale(); }
 
 std::optional<Texture::Decoding> Texture::PendingDecoding() const {
-    if (pendingPath_.empty()) return std::nullopt;
-    return Decoding{pendingPath_, fileWidth_, fileHeight_, width_, height_, alphaOnly_};
+    if (!pending_ && !Coarse()) return std::nullopt;
+    if (!scaled_) return Decoding{path_, fileWidth_, fileHeight_, width_, height_, 1, alphaOnly_};
+    const float scale = SheetScale();
+    return Decoding{path_, fileWidth_, fileHeight_, Scaled(width_, scale), Scaled(height_, scale),
+                    scale, alphaOnly_};
 }
 
-void Texture::FinishDecoding(Pixels premultiplied) const {
-    FinishDecodingRows(premultiplied, 0, height_);
-}
-
-void Texture::FinishDecodingRows(const Pixels& premultiplied, int firstRow, int rows) const {
-    if (pendingPath_.empty()) return;  // drawn, and so uploaded, while it was decoded
-    rows = std::min(rows, height_ - firstRow);
+void Texture::FinishDecodingRows(const Decoded& decoded, int firstRow, int rows) const {
+    // Drawn, and so uploaded, while it was decoded; or finer texels arrived meanwhile.
+    if (!pending_ && !(scaled_ && heldScale_ < decoded.scale)) return;
+    rows = std::min(rows, decoded.height - firstRow);
     if (rows <= 0) return;
-    Put(premultiplied.get(), firstRow, rows);
-    if (firstRow + rows == height_) pendingPath_.clear();
+    if (handle_ == 0) Create();
+    // Until the last band is in, the texture stays pending (or coarse): a draw meanwhile
+    // uploads it whole and is never shown the rows not yet sent.
+    if (decoded.width != texelWidth_ || decoded.height != texelHeight_)
+        Allocate(decoded.width, decoded.height, nullptr);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t rowBytes = static_cast<std::size_t>(decoded.width) * (alphaOnly_ ? 1 : 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, decoded.width, rows,
+                    alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
+                    decoded.texels.get() + rowBytes * static_cast<std::size_t>(firstRow));
+    if (firstRow + rows < decoded.height) return;
+    pending_ = false;
+    heldScale_ = decoded.scale;
 }
 
-std::future<Texture::Pixels> Texture::Decoding::RunAside() const {
+std::future<Texture::Decoded> Texture::Decoding::RunAside() const {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     // A thread would never start: the browser build has none.
     return std::async(std::launch::deferred, [d = *this] { return d.Run(); });
@@ -183,27 +167,42 @@ void Texture::DecodeAhead() const {
 
 void Texture::Upload() const {
     const Decoding decoding = *PendingDecoding();
-    pendingPath_.clear();  // a file that does not decode is reported once, not every frame
-    Put((ahead_.valid() ? ahead_.get() : decoding.Run()).get(), 0, height_);
+    // A file that does not decode is reported once, not every frame: it keeps what it holds,
+    // or a single clear texel, and a sheet is not decoded again for this scale.
+    pending_ = false;
+    heldScale_ = std::max(heldScale_, decoding.scale);
+    try {
+        Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
+        // Decoded ahead for a smaller scale than now: those texels would only be replaced.
+        if (!decoded.texels || decoded.scale < decoding.scale) decoded = decoding.Run();
+        Put(decoded);
+    } catch (const std::runtime_error&) {
+        const std::uint8_t clear[4] = {};
+        if (texelWidth_ == 0) Allocate(1, 1, clear);
+        throw;
+    }
 }
 
-void Texture::Put(const std::uint8_t* premultiplied, int firstRow, int rows) const {
+void Texture::Put(const Decoded& decoded) const {
     if (handle_ == 0) Create();
+    heldScale_ = decoded.scale;
+    if (decoded.width != texelWidth_ || decoded.height != texelHeight_) {
+        Allocate(decoded.width, decoded.height, decoded.texels.get());
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::size_t rowBytes = static_cast<std::size_t>(width_) * (alphaOnly_ ? 1 : 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width_, rows, alphaOnly_ ? GL_ALPHA : GL_RGBA,
-                    GL_UNSIGNED_BYTE,
-                    premultiplied + rowBytes * static_cast<std::size_t>(firstRow));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, decoded.width, decoded.height,
+                    alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE, decoded.texels.get());
 }
 
 void Texture::Preload() const {
     if (handle_ == 0) Create();
-    if (!pendingPath_.empty()) Upload();
+    if (pending_ || Coarse()) Upload();
 }
 
 unsigned int Texture::Handle() const {
-    if (handle_ != 0 && pendingPath_.empty()) return handle_;
+    if (handle_ != 0 && !pending_ && !Coarse()) return handle_;
     try {
         Preload();
     } catch (const std::runtime_error& error) {
@@ -213,6 +212,15 @@ unsigned int Texture::Handle() const {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
+    // A repeating pattern is copied texel for texel into the pattern atlas: it keeps them all.
+    return FromFile(path, wrap, wrap == Wrap::Clamp);
+}
+
+std::shared_ptr<Texture> Texture::LoadWhole(const std::string& path) {
+    return FromFile(path, Wrap::Clamp, false);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::string& path, Wrap wrap, bool scaled) {
     if (const std::string damage = PngDamage(path); !damage.empty())
         throw std::runtime_error("image " + path + " is damaged: " + damage);
     int width = 0;
@@ -223,9 +231,11 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, Wrap wrap) {
     }
     try {
         std::shared_ptr<Texture> texture = Blank(width, height, wrap);
-        texture->pendingPath_ = path;
+        texture->path_ = path;
+        texture->pending_ = true;
         texture->fileWidth_ = width;
         texture->fileHeight_ = height;
+        texture->scaled_ = scaled;
         return texture;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot use image " + path + ": " + error.what());
@@ -239,15 +249,14 @@ std::shared_ptr<Texture> Texture::LoadAlpha(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::LoadShrunk(const std::string& path, int maxWidth, int maxHeight) {
-    std::shared_ptr<Texture> file = Load(path);
+    std::shared_ptr<Texture> file = LoadWhole(path);
     const double scale = std::min({1.0, static_cast<double>(maxWidth) / file->width_,
                                    static_cast<double>(maxHeight) / file->height_});
     if (scale >= 1.0) return file;
-    const auto shrink = [scale](int size) {
-        return std::max(1, static_cast<int>(size * scale + 0.5));
-    };
-    std::shared_ptr<Texture> texture = Blank(shrink(file->width_), shrink(file->height_));
-    texture->pendingPath_ = path;
+    std::shared_ptr<Texture> texture =
+        Blank(Scaled(file->width_, scale), Scaled(file->height_, scale));
+    texture->path_ = path;
+    texture->pending_ = true;
     texture->fileWidth_ = file->width_;
     texture->fileHeight_ = file->height_;
     return texture;

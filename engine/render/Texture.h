@@ -4,6 +4,7 @@
 // (ONE, ONE_MINUS_SRC_ALPHA).
 
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -19,13 +20,25 @@ public:
 
     /// An image file (PNG or anything stb_image reads). Only its header is read now, so
     /// sprites know their size without GL (tests, the table checker); the pixels are decoded,
-    /// premultiplied and uploaded at the first Handle() or Preload(). Throws
-    /// std::runtime_error naming the file when it is missing, not an image, or a damaged PNG.
+    /// premultiplied and uploaded at the first Handle() or Preload(). A sheet (Clamp) is
+    /// decoded at SheetScale(); Width() and Height() stay the file's, so rectangles and
+    /// texture coordinates never change. Throws std::runtime_error naming the file when it is
+    /// missing, not an image, or a damaged PNG.
     static std::shared_ptr<Texture> Load(const std::string& path, Wrap wrap = Wrap::Clamp);
+    /// As Load, but every texel of the file is kept whatever the screen: for a picture drawn
+    /// larger than the sheets' art.
+    static std::shared_ptr<Texture> LoadWhole(const std::string& path);
 
     /// Only the alpha of an image file, a quarter of the memory: for a fur mask, which
     /// shaders read by its alpha (their colour channels read 0). Otherwise as Load.
     static std::shared_ptr<Texture> LoadAlpha(const std::string& path);
+
+    /// The share of a sheet's texels, across and down, that the screen can show: its pixels
+    /// per world unit over the art's texels per unit, at most 1. Sheets decoded from now on
+    /// keep that many; one uploaded coarser than a new, larger scale (a window grown, a
+    /// phone turned) decodes again at its next use. 1 (every texel) until set.
+    static void SetSheetScale(float scale);
+    static float SheetScale();
 
     /// An image file drawn no larger than `maxWidth` x `maxHeight` pixels (a picture that
     /// fills the screen): a larger image keeps its proportions and is shrunk, averaging the
@@ -51,32 +64,39 @@ public:
     /// Decoded texels in the buffer they were decoded into: a sheet is never copied out of
     /// its decoder's memory, so it is never held twice.
     using Pixels = std::unique_ptr<std::uint8_t, void (*)(void*)>;
+    /// Texels with the size they have, which a sheet's scale decides when it is decoded.
+    struct Decoded {
+        Pixels texels{nullptr, std::free};
+        int width = 0, height = 0;
+        float scale = 1;  ///< the sheet scale they were decoded for
+    };
 
     /// The work of decoding a loaded file, apart from the texture so that another thread may
     /// do it: Run needs no GL and touches nothing shared.
     struct Decoding {
         std::string path;
         int fileWidth = 0, fileHeight = 0;  ///< the file's size
-        int width = 0, height = 0;          ///< the texture's (smaller when shrunk)
+        int width = 0, height = 0;          ///< the texels' (smaller when shrunk or scaled)
+        float scale = 1;                    ///< the sheet scale it decodes for
         bool alphaOnly = false;
-        /// Premultiplied RGBA rows at the texture's size (one alpha byte a texel when
+        /// Premultiplied RGBA rows at the texels' size (one alpha byte a texel when
         /// alphaOnly). Throws std::runtime_error naming the file when it does not decode.
-        Pixels Run() const;
+        Decoded Run() const;
         /// Run on another thread; where threads cannot start (a browser build without
-        /// them), run when the result is first asked for. At most two files decode at once,
-        /// however many are asked for: each holds its inflated file and its texels while it
-        /// runs, and a weak phone has no more cores to spare for them.
-        std::future<Pixels> RunAside() const;
+        /// them), run when the result is first asked for. At most three files decode at once,
+        /// however many are asked for: read a row at a time, each holds little beyond its
+        /// result, and the first frame's files are the wait before play shows; more would
+        /// only crowd a weak phone's few cores.
+        std::future<Decoded> RunAside() const;
     };
-    /// The decoding a loaded file still waits for; none once it is uploaded.
+    /// The decoding a loaded file still waits for, at the sheet scale of now; none once it
+    /// is uploaded (and not coarser than that scale).
     std::optional<Decoding> PendingDecoding() const;
-    /// Uploads what a Decoding produced (GL needed), unless the file was uploaded meanwhile.
-    /// The texels are freed once the GPU holds them.
-    void FinishDecoding(Pixels premultiplied) const;
-    /// Uploads rows [firstRow, firstRow + rows) of what a Decoding produced, so that a large
-    /// sheet can reach the GPU over several frames. The texture stays pending until its last
-    /// row is in: a draw before then decodes and uploads it whole, and later bands do nothing.
-    void FinishDecodingRows(const Pixels& premultiplied, int firstRow, int rows) const;
+    /// Uploads rows [firstRow, firstRow + rows) of what a Decoding produced (GL needed),
+    /// unless the file was uploaded meanwhile, so that a large sheet can reach the GPU over
+    /// several frames. The texture stays pending until its last row is in: a draw before then
+    /// decodes and uploads it whole, and later bands do nothing.
+    void FinishDecodingRows(const Decoded& decoded, int firstRow, int rows) const;
 
     /// Starts decoding a loaded file on another thread (inline where threads cannot start);
     /// its first use then waits for that instead of decoding on its own. For the files the
@@ -90,8 +110,12 @@ public:
     /// The GL texture, created (and a loaded file uploaded) on first use. A file that fails
     /// to decode here is reported on stderr once and draws as an empty texture.
     unsigned int Handle() const;
+    /// The size rectangles on it are measured in (a file's own, or a shrunk picture's).
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// The texels the GPU holds, across and down; 0 until uploaded.
+    int TexelWidth() const { return texelWidth_; }
+    int TexelHeight() const { return texelHeight_; }
     Wrap WrapMode() const { return wrap_; }
     /// Never shared by two textures of one run, unlike an address once the first is gone:
     /// what caches a copy of a texture's pixels keys on this.
@@ -99,18 +123,28 @@ public:
 
 private:
     Texture(int width, int height, Wrap wrap);
+    static std::shared_ptr<Texture> FromFile(const std::string& path, Wrap wrap, bool scaled);
     void Create() const;
+    /// Allocates the GPU's texels at that size, filled from `premultiplied` (or undefined).
+    void Allocate(int width, int height, const std::uint8_t* premultiplied) const;
     void Upload() const;
-    /// Rows [firstRow, firstRow + rows) of the texture's pixels, premultiplied, at its size.
-    void Put(const std::uint8_t* premultiplied, int firstRow, int rows) const;
+    /// A scaled sheet uploaded with fewer texels than the sheet scale now asks for.
+    bool Coarse() const;
+    /// The whole texture's texels, premultiplied.
+    void Put(const Decoded& decoded) const;
 
     mutable unsigned int handle_ = 0;
-    mutable std::string pendingPath_;    ///< a loaded file not yet uploaded
-    mutable std::future<Pixels> ahead_;  ///< its decoding, when started ahead
+    std::string path_;                    ///< the file it is loaded from, if any
+    mutable bool pending_ = false;        ///< that file not yet uploaded
+    mutable std::future<Decoded> ahead_;  ///< its decoding, when started ahead
     int width_ = 0;
     int height_ = 0;
     int fileWidth_ = 0;  ///< the loaded file's own size, which a shrunk texture differs from
     int fileHeight_ = 0;
+    mutable int texelWidth_ = 0;
+    mutable int texelHeight_ = 0;
+    bool scaled_ = false;          ///< follows the sheet scale
+    mutable float heldScale_ = 1;  ///< the sheet scale its texels were decoded for
     bool alphaOnly_ = false;
     Wrap wrap_ = Wrap::Clamp;
     std::uint64_t serial_ = 0;

@@ -70,11 +70,12 @@ void TextureWarmer::UploadBand() {
         }
     }
     const Texture& texture = *decode.texture;
-    const int rows = std::max(1, kTexelsPerFrame / texture.Width());
-    texture.FinishDecodingRows(*decode.pixels, decode.nextRow, rows);
+    const Texture::Decoded& texels = *decode.pixels;
+    const int rows = std::max(1, kTexelsPerFrame / std::max(1, texels.width));
+    texture.FinishDecodingRows(texels, decode.nextRow, rows);
     decode.nextRow += rows;
     // Done with the last band, or drawn (and so uploaded whole) meanwhile.
-    if (!texture.PendingDecoding()) inFlight_.reset();
+    if (decode.nextRow >= texels.height || !texture.PendingDecoding()) inFlight_.reset();
 }
 
 void TextureWarmer::DrawOnce(const Item& item) {

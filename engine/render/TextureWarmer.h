@@ -47,9 +47,9 @@ private:
     };
     struct Decode {
         const Texture* texture;  ///< kept alive by the head item, which waits for it
-        std::future<Texture::Pixels> decoding;
+        std::future<Texture::Decoded> decoding;
         /// Once decoded: the texels, and the first row not yet uploaded.
-        std::optional<Texture::Pixels> pixels;
+        std::optional<Texture::Decoded> pixels;
         int nextRow = 0;
     };
 
