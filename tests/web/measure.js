@@ -2,11 +2,13 @@
 // the play field beside the desktop build at the same size on the same machine, run after run
 // in turn so that both see the same load. For the page: the CPU time of every Chromium process
 // per frame shown, the frames shown per second, the frame on the page's thread, and the time
-// from navigation to the first title frame; for the desktop: its CPU time per frame.
+// from navigation to the first title frame; for the desktop, in a window on Xvfb: its CPU time
+// per frame.
 //   node tests/web/measure.js build-web/site [--runs N] [--rasteriser mesa|swiftshader]
 //                             [--desktop build/app/whiskerdrift]
-// Both builds draw with the rasteriser named (Mesa's llvmpipe by default, as the desktop does);
-// LP_NUM_THREADS and the like reach both from this script's environment.
+// The page draws with Mesa's llvmpipe, as the desktop does, unless --rasteriser swiftshader asks
+// for Chromium's own; LP_NUM_THREADS and the like reach both builds from this script's
+// environment.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -34,6 +36,8 @@ if (!RASTERISER_FLAGS[RASTERISER]) throw new Error(`--rasteriser: mesa or swifts
 const CHROMIUM_ARGS = [...RASTERISER_FLAGS[RASTERISER], "--no-sandbox"];
 
 const PLAY_SECONDS = 10;
+// Room for the whole 540 x 960 window with its title bar's allowance.
+const DESKTOP_SCREEN = "1080x2000";
 const FRAMES_PER_SECOND = 60;  // the desktop's fixed step when it runs a script unpaced
 
 /// CPU seconds used so far by the descendants of a process (Chromium's renderer, GPU
@@ -121,10 +125,12 @@ async function measureBrowser(site) {
   }
 }
 
-/// The desktop build through the same steps, drawing every frame to SDL's offscreen window
-/// without pacing: the CPU time of a run with PLAY_SECONDS more play, less that of the same
-/// run without them, over the frames between. Its wall time over those frames is how long a
-/// frame takes it, drawing included, when nothing waits for the screen.
+/// The desktop build through the same steps in a window on an X server (Xvfb), drawing and
+/// showing every frame without pacing (Xvfb has no vsync): the CPU time of a run with
+/// PLAY_SECONDS more play, less that of the same run without them, over the frames between,
+/// the X server's included as the browser's compositor is. Its wall time over those frames is
+/// how long a frame takes it, drawing included, when nothing waits for the screen. SDL's
+/// offscreen driver would not do: its display is 1024 x 768, so the window shrinks to fit.
 function measureDesktop() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "wd-measure-"));
   const run = (seconds) => {
@@ -134,8 +140,9 @@ function measureDesktop() {
     const started = process.hrtime.bigint();
     // bash's `times` gives the finished child's user and system time to the millisecond.
     const times = execFileSync("bash", ["-c", '"$@" >/dev/null || exit 1; times', "measure",
+      "xvfb-run", "--auto-servernum", `--server-args=-screen 0 ${DESKTOP_SCREEN}x24`,
       DESKTOP, "--mouse", "--skip-boot", "--script", script, "--screen", "540x960", "--seed", "3", "--save-dir", save],
-      {env: {...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy"}, encoding: "utf8",
+      {env: {...process.env, SDL_VIDEODRIVER: "x11", SDL_AUDIODRIVER: "dummy"}, encoding: "utf8",
        stdio: ["ignore", "pipe", "pipe"]});
     const wall = Number(process.hrtime.bigint() - started) / 1e9;
     const [childUser, childSystem] = times.split(/\s+/).filter(Boolean).slice(2, 4)
