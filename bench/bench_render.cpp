@@ -5,6 +5,7 @@
 //   render/scene   SpriteRenderer components in a scene, drawn by Renderer::RenderToTexture;
 //   render/bare    the same quads by hand: one vertex upload, one glDrawElements, a minimal
 //                  shader: the least any sprite renderer can do.
+// Every way draws each sprite over its trimmed quad, as the game does.
 // And whole frames of the real play field (render/playfield): walking cats and 20 balloons,
 // logic, physics and drawing, at 540 x 960 and 1080 x 1920.
 // Every frame ends with a one-pixel read-back, so the GPU's work is inside the time.
@@ -206,8 +207,8 @@ void BareFrame(benchmark::State& state) {
         for (const Mover& m : stage.crowd.movers()) {
             const Sprite& frame = Crowd::FrameAt(m, t, i);
             const Vec2 p = Crowd::Position(m, t);
-            const Vec2 lo = frame.LocalMin(), hi = frame.LocalMax(), uvLo = frame.UvMin(),
-                       uvHi = frame.UvMax();
+            const Vec2 lo = frame.DrawnLocalMin(), hi = frame.DrawnLocalMax(),
+                       uvLo = frame.DrawnUvMin(), uvHi = frame.DrawnUvMax();
             BareQuads::Vertex* v = &vertices[i++ * 4];
             v[0] = {p.x + lo.x, p.y + lo.y, uvLo.x, uvLo.y};
             v[1] = {p.x + hi.x, p.y + lo.y, uvHi.x, uvLo.y};

@@ -56,8 +56,8 @@ SpriteAtlas SpriteAtlas::Load(const std::string& manifestPath) {
                                      " (" + std::to_string(sheet.texture->Width()) + "x" +
                                      std::to_string(sheet.texture->Height()) + ")");
         }
-        atlas.sprites_.emplace(e.name,
-                               Sprite(sheet.texture, e.rect, e.pivot, e.pixelsPerUnit, sheet.mask));
+        atlas.sprites_.emplace(
+            e.name, Sprite(sheet.texture, e.rect, e.pivot, e.pixelsPerUnit, sheet.mask, e.trim));
     }
     atlas.sheetCount_ = static_cast<int>(sheets.size());
     return atlas;

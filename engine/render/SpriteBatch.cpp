@@ -99,10 +99,12 @@ const Texture* SpriteBatch::PlacePattern(const Material& material, Vertex* corne
 
 void SpriteBatch::SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX,
                                bool flipY, const Material* material, SortKey key) {
-    const Vec2 lo = sprite.LocalMin();
-    const Vec2 hi = sprite.LocalMax();
-    const Vec2 uvLo = sprite.UvMin();
-    const Vec2 uvHi = sprite.UvMax();
+    // Only the part with visible texels is rasterised; its local corners still measure from
+    // the pivot, so mirroring and the creature's pattern stay where they were.
+    const Vec2 lo = sprite.DrawnLocalMin();
+    const Vec2 hi = sprite.DrawnLocalMax();
+    const Vec2 uvLo = sprite.DrawnUvMin();
+    const Vec2 uvHi = sprite.DrawnUvMax();
     Quad quad;
     const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
     const Vec2 uvs[4] = {{uvLo.x, uvLo.y}, {uvHi.x, uvLo.y}, {uvHi.x, uvHi.y}, {uvLo.x, uvHi.y}};

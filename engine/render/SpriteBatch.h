@@ -56,6 +56,7 @@ public:
     /// Queues a quad. Its textures and material must stay alive until End.
     void Submit(const Quad& quad);
     /// Queues a sprite placed by `world` (its object's transform); flips mirror about the pivot.
+    /// The quad covers the sprite's drawn part (its trim), not its whole rect.
     void SubmitSprite(const Sprite& sprite, const Affine2D& world, Color color, bool flipX,
                       bool flipY, const Material* material, SortKey key);
     /// Sorts and draws everything queued since Begin.

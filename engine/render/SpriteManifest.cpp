@@ -8,7 +8,8 @@
 namespace wd {
 namespace {
 
-constexpr const char* kFormat = " (expected NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU)";
+constexpr const char* kFormat =
+    " (expected NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU [TRIM_X TRIM_Y TRIM_W TRIM_H])";
 
 std::string StripComment(const std::string& line) {
     const std::size_t hash = line.find('#');
@@ -44,15 +45,29 @@ SpriteManifest::Entry ParseEntry(const std::string& line, const std::string& whe
     e.pivot.x = ReadField<float>(in, "PIVOT_X", where);
     e.pivot.y = ReadField<float>(in, "PIVOT_Y", where);
     e.pixelsPerUnit = ReadField<float>(in, "PPU", where);
+    e.trim = e.rect;
+    in >> std::ws;
+    if (!in.eof()) {
+        e.trim.x = ReadField<int>(in, "TRIM_X", where);
+        e.trim.y = ReadField<int>(in, "TRIM_Y", where);
+        e.trim.width = ReadField<int>(in, "TRIM_W", where);
+        e.trim.height = ReadField<int>(in, "TRIM_H", where);
+    }
     std::string extra;
     if (in >> extra) {
-        throw std::runtime_error(where + ": unexpected '" + extra + "' after PPU");
+        throw std::runtime_error(where + ": unexpected '" + extra + "' after TRIM_H");
     }
     if (e.rect.x < 0 || e.rect.y < 0 || e.rect.width <= 0 || e.rect.height <= 0) {
         throw std::runtime_error(where + ": rect needs X, Y >= 0 and W, H > 0");
     }
     if (!(e.pixelsPerUnit > 0.0f)) {
         throw std::runtime_error(where + ": PPU must be positive");
+    }
+    // An empty trim is a sprite with nothing to show, which stays valid.
+    if (e.trim.width < 0 || e.trim.height < 0 || e.trim.x < e.rect.x || e.trim.y < e.rect.y ||
+        e.trim.x + e.trim.width > e.rect.x + e.rect.width ||
+        e.trim.y + e.trim.height > e.rect.y + e.rect.height) {
+        throw std::runtime_error(where + ": trim must lie inside the rect");
     }
     return e;
 }

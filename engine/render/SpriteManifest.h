@@ -1,7 +1,8 @@
 #pragma once
 // The art manifest (assets/art/sprites.txt): one sprite a line,
-//   NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU
-// rect origin at the sheet's top-left, pivot normalised from the rect's bottom-left,
+//   NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU [TRIM_X TRIM_Y TRIM_W TRIM_H]
+// rect origin at the sheet's top-left, pivot normalised from the rect's bottom-left, the
+// optional trim the part of the rect (in sheet pixels) that holds every visible texel,
 // `#` starts a comment. Parsing needs no GL, so the table checker and tests can use it.
 
 #include <string>
@@ -19,7 +20,8 @@ public:
         PixelRect rect;
         Vec2 pivot;
         float pixelsPerUnit = 100.0f;
-        int line = 0;  ///< where it was written, for later error messages
+        PixelRect trim;  ///< the whole rect where the line gives no trim
+        int line = 0;    ///< where it was written, for later error messages
     };
 
     /// Parses manifest text. Throws std::runtime_error "SOURCE:LINE: reason" on a bad line

@@ -27,16 +27,43 @@ TEST(SpriteManifest, ReadsEntriesSkippingCommentsAndBlankLines) {
     EXPECT_FLOAT_EQ(m.Entries()[1].pivot.y, 0.25f);
 }
 
+TEST(SpriteManifest, TrimIsOptionalAndDefaultsToTheRect) {
+    const SpriteManifest m = SpriteManifest::Parse(
+        "neko cats.png 0 16 64 48 0.5 0 100 4 20 50 40\n"
+        "key items.png 8 8 32 40 0.5 0.25 64\n"
+        "ghost items.png 40 8 8 8 0.5 0.5 64 44 12 0 0\n",
+        "sprites.txt");
+    ASSERT_EQ(m.Entries().size(), 3u);
+    const PixelRect& trim = m.Entries()[0].trim;
+    EXPECT_EQ(trim.x, 4);
+    EXPECT_EQ(trim.y, 20);
+    EXPECT_EQ(trim.width, 50);
+    EXPECT_EQ(trim.height, 40);
+    const PixelRect& whole = m.Entries()[1].trim;
+    EXPECT_EQ(whole.x, 8);
+    EXPECT_EQ(whole.y, 8);
+    EXPECT_EQ(whole.width, 32);
+    EXPECT_EQ(whole.height, 40);
+    EXPECT_EQ(m.Entries()[2].trim.width, 0) << "a sprite with nothing to show is allowed";
+}
+
 TEST(SpriteManifest, BadLinesNameFileAndLine) {
     struct Case {
         const char* line;
         const char* reason;
     };
     const Case cases[] = {
-        {"neko cats.png 0 0 64", "missing H (expected NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU)"},
+        {"neko cats.png 0 0 64",
+         "missing H (expected NAME SHEET X Y W H PIVOT_X PIVOT_Y PPU [TRIM_X TRIM_Y TRIM_W "
+         "TRIM_H])"},
         {"neko", "missing SHEET"},
         {"neko cats.png 0 0 64 sixty 0.5 0 100", "H must be a number"},
-        {"neko cats.png 0 0 64 64 0.5 0 100 7", "unexpected '7'"},
+        {"neko cats.png 0 0 64 64 0.5 0 100 7", "missing TRIM_Y"},
+        {"neko cats.png 0 0 64 64 0.5 0 100 0 0 64 64 7", "unexpected '7' after TRIM_H"},
+        {"neko cats.png 0 0 64 64 0.5 0 100 0 0 8 eight", "TRIM_H must be a number"},
+        {"neko cats.png 8 8 64 64 0.5 0 100 7 8 10 10", "trim must lie inside the rect"},
+        {"neko cats.png 8 8 64 64 0.5 0 100 8 8 65 10", "trim must lie inside the rect"},
+        {"neko cats.png 8 8 64 64 0.5 0 100 8 8 10 -1", "trim must lie inside the rect"},
         {"neko cats.png 0 0 0 64 0.5 0 100", "W, H > 0"},
         {"neko cats.png -1 0 64 64 0.5 0 100", "X, Y >= 0"},
         {"neko cats.png 0 0 64 64 0.5 0 0", "PPU must be positive"},
