@@ -244,7 +244,9 @@ BENCHMARK(InProcess)
 }  // namespace wd::bench
 
 int main(int argc, char** argv) {
-    // The game's window, and the benchmark's own context, on Mesa without a display.
+    // The game's window, and the benchmark's own context, on Mesa without a display, unless
+    // SDL_VIDEODRIVER says otherwise: the offscreen display is 1024 x 768 and the game fits its
+    // window into it, so the whole-program figures at 540 x 960 are taken on Xvfb (x11).
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     return wd::bench::ComparisonReporter::Main(argc, argv);
