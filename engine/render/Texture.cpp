@@ -128,20 +128,10 @@ void Texture::FinishDecodingRows(const Decoded& decoded, int firstRow, int rows)
     if (!pending_ && !(scaled_ && heldScale_ < decoded.scale)) return;
     rows = std::min(rows, decoded.height - firstRow);
     if (rows <= 0) return;
-    if (handle_ == 0) Create();
     // Until the last band is in, the texture stays pending (or coarse): a draw meanwhile
     // uploads it whole and is never shown the rows not yet sent.
-    if (decoded.width != texelWidth_ || decoded.height != texelHeight_)
-        Allocate(decoded.width, decoded.height, nullptr);
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::size_t rowBytes = static_cast<std::size_t>(decoded.width) * (alphaOnly_ ? 1 : 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, decoded.width, rows,
-                    alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
-                    decoded.texels.get() + rowBytes * static_cast<std::size_t>(firstRow));
-    if (firstRow + rows < decoded.height) return;
-    pending_ = false;
-    heldScale_ = decoded.scale;
+    Put(decoded, firstRow, rows);
+    if (firstRow + rows == decoded.height) pending_ = false;
 }
 
 std::future<Texture::Decoded> Texture::Decoding::RunAside() const {
@@ -175,7 +165,7 @@ void Texture::Upload() const {
         Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
         // Decoded ahead for a smaller scale than now: those texels would only be replaced.
         if (!decoded.texels || decoded.scale < decoding.scale) decoded = decoding.Run();
-        Put(decoded);
+        Put(decoded, 0, decoded.height);
     } catch (const std::runtime_error&) {
         const std::uint8_t clear[4] = {};
         if (texelWidth_ == 0) Allocate(1, 1, clear);
@@ -183,17 +173,21 @@ void Texture::Upload() const {
     }
 }
 
-void Texture::Put(const Decoded& decoded) const {
+void Texture::Put(const Decoded& decoded, int firstRow, int rows) const {
     if (handle_ == 0) Create();
-    heldScale_ = decoded.scale;
+    const bool whole = firstRow == 0 && rows == decoded.height;
+    if (firstRow + rows == decoded.height) heldScale_ = decoded.scale;
     if (decoded.width != texelWidth_ || decoded.height != texelHeight_) {
-        Allocate(decoded.width, decoded.height, decoded.texels.get());
-        return;
+        // A new size: allocated with the texels when they are all here, else empty for bands.
+        Allocate(decoded.width, decoded.height, whole ? decoded.texels.get() : nullptr);
+        if (whole) return;
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, decoded.width, decoded.height,
-                    alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE, decoded.texels.get());
+    const std::size_t rowBytes = static_cast<std::size_t>(decoded.width) * (alphaOnly_ ? 1 : 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, decoded.width, rows,
+                    alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
+                    decoded.texels.get() + rowBytes * static_cast<std::size_t>(firstRow));
 }
 
 void Texture::Preload() const {

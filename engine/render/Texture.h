@@ -130,8 +130,9 @@ private:
     void Upload() const;
     /// A scaled sheet uploaded with fewer texels than the sheet scale now asks for.
     bool Coarse() const;
-    /// The whole texture's texels, premultiplied.
-    void Put(const Decoded& decoded) const;
+    /// Rows [firstRow, firstRow + rows) of decoded texels to the GPU; the last row in makes
+    /// their scale the one the texture holds.
+    void Put(const Decoded& decoded, int firstRow, int rows) const;
 
     mutable unsigned int handle_ = 0;
     std::string path_;                    ///< the file it is loaded from, if any
