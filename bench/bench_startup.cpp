@@ -44,14 +44,20 @@ constexpr int kHeight = 960;
 /// Straight into the play field, quitting after its first drawn frame.
 const std::vector<std::string> kSkipBoot{"--skip-boot", "--frames", "1"};
 
+/// `args` as the argument vector posix_spawn takes; it points into `args`.
+std::vector<char*> ArgumentVector(std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
 /// Runs the game on `saveDir`, started and ended as `launch` says; the peak resident memory
 /// in megabytes, or a negative number if it failed.
 double RunGame(const std::string& saveDir, const std::vector<std::string>& launch = kSkipBoot) {
     std::vector<std::string> args{WD_GAME_BINARY, "--screen", "540x960", "--save-dir", saveDir};
     args.insert(args.end(), launch.begin(), launch.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(args);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
@@ -110,9 +116,7 @@ void BootToPlayField(benchmark::State& state) {
 double MsToFirstLine(std::vector<std::string> args) {
     int out[2];
     if (pipe(out) != 0) return -1;
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentVector(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);

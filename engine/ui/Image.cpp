@@ -127,8 +127,11 @@ void Image::SubmitRegion(const UiDrawContext& context, const Rect& r, const Affi
     const Rect shaded = clamped(region_->shaded, whole);
     around(whole, shaded, nullptr);
     const Rect clear = region_->clear ? clamped(*region_->clear, shaded) : Rect{};
-    around(shaded, clear.width > 0 && clear.height > 0 ? clear : Rect{shaded.x, shaded.y, 0, 0},
-           material_.get());
+    if (clear.width > 0 && clear.height > 0)
+        around(shaded, clear, material_.get());
+    else
+        piece(shaded.x, shaded.y, shaded.x + shaded.width, shaded.y + shaded.height,
+              material_.get());
 }
 
 }  // namespace wd
