@@ -42,6 +42,9 @@ std::shared_ptr<const Sprite> BackgroundPicture(Engine& engine) {
     const int shown =
         std::max(screen.height, (screen.width * art.height + art.width - 1) / art.width);
     auto picture = assets.PictureAtHeight("background.png", shown);
+    // Set now, so that the warm-up draws with the sampling play will use.
+    game::FullScreenSprite::SampleAsShown(
+        *picture, screen, static_cast<float>(shown) / static_cast<float>(picture->Height()));
     const float shrink =
         static_cast<float>(picture->Height()) / static_cast<float>(authored.GetTexture().Height());
     return std::make_shared<const Sprite>(picture,

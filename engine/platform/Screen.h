@@ -2,6 +2,7 @@
 // The screen the game draws on: its size and the safe area (the part not covered by a
 // notch or rounded corners), in pixels with the origin bottom-left.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Math.h"
 
@@ -24,6 +25,14 @@ struct Screen {
         height = h;
         safeArea = {left, bottom, std::max(0.0f, static_cast<float>(w) - left - right),
                     std::max(0.0f, static_cast<float>(h) - bottom - top)};
+    }
+
+    /// Whether a picture of `w` x `h` texels, centred on the screen and drawn
+    /// `pixelsPerTexel` pixels a texel, lands each texel on one pixel: the same size, and
+    /// edges on edges (the picture and the screen both odd or both even, across and down).
+    bool ShowsTexelForPixel(int w, int h, float pixelsPerTexel) const {
+        return std::abs(pixelsPerTexel - 1) < 1e-4f && (w - width) % 2 == 0 &&
+               (h - height) % 2 == 0;
     }
 };
 

@@ -50,6 +50,12 @@ std::atomic<float>& CurrentSheetScale() {
     return scale;
 }
 
+void ApplySampling(Texture::Sampling sampling) {
+    const GLint filter = sampling == Texture::Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 /// One of the few places where a file may be decoding: held for a decoding's whole run.
 class DecoderTurn {
 public:
@@ -83,12 +89,19 @@ Texture::~Texture() {
     if (handle_ != 0) glDeleteTextures(1, &handle_);
 }
 
+void Texture::SetSampling(Sampling sampling) {
+    if (sampling == sampling_) return;
+    sampling_ = sampling;
+    if (handle_ == 0) return;
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    ApplySampling(sampling);
+}
+
 void Texture::Create() const {
     const GLint glWrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glGenTextures(1, &handle_);
     glBindTexture(GL_TEXTURE_2D, handle_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    ApplySampling(sampling_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap);
     // A file's texels are allocated when they arrive, at the size they decode to.

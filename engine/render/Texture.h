@@ -1,7 +1,7 @@
 #pragma once
-// A GL texture holding premultiplied-alpha RGBA (or, for a fur mask, its alpha alone) with
-// linear filtering. Everything the engine draws is premultiplied, so blending is always
-// (ONE, ONE_MINUS_SRC_ALPHA).
+// A GL texture holding premultiplied-alpha RGBA (or, for a fur mask, its alpha alone),
+// filtered linearly unless drawn texel for pixel. Everything the engine draws is premultiplied, so
+// blending is always (ONE, ONE_MINUS_SRC_ALPHA).
 
 #include <cstdint>
 #include <cstdlib>
@@ -57,6 +57,12 @@ public:
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+
+    /// How a draw reads between texel centres. Linear unless told: Nearest is for a picture
+    /// drawn texel for pixel, where it gives the same colours from one texel instead of four.
+    enum class Sampling { Linear, Nearest };
+    void SetSampling(Sampling sampling);
+    Sampling GetSampling() const { return sampling_; }
 
     /// Replaces a region with already premultiplied RGBA rows (top-down).
     void Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
@@ -148,6 +154,7 @@ private:
     mutable float heldScale_ = 1;  ///< the sheet scale its texels were decoded for
     bool alphaOnly_ = false;
     Wrap wrap_ = Wrap::Clamp;
+    Sampling sampling_ = Sampling::Linear;
     std::uint64_t serial_ = 0;
 };
 

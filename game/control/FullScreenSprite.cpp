@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenOf.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace wd::game {
 
@@ -22,6 +23,15 @@ void FullScreenSprite::SetSpriteFromTexture(std::shared_ptr<Texture> texture) {
     const Vec2 size = sprite->LocalMax() - sprite->LocalMin();
     const float s = std::max(tr.y / size.y, tr.x / size.x) * 2;
     transform().SetLocalScale({s, s, 1});
+    const float pixelsPerTexel =
+        s / kPixelsPerUnit * static_cast<float>(screen.height) / (2 * tr.y);
+    SampleAsShown(*texture, screen, pixelsPerTexel);
+}
+
+void FullScreenSprite::SampleAsShown(Texture& texture, const Screen& screen, float pixelsPerTexel) {
+    texture.SetSampling(screen.ShowsTexelForPixel(texture.Width(), texture.Height(), pixelsPerTexel)
+                            ? Texture::Sampling::Nearest
+                            : Texture::Sampling::Linear);
 }
 
 }  // namespace wd::game

@@ -9,7 +9,8 @@
 
 namespace wd {
 class Texture;
-}
+struct Screen;
+}  // namespace wd
 
 namespace wd::game {
 
@@ -20,9 +21,14 @@ public:
 
     /// Shows `texture` (null: the texture of the renderer's current sprite) on the object's
     /// sprite renderer, pivot at its centre, scaled evenly to cover the visible area with the
-    /// camera on the origin (twice the main camera's top and right edges). Without a renderer
+    /// camera on the origin (twice the main camera's top and right edges). A texture that
+    /// comes out texel for pixel is sampled nearest, any other linearly. Without a renderer
     /// or any texture nothing changes.
     void SetSpriteFromTexture(std::shared_ptr<Texture> texture);
+    /// Samples `texture`, centred on `screen` at `pixelsPerTexel`, nearest where each texel
+    /// lands on one pixel (the same colours from one texel read instead of four), else
+    /// linearly.
+    static void SampleAsShown(Texture& texture, const Screen& screen, float pixelsPerTexel);
 };
 
 }  // namespace wd::game

@@ -1,6 +1,6 @@
-// The play field as a 540 x 960 screen shows it, drawn once from sheets decoded at the
-// screen's density and once from full-size sheets, the same seed and frames: the pictures
-// agree but for the softening no one can see.
+// The play field as a screen shows it, drawn the cheap way and the full way from the same seed
+// and frames: sheets decoded at the screen's density against full-size ones, the background
+// read nearest against linearly. The pictures agree but for what no one can see.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,31 +12,31 @@
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/render/InstallRendering.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenOf.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTestGl.h"
 #include "tests/support/TempFolder.h"
 
 namespace wd {
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-/// The headless game's play field after `frames` frames, drawn with sheets kept at what
-/// `artTexelsPerUnit` makes of the screen (0: every texel).
+/// The headless game's play field on a `width` x `height` screen after `frames` frames,
+/// drawn with sheets kept at what `artTexelsPerUnit` makes of the screen (0: every texel).
 class PlayField {
 public:
-    PlayField(float artTexelsPerUnit, int frames) {
+    PlayField(float artTexelsPerUnit, int frames, int width = 540, int height = 960) {
         test::Gl();
         app::Options options;
         options.headless = true;
         options.saveDir = save_.Path().string();
-        options.screenWidth = kWidth;
-        options.screenHeight = kHeight;
+        options.screenWidth = width;
+        options.screenHeight = height;
         options.lang = "en";
         options.seedGiven = true;
         options.seed = 7;
@@ -49,12 +49,19 @@ public:
         for (int i = 0; i < frames; ++i) engine.RunFixedFrame();
     }
     test::Readback Shot() {
-        RenderTexture target(kWidth, kHeight);
+        const Screen screen = ScreenOf(engine);
+        RenderTexture target(screen.width, screen.height);
         renderer_->RenderToTexture(engine, target);
         return test::Readback(target);
     }
     const Texture& Sheet(const char* sprite) {
         return content::AssetsOf(engine).SpriteNamed(sprite).GetTexture();
+    }
+    /// The texture the play field's background draws from.
+    Texture& BackgroundTexture() {
+        SceneObject* background = engine.Find("BackGround");
+        return const_cast<Texture&>(
+            background->GetComponent<SpriteRenderer>()->sprite()->GetTexture());
     }
 
 private:
@@ -111,6 +118,52 @@ TEST(SheetDensityShot, ThePlayFieldFromScreenDensitySheetsLooksAsFromFullSizeOne
     PlayField later(0, frames + 30);
     const Difference moved = Compare(wholeSheets, later.Shot());
     EXPECT_GT(moved.shareOff, 10 * d.shareOff + 0.001);
+}
+
+TEST(BackgroundSampling, IsNearestOnlyWhereThePictureLandsTexelForPixel) {
+    struct Case {
+        int width, height;
+        Texture::Sampling expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {540, 960, Texture::Sampling::Nearest, "the picture decoded at the screen's size"},
+        {720, 1600, Texture::Sampling::Nearest, "a tall phone: decoded as tall, its sides cut"},
+        {1080, 1920, Texture::Sampling::Nearest, "the picture's own size"},
+        {541, 960, Texture::Sampling::Nearest, "decoded as wide, two rows cut, one at each end"},
+        {600, 1000, Texture::Sampling::Linear, "67 rows cut: the texels half a pixel off"},
+        {1200, 1600, Texture::Sampling::Linear, "a tablet: the file is shown larger than it is"},
+    };
+    for (const Case& c : cases) {
+        PlayField field(128, 2, c.width, c.height);
+        EXPECT_EQ(field.BackgroundTexture().GetSampling(), c.expected)
+            << c.width << "x" << c.height << ": " << c.why;
+    }
+
+    // Already before the first frame fits it: the warm-up draws with what play will use.
+    PlayField unfitted(128, 0);
+    EXPECT_EQ(unfitted.BackgroundTexture().GetSampling(), Texture::Sampling::Nearest);
+
+    // A window dragged larger stretches the picture it has until it is decoded again.
+    PlayField resized(128, 2);
+    Screen& screen = *resized.engine.services().Find<Screen>();
+    screen.width = 600;
+    screen.height = 1066;
+    resized.engine.RunFixedFrame();
+    EXPECT_EQ(resized.BackgroundTexture().GetSampling(), Texture::Sampling::Linear);
+}
+
+TEST(BackgroundSampling, NearestDrawsTheFieldAsLinearDoes) {
+    PlayField field(128, 60);
+    Texture& background = field.BackgroundTexture();
+    ASSERT_EQ(background.GetSampling(), Texture::Sampling::Nearest);
+    const test::Readback nearest = field.Shot();
+    background.SetSampling(Texture::Sampling::Linear);
+    const test::Readback linear = field.Shot();
+
+    const Difference d = Compare(nearest, linear);
+    EXPECT_LT(d.mean, 0.1);
+    EXPECT_LT(d.shareOff, 0.0005);
 }
 
 }  // namespace
