@@ -4,6 +4,7 @@
 
 #include "content/GameAssets.h"
 #include "content/LogoSkeleton.h"
+#include "content/ScreenLayout.h"
 #include "content/WarmUp.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -78,7 +79,9 @@ void SetFadeTime(SceneObject& target, float seconds) {
     // The image fills the screen, so shares of the screen are shares of the image. Most of
     // the fade shows the picture as it is or nothing of it: only its rim needs the shader.
     const FadeShader::Regions regions = FadeShader::RegionsAt(*material, seconds);
-    image->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear});
+    // The captured screen has no see-through texel: what the shader leaves is copied.
+    image->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear,
+                                                   OpaqueMaterial(target.scene().engine())});
     image->SetMaterial(std::move(material));
 }
 
@@ -112,10 +115,12 @@ Image& AddFadeImage(Scene& scene, SceneObject& parent) {
 /// The fade is first drawn in the frame the play field takes over, which has work enough; a
 /// driver that builds a shader's code at its first draw (Mesa's llvmpipe does) would add that
 /// to it. Drawn once out of sight in the first frames instead, on a blank picture of the
-/// captured picture's kind, which needs no decoding.
+/// captured picture's kind, which needs no decoding; and so is the copy of what it leaves.
 void WarmFadeShader(Scene& scene, const Material& fade) {
     const Sprite blank(Texture::Blank(4, 4), {0, 0, 4, 4}, {0, 0}, 100);
-    scene.CreateObject("FadeWarmer").AddComponent<TextureWarmer>().Add(blank, &fade);
+    TextureWarmer& warmer = scene.CreateObject("FadeWarmer").AddComponent<TextureWarmer>();
+    warmer.Add(blank, &fade);
+    if (auto copy = OpaqueMaterial(scene.engine())) warmer.Add(blank, copy.get());
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ void Image::SubmitRegion(const UiDrawContext& context, const Rect& r, const Affi
     };
     const Rect whole{0, 0, 1, 1};
     const Rect shaded = clamped(region_->shaded, whole);
-    around(whole, shaded, nullptr);
+    around(whole, shaded, region_->plain.get());
     const Rect clear = region_->clear ? clamped(*region_->clear, shaded) : Rect{};
     if (clear.width > 0 && clear.height > 0)
         around(shaded, clear, material_.get());

@@ -49,8 +49,11 @@ public:
     struct MaterialRegion {
         Rect shaded{0, 0, 1, 1};
         std::optional<Rect> clear;
+        /// What the plain pieces draw with: null, the sprite shader; an opaque material for a
+        /// picture with no see-through texel (a captured screen), copied instead of blended.
+        std::shared_ptr<const Material> plain;
     };
-    void SetMaterialRegion(std::optional<MaterialRegion> region) { region_ = region; }
+    void SetMaterialRegion(std::optional<MaterialRegion> region) { region_ = std::move(region); }
 
     void Populate(const UiDrawContext& context) override;
 

@@ -66,26 +66,34 @@ TEST(ImageMaterialRegion, TheLogoFadeDrawnOnlyWhereItChangesThePictureLooksAsDra
     for (const char* name :
          {"_HoleRadiusInner", "_HoleRadius", "_DistortionRadius", "_DistortionBorder"})
         material.SetFloat(name, material.GetFloat(name) * 0.75f);
+    Material opaqueMaterial = renderer.shaders().SpriteMaterial();
+    opaqueMaterial.SetOpaque(true);
+    const auto opaque = std::make_shared<const Material>(opaqueMaterial);
     for (float seconds : {0.0f, 0.3f, 0.7f, 1.0f, 1.3f}) {
         material.SetFloat("_FadeTime", seconds);
         fade->SetMaterial(std::make_shared<Material>(material));
         fade->SetMaterialRegion(std::nullopt);
         const std::vector<std::uint8_t> whole = draw();
         const FadeShader::Regions regions = FadeShader::RegionsAt(material, seconds);
-        fade->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear});
-        const std::vector<std::uint8_t> pieces = draw();
-        ASSERT_EQ(pieces.size(), whole.size());
-        // The plain pieces are drawn by the rasteriser's own path for a plain texture, which
-        // rounds a few levels apart from the fade's at a sharp edge: alike to the eye.
-        long long total = 0;
-        int far = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            const int d = std::abs(static_cast<int>(pieces[i]) - static_cast<int>(whole[i]));
-            total += d;
-            far += d > 24;
+        // The picture has no see-through texel: its plain pieces may be copied, not blended.
+        for (const auto& plain : {std::shared_ptr<const Material>(), opaque}) {
+            fade->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear, plain});
+            const std::vector<std::uint8_t> pieces = draw();
+            ASSERT_EQ(pieces.size(), whole.size());
+            // The plain pieces are drawn by the rasteriser's own path for a plain texture,
+            // which rounds a few levels apart from the fade's at a sharp edge: alike to the eye.
+            long long total = 0;
+            int far = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                const int d = std::abs(static_cast<int>(pieces[i]) - static_cast<int>(whole[i]));
+                total += d;
+                far += d > 24;
+            }
+            const char* how = plain ? "copied" : "blended";
+            EXPECT_LT(static_cast<double>(total) / static_cast<double>(whole.size()), 0.1)
+                << seconds << " s, " << how;
+            EXPECT_LT(far, kWidth * kHeight / 1000) << seconds << " s, " << how;
         }
-        EXPECT_LT(static_cast<double>(total) / static_cast<double>(whole.size()), 0.1) << seconds;
-        EXPECT_LT(far, kWidth * kHeight / 1000) << seconds << " s";
     }
     // Early on the shader is needed on a small part of the screen only, late the hole is wide.
     EXPECT_LT(FadeShader::RegionsAt(material, 0.3f).shaded.width, 0.6f);
