@@ -116,11 +116,13 @@ Image& AddFadeImage(Scene& scene, SceneObject& parent) {
 /// driver that builds a shader's code at its first draw (Mesa's llvmpipe does) would add that
 /// to it. Drawn once out of sight in the first frames instead, on a blank picture of the
 /// captured picture's kind, which needs no decoding; and so is the copy of what it leaves.
+/// Each on a warmer of its own, so that both are drawn in the first frame, which the start
+/// waits for anyway, rather than one in a frame of the logo's animation.
 void WarmFadeShader(Scene& scene, const Material& fade) {
     const Sprite blank(Texture::Blank(4, 4), {0, 0, 4, 4}, {0, 0}, 100);
-    TextureWarmer& warmer = scene.CreateObject("FadeWarmer").AddComponent<TextureWarmer>();
-    warmer.Add(blank, &fade);
-    if (auto copy = OpaqueMaterial(scene.engine())) warmer.Add(blank, copy.get());
+    scene.CreateObject("FadeWarmer").AddComponent<TextureWarmer>().Add(blank, &fade);
+    if (auto copy = OpaqueMaterial(scene.engine()))
+        scene.CreateObject("FadeCopyWarmer").AddComponent<TextureWarmer>().Add(blank, copy.get());
 }
 
 }  // namespace
