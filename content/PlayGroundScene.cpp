@@ -215,6 +215,9 @@ void BuildPlayGround(Scene& scene) {
     RewardContent::Build(scene, hub);
     // Started without the logo, what the first frame does not draw gets ready in the next ones.
     AddPlayFieldWarmer(scene, 1);
+    // The templates only read their sounds' headers: the sounds decode over the next frames
+    // (after the logo they are decoded already).
+    LoadSoundsAhead(scene, hub);
     // Last, so that the flow's start-up state finds every part of the scene in place.
     hubObject.AddComponent<Animator>().SetController(MakeFlowController());
 }

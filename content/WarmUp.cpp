@@ -89,7 +89,7 @@ void LoadSoundsAhead(Scene& scene, const Component& owner) {
     for (const std::string& name : names) {
         routine.WaitFrame().Do([library, name] {
             try {
-                library->Get(name);
+                library->Prepare(name);
             } catch (const AudioError&) {
                 // The play field's build asks for it again and stops with the file's name.
             }

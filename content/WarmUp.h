@@ -28,10 +28,11 @@ void AddFirstScreenWarmer(Scene& scene);
 /// pattern, starting after `startAfterFrames` frames. Adds nothing without a renderer (no GL).
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames = 0);
 
-/// Loads every sound effect of the sounds folder into the sound library, one a frame, on a
-/// routine of `owner` (a component of `scene`): the play field's templates then find them
-/// loaded rather than decoding and converting them all in the frame the play field is built.
-/// A sound that does not load is left for the play field's build to report.
+/// Decodes every sound effect of the sounds folder into the sound library, one a frame from
+/// the next frame on, on a routine of `owner` (a component of `scene`), so that none waits
+/// for its decoding at its first play; those already decoded cost nothing. A file whose
+/// header is broken is left for the play field's build to report; one whose sound does not
+/// decode is said on stderr and stays silent.
 void LoadSoundsAhead(Scene& scene, const Component& owner);
 
 }  // namespace wd::content

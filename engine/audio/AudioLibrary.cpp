@@ -17,6 +17,8 @@ AudioClipPtr AudioLibrary::Fetch(const std::string& name, AudioClip::Kind kind) 
     return clip;
 }
 
+bool AudioLibrary::Prepare(const std::string& name) { return mixer_.Prepare(*Get(name)); }
+
 std::filesystem::path AudioLibrary::FileFor(const std::string& name) const {
     // A name is one file name in the sounds folder: nothing that climbs out of it.
     if (name.empty() || name == "." || name == ".." ||

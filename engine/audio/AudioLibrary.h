@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds by name, from the sounds folder of the assets ("pop" is pop.wav, else
 // pop.ogg). Each is loaded once, through the mixer, and shared by every source that plays
-// it. A service of the engine, registered after the mixer it loads through.
+// it; its sound is decoded at Prepare or at its first play. A service of the engine, registered
+// after the mixer it loads through.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ public:
     AudioClipPtr Get(const std::string& name) { return Fetch(name, AudioClip::Kind::Effect); }
     /// The same for a tune streamed on the music track.
     AudioClipPtr GetMusic(const std::string& name) { return Fetch(name, AudioClip::Kind::Music); }
+    /// The effect `name`, got and decoded now (see Mixer::Prepare): false when its sound
+    /// cannot be decoded. Throws as Get does.
+    bool Prepare(const std::string& name);
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -27,15 +28,21 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    /// Reads and decodes `file` as the clip `name`. Throws AudioError naming the file when
-    /// it is missing, neither WAV nor Ogg Vorbis, or cannot be decoded.
+    /// The clip `name` of `file`, its header read. Throws AudioError naming the file when it
+    /// is missing or neither WAV nor Ogg Vorbis. Its sound is decoded later, by Prepare or
+    /// at its first Play: a start does not wait for every effect of the game to decode.
     AudioClipPtr Load(const std::string& name, const std::filesystem::path& file,
                       AudioClip::Kind kind = AudioClip::Kind::Effect);
+    /// Decodes a loaded clip's sound now, if not yet: a scene does it a clip a frame, before
+    /// anything plays them. False when the file cannot be decoded: that is said on stderr
+    /// once, naming the file, and the clip stays silent.
+    bool Prepare(const AudioClip& clip);
 
-    /// Starts a clip from its beginning at `volume` (0..1), repeating while `loop` is set.
-    /// An effect takes a free channel; a music clip takes the one music track, ending the
-    /// music that played there. kNoPlayback when nothing started (muted, every channel busy).
-    virtual PlaybackId Play(const AudioClip& clip, float volume, bool loop) = 0;
+    /// Starts a clip from its beginning at `volume` (0..1), repeating while `loop` is set,
+    /// prepared first if it was not. An effect takes a free channel; a music clip takes the
+    /// one music track, ending the music that played there. kNoPlayback when nothing
+    /// started (muted, every channel busy, the file not decodable).
+    PlaybackId Play(const AudioClip& clip, float volume, bool loop);
     /// Ends a playback; one that already ended (or kNoPlayback) is left alone.
     virtual void Stop(PlaybackId playback) = 0;
     /// Whether the playback is still sounding.
@@ -56,6 +63,8 @@ public:
     float kindVolume(AudioClip::Kind kind) const { return kindVolumes_[static_cast<size_t>(kind)]; }
 
 protected:
+    /// Play, for a prepared clip.
+    virtual PlaybackId Start(const AudioClip& clip, float volume, bool loop) = 0;
     /// A kind's volume changed: what sounds of that kind takes it at once.
     virtual void KindVolumeChanged(AudioClip::Kind kind) = 0;
     /// A playback's own volume (clamped to 0..1) times its kind's: what is heard.
@@ -67,7 +76,9 @@ protected:
     PlaybackId NextPlayback() { return ++lastPlayback_; }
 
 private:
+    enum class Decoding : std::uint8_t { Pending, Done, Failed };
     std::uint32_t lastHandle_ = 0;
+    std::vector<Decoding> decodings_;  ///< by clip handle
     PlaybackId lastPlayback_ = kNoPlayback;
     std::array<float, static_cast<size_t>(AudioClip::Kind::Max)> kindVolumes_{1.0f, 1.0f};
 };

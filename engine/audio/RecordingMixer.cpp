@@ -30,7 +30,7 @@ std::vector<std::string> RecordingMixer::Lines() const {
     return lines;
 }
 
-Mixer::PlaybackId RecordingMixer::Play(const AudioClip& clip, float volume, bool loop) {
+Mixer::PlaybackId RecordingMixer::Start(const AudioClip& clip, float volume, bool loop) {
     bool music = clip.kind() == AudioClip::Kind::Music;
     if (music) StopMusic();
     PlaybackId id = NextPlayback();

@@ -38,7 +38,6 @@ public:
     std::vector<std::string> Lines() const;
     void Clear() { entries_.clear(); }
 
-    PlaybackId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(PlaybackId playback) override;
     bool IsPlaying(PlaybackId playback) const override;
     void SetVolume(PlaybackId playback, float volume) override;
@@ -47,6 +46,7 @@ public:
     bool audible() const override { return true; }
 
 protected:
+    PlaybackId Start(const AudioClip& clip, float volume, bool loop) override;
     void Decode(const AudioClip&) override {}
     void KindVolumeChanged(AudioClip::Kind kind) override;
 

@@ -59,7 +59,7 @@ void SdlMixer::Decode(const AudioClip& clip) {
     throw AudioError("sound file " + file + ": cannot be decoded (" + Mix_GetError() + ")");
 }
 
-Mixer::PlaybackId SdlMixer::Play(const AudioClip& clip, float volume, bool loop) {
+Mixer::PlaybackId SdlMixer::Start(const AudioClip& clip, float volume, bool loop) {
     return clip.kind() == AudioClip::Kind::Music ? PlayMusic(clip, volume, loop)
                                                  : PlayEffect(clip, volume, loop);
 }

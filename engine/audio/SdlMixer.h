@@ -26,7 +26,6 @@ public:
     static std::unique_ptr<Mixer> Open(const LogLine& log);
     ~SdlMixer() override;
 
-    PlaybackId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(PlaybackId playback) override;
     bool IsPlaying(PlaybackId playback) const override;
     void SetVolume(PlaybackId playback, float volume) override;
@@ -35,6 +34,7 @@ public:
     bool audible() const override { return true; }
 
 protected:
+    PlaybackId Start(const AudioClip& clip, float volume, bool loop) override;
     void Decode(const AudioClip& clip) override;
     void KindVolumeChanged(AudioClip::Kind kind) override;
 

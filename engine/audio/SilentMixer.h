@@ -7,7 +7,6 @@ namespace wd {
 
 class SilentMixer : public Mixer {
 public:
-    PlaybackId Play(const AudioClip&, float, bool) override { return kNoPlayback; }
     void Stop(PlaybackId) override {}
     bool IsPlaying(PlaybackId) const override { return false; }
     void SetVolume(PlaybackId, float) override {}
@@ -16,6 +15,7 @@ public:
     bool audible() const override { return false; }
 
 protected:
+    PlaybackId Start(const AudioClip&, float, bool) override { return kNoPlayback; }
     void Decode(const AudioClip&) override {}
     void KindVolumeChanged(AudioClip::Kind) override {}
 };

@@ -84,7 +84,7 @@ void WebAudioMixer::Decode(const AudioClip& clip) {
 }
 
 // Playback ids pass to JavaScript as doubles: exact far beyond any number of plays.
-Mixer::PlaybackId WebAudioMixer::Play(const AudioClip& clip, float volume, bool loop) {
+Mixer::PlaybackId WebAudioMixer::Start(const AudioClip& clip, float volume, bool loop) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (clip.kind() == AudioClip::Kind::Music) {
         StopMusic();

@@ -24,7 +24,6 @@ public:
     static std::unique_ptr<Mixer> Open(const LogLine& log);
     ~WebAudioMixer() override;
 
-    PlaybackId Play(const AudioClip& clip, float volume, bool loop) override;
     void Stop(PlaybackId playback) override;
     bool IsPlaying(PlaybackId playback) const override;
     void SetVolume(PlaybackId playback, float volume) override;
@@ -36,6 +35,7 @@ public:
     static void SetPageVisible(bool visible);
 
 protected:
+    PlaybackId Start(const AudioClip& clip, float volume, bool loop) override;
     void Decode(const AudioClip& clip) override;
     void KindVolumeChanged(AudioClip::Kind kind) override;
 

@@ -120,15 +120,16 @@ TEST_F(SdlMixerOn, UndecodableSoundNamesItsFile) {
     WavShape strange;
     strange.formatTag = 0x7777;  // a header that reads fine, in an encoding nobody decodes
     WriteWav(dir / "odd.wav", strange);
-    try {
-        mixer->Load("odd", dir / "odd.wav");
-        ADD_FAILURE() << "odd.wav decoded";
-    } catch (const AudioError& e) {
-        std::string message = e.what();
-        EXPECT_NE(message.find((dir / "odd.wav").string() + ": cannot be decoded"),
-                  std::string::npos)
-            << message;
-    }
+    // Its header is all a load reads; the sound is found undecodable when it is prepared,
+    // said once, and then stays silent.
+    AudioClipPtr odd = mixer->Load("odd", dir / "odd.wav");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(mixer->Prepare(*odd));
+    EXPECT_EQ(mixer->Play(*odd, 1.0f, false), Mixer::kNoPlayback);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string expected = (dir / "odd.wav").string() + ": cannot be decoded";
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    EXPECT_EQ(said.find(expected), said.rfind(expected)) << "said more than once: " << said;
 }
 
 TEST_F(SdlMixerOn, NoDeviceGoesOnMuted) {
