@@ -3,9 +3,9 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <stdexcept>
+#include <system_error>
 
 namespace wd {
 
@@ -15,7 +15,9 @@ struct Font::FontInfo {
 
 namespace {
 
-std::uint32_t BigEndian(const std::vector<unsigned char>& data, std::size_t at, int bytes) {
+using Bytes = std::span<const unsigned char>;
+
+std::uint32_t BigEndian(Bytes data, std::size_t at, int bytes) {
     std::uint32_t value = 0;
     for (int i = 0; i < bytes; ++i) value = (value << 8) | data[at + static_cast<std::size_t>(i)];
     return value;
@@ -24,7 +26,7 @@ std::uint32_t BigEndian(const std::vector<unsigned char>& data, std::size_t at, 
 /// Why stb_truetype cannot be handed the file, or empty. It trusts every offset it reads, so
 /// an empty or cut-short file would have it read past the end: the file's own table
 /// directory must lie whole within it, and every table it lists too.
-std::string SfntDamage(const std::vector<unsigned char>& data) {
+std::string SfntDamage(Bytes data) {
     constexpr std::size_t kHeader = 12, kRecord = 16;
     if (data.size() < kHeader) return data.empty() ? "the file is empty" : "the file is cut short";
     std::size_t offset = 0;
@@ -51,25 +53,25 @@ std::string SfntDamage(const std::vector<unsigned char>& data) {
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path, int atlasPageSize) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("cannot open font " + path);
+    std::unique_ptr<Font> font;
+    try {
+        font.reset(new Font(path, atlasPageSize));
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot open font " + std::string(error.what()));
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
+    const Bytes data = font->file_.Bytes();
     if (const std::string damage = SfntDamage(data); !damage.empty())
         throw std::runtime_error("font " + path + " is damaged: " + damage);
-    std::unique_ptr<Font> font(new Font(std::move(data), atlasPageSize));
-    const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
-    if (offset < 0 || stbtt_InitFont(&font->info_->info, font->data_.data(), offset) == 0) {
+    const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
+    if (offset < 0 || stbtt_InitFont(&font->info_->info, data.data(), offset) == 0) {
         throw std::runtime_error("font " + path +
                                  " is not a TrueType or OpenType font stb_truetype can read");
     }
     return font;
 }
 
-Font::Font(std::vector<unsigned char> data, int atlasPageSize)
-    : data_(std::move(data)), info_(std::make_unique<FontInfo>()), atlas_(atlasPageSize) {}
+Font::Font(const std::string& path, int atlasPageSize)
+    : file_(path), info_(std::make_unique<FontInfo>()), atlas_(atlasPageSize) {}
 
 Font::~Font() = default;
 

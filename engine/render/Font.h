@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/MappedFile.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/Texture.h"
@@ -33,8 +34,9 @@ public:
         float lineGap = 0.0f;
     };
 
-    /// Reads a font file. Throws std::runtime_error naming the file, a start-up error, when it
-    /// is missing, not a font, or damaged (empty, cut short).
+    /// Opens a font file, mapped: stb_truetype reads it in place for the font's life, and
+    /// only the parts it reads take memory. Throws std::runtime_error naming the file, a
+    /// start-up error, when it is missing, not a font, or damaged (empty, cut short).
     static std::unique_ptr<Font> Load(const std::string& path, int atlasPageSize = 1024);
     ~Font();
     Font(const Font&) = delete;
@@ -59,11 +61,11 @@ public:
 
 private:
     struct FontInfo;
-    Font(std::vector<unsigned char> data, int atlasPageSize);
+    Font(const std::string& path, int atlasPageSize);
     Glyph Rasterise(char32_t codePoint, int pixelSize);
     float Scale(int pixelSize) const;
 
-    std::vector<unsigned char> data_;
+    MappedFile file_;
     std::unique_ptr<FontInfo> info_;
     GlyphAtlas atlas_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;

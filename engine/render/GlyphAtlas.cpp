@@ -6,36 +6,35 @@
 namespace wd {
 namespace {
 
-// Empty texels between glyphs so linear filtering never bleeds a neighbour in.
+// Empty texels between glyphs so linear filtering never bleeds a neighbour in. Each glyph
+// goes to the GPU with this ring around it, cleared: the filter at a glyph's edge reads it,
+// and a new texture's texels are undefined until written.
 constexpr int kPadding = 1;
+
+// White with the glyph's coverage as its alpha, premultiplied, is the same grey level and
+// alpha: read as (L, L, L, A), half the bytes of RGBA.
+constexpr Texture::Format kFormat = Texture::Format::LuminanceAlpha;
+constexpr std::size_t kTexelBytes = 2;
 
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(pageSize) { assert(pageSize > 2 * kPadding); }
 
-GlyphAtlas::Page& GlyphAtlas::NewPage() {
-    Page page;
-    page.rgba.assign(static_cast<std::size_t>(pageSize_) * pageSize_ * 4, 0);
-    page.shelfY = kPadding;
-    page.cursorX = kPadding;
-    page.dirtyTop = 0;
-    page.dirtyBottom = pageSize_;
-    pages_.push_back(std::move(page));
-    return pages_.back();
-}
-
 GlyphAtlas::Slot GlyphAtlas::Place(int width, int height) {
-    if (pages_.empty()) {
-        NewPage();
-    }
-    Page* page = &pages_.back();
+    const auto newPage = [this]() -> Page& {
+        Page& page = pages_.emplace_back();
+        page.shelfY = kPadding;
+        page.cursorX = kPadding;
+        return page;
+    };
+    Page* page = pages_.empty() ? &newPage() : &pages_.back();
     if (page->cursorX + width + kPadding > pageSize_) {
         page->shelfY += page->shelfHeight + kPadding;
         page->shelfHeight = 0;
         page->cursorX = kPadding;
     }
     if (page->shelfY + height + kPadding > pageSize_) {
-        page = &NewPage();
+        page = &newPage();
     }
     const Slot slot{PageCount() - 1, page->cursorX, page->shelfY};
     page->cursorX += width + kPadding;
@@ -49,35 +48,36 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* cove
     const int h = std::min(height, limit);
     const Slot slot = Place(w, h);
     Page& page = pages_[static_cast<std::size_t>(slot.page)];
+    const Waiting glyph{slot.x - kPadding, slot.y - kPadding, w + 2 * kPadding, h + 2 * kPadding,
+                        page.waitingTexels.size()};
+    page.waitingTexels.resize(
+        glyph.offset + static_cast<std::size_t>(glyph.width) * glyph.height * kTexelBytes, 0);
+    std::uint8_t* const texels = &page.waitingTexels[glyph.offset];
     for (int row = 0; row < h; ++row) {
-        for (int col = 0; col < w; ++col) {
-            const std::uint8_t a = coverage[row * stride + col];
-            std::uint8_t* texel =
-                &page.rgba[(static_cast<std::size_t>(slot.y + row) * pageSize_ + slot.x + col) * 4];
-            texel[0] = texel[1] = texel[2] = texel[3] = a;
+        const std::size_t ringed =
+            static_cast<std::size_t>(row + kPadding) * glyph.width + kPadding;
+        std::uint8_t* texel = texels + ringed * kTexelBytes;
+        for (int col = 0; col < w; ++col, texel += kTexelBytes) {
+            texel[0] = texel[1] = coverage[row * stride + col];
         }
     }
-    if (page.dirtyTop == page.dirtyBottom) {
-        page.dirtyTop = slot.y;
-        page.dirtyBottom = slot.y + h;
-    } else {
-        page.dirtyTop = std::min(page.dirtyTop, slot.y);
-        page.dirtyBottom = std::max(page.dirtyBottom, slot.y + h);
-    }
+    page.waiting.push_back(glyph);
     return slot;
 }
 
 const Texture& GlyphAtlas::PageTexture(int index) {
     Page& page = pages_[static_cast<std::size_t>(index)];
     if (page.texture == nullptr) {
-        page.texture = Texture::Blank(pageSize_, pageSize_);
-        page.dirtyTop = 0;
-        page.dirtyBottom = pageSize_;
+        page.texture = Texture::Blank(pageSize_, pageSize_, Texture::Wrap::Clamp, kFormat);
     }
-    if (page.dirtyBottom > page.dirtyTop) {
-        page.texture->Update(0, page.dirtyTop, pageSize_, page.dirtyBottom - page.dirtyTop,
-                             &page.rgba[static_cast<std::size_t>(page.dirtyTop) * pageSize_ * 4]);
-        page.dirtyTop = page.dirtyBottom = 0;
+    if (!page.waiting.empty()) {
+        for (const Waiting& glyph : page.waiting) {
+            page.texture->Update(glyph.x, glyph.y, glyph.width, glyph.height,
+                                 &page.waitingTexels[glyph.offset]);
+        }
+        // The GPU holds them now; their memory goes back rather than waiting for the next.
+        page.waiting = std::vector<Waiting>();
+        page.waitingTexels = std::vector<std::uint8_t>();
     }
     return *page.texture;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Pages of rasterised glyphs. Glyphs are packed on shelves into CPU-side pages and uploaded
-// when a page's texture is asked for, so laying out text needs no GL; a full page opens
-// another, so the atlas never runs out.
+// Pages of rasterised glyphs, packed on shelves. A glyph waits on the CPU only until its
+// page's texture is asked for, then goes to the GPU and is dropped here: laying out text
+// needs no GL, and no page is kept twice. A full page opens another, so the atlas never runs
+// out.
 
 #include <cstdint>
 #include <memory>
@@ -32,17 +33,23 @@ public:
     const Texture& PageTexture(int page);
 
 private:
+    /// A glyph not yet uploaded, with the clear ring around it that filtering reaches.
+    struct Waiting {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::size_t offset = 0;  ///< where its texels start in the page's `waitingTexels`
+    };
     struct Page {
-        std::vector<std::uint8_t> rgba;
         int shelfY = 0;
         int shelfHeight = 0;
         int cursorX = 0;
-        int dirtyTop = 0;
-        int dirtyBottom = 0;  ///< rows [dirtyTop, dirtyBottom) wait for upload
+        std::vector<Waiting> waiting;
+        std::vector<std::uint8_t> waitingTexels;
         std::shared_ptr<Texture> texture;
     };
 
-    Page& NewPage();
     Slot Place(int width, int height);
 
     int pageSize_;

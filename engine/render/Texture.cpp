@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,28 @@ namespace wd {
 namespace {
 
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+GLenum GlFormat(Texture::Format format) {
+    switch (format) {
+        case Texture::Format::Alpha:
+            return GL_ALPHA;
+        case Texture::Format::LuminanceAlpha:
+            return GL_LUMINANCE_ALPHA;
+        default:
+            return GL_RGBA;
+    }
+}
+
+std::size_t BytesPerTexel(Texture::Format format) {
+    switch (format) {
+        case Texture::Format::Alpha:
+            return 1;
+        case Texture::Format::LuminanceAlpha:
+            return 2;
+        default:
+            return 4;
+    }
+}
 
 std::uint64_t NextSerial() {
     static std::atomic<std::uint64_t> last{0};
@@ -109,7 +130,7 @@ void Texture::Create() const {
 }
 
 void Texture::Allocate(int width, int height, const std::uint8_t* premultiplied) const {
-    const GLenum format = alphaOnly_ ? GL_ALPHA : GL_RGBA;
+    const GLenum format = GlFormat(format_);
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
@@ -130,10 +151,11 @@ bool Texture::Coarse() const { return scaled_ && heldScale_ < SheetScale(); }
 
 std::optional<Texture::Decoding> Texture::PendingDecoding() const {
     if (!pending_ && !Coarse()) return std::nullopt;
-    if (!scaled_) return Decoding{path_, fileWidth_, fileHeight_, width_, height_, 1, alphaOnly_};
+    const bool alphaOnly = format_ == Format::Alpha;
+    if (!scaled_) return Decoding{path_, fileWidth_, fileHeight_, width_, height_, 1, alphaOnly};
     const float scale = SheetScale();
     return Decoding{path_, fileWidth_, fileHeight_, Scaled(width_, scale), Scaled(height_, scale),
-                    scale, alphaOnly_};
+                    scale, alphaOnly};
 }
 
 void Texture::FinishDecodingRows(const Decoded& decoded, int firstRow, int rows) const {
@@ -197,9 +219,9 @@ void Texture::Put(const Decoded& decoded, int firstRow, int rows) const {
     }
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const std::size_t rowBytes = static_cast<std::size_t>(decoded.width) * (alphaOnly_ ? 1 : 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, decoded.width, rows,
-                    alphaOnly_ ? GL_ALPHA : GL_RGBA, GL_UNSIGNED_BYTE,
+    const std::size_t rowBytes = static_cast<std::size_t>(decoded.width) * BytesPerTexel(format_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, decoded.width, rows, GlFormat(format_),
+                    GL_UNSIGNED_BYTE,
                     decoded.texels.get() + rowBytes * static_cast<std::size_t>(firstRow));
 }
 
@@ -251,7 +273,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::string& path, Wrap wrap, b
 
 std::shared_ptr<Texture> Texture::LoadAlpha(const std::string& path) {
     std::shared_ptr<Texture> texture = Load(path);
-    texture->alphaOnly_ = true;
+    texture->format_ = Format::Alpha;
     return texture;
 }
 
@@ -277,16 +299,17 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::u
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Blank(int width, int height, Wrap wrap) {
-    return std::shared_ptr<Texture>(new Texture(width, height, wrap));
+std::shared_ptr<Texture> Texture::Blank(int width, int height, Wrap wrap, Format format) {
+    std::shared_ptr<Texture> texture(new Texture(width, height, wrap));
+    texture->format_ = format;
+    return texture;
 }
 
-void Texture::Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba) {
-    assert(!alphaOnly_ && "an alpha-only texture is filled from its file");
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* premultiplied) {
     glBindTexture(GL_TEXTURE_2D, Handle());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultipliedRgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GlFormat(format_), GL_UNSIGNED_BYTE,
+                    premultiplied);
 }
 
 }  // namespace wd

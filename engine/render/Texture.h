@@ -1,7 +1,7 @@
 #pragma once
-// A GL texture holding premultiplied-alpha RGBA (or, for a fur mask, its alpha alone),
-// filtered linearly unless drawn texel for pixel. Everything the engine draws is premultiplied, so
-// blending is always (ONE, ONE_MINUS_SRC_ALPHA).
+// A GL texture holding premultiplied-alpha texels (RGBA, or less where less is read),
+// filtered linearly unless drawn texel for pixel. Everything the engine draws is
+// premultiplied, so blending is always (ONE, ONE_MINUS_SRC_ALPHA).
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +17,12 @@ public:
     /// Clamp for sprite sheets and glyphs; Repeat for tiling patterns (needs power-of-two
     /// sizes, which WebGL requires for repeat).
     enum class Wrap { Clamp, Repeat, Max };
+
+    /// What the GPU holds a texel as, and so what Update is handed. Rgba: premultiplied
+    /// colour, 4 bytes. Alpha: the alpha alone, 1 byte, read with colour 0 (a fur mask).
+    /// LuminanceAlpha: a grey level and an alpha, 2 bytes, read as (L, L, L, A): premultiplied
+    /// white (glyphs) in half the memory of Rgba.
+    enum class Format { Rgba, Alpha, LuminanceAlpha, Max };
 
     /// An image file (PNG or anything stb_image reads). Only its header is read now, so
     /// sprites know their size without GL (tests, the table checker); the pixels are decoded,
@@ -51,8 +57,10 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba,
                                                Wrap wrap = Wrap::Clamp);
 
-    /// A texture of undefined contents, to be drawn into (render targets) or filled by Update.
-    static std::shared_ptr<Texture> Blank(int width, int height, Wrap wrap = Wrap::Clamp);
+    /// A texture of undefined contents, to be drawn into (render targets, Rgba only) or
+    /// filled by Update.
+    static std::shared_ptr<Texture> Blank(int width, int height, Wrap wrap = Wrap::Clamp,
+                                          Format format = Format::Rgba);
 
     ~Texture();
     Texture(const Texture&) = delete;
@@ -64,8 +72,8 @@ public:
     void SetSampling(Sampling sampling);
     Sampling GetSampling() const { return sampling_; }
 
-    /// Replaces a region with already premultiplied RGBA rows (top-down).
-    void Update(int x, int y, int width, int height, const std::uint8_t* premultipliedRgba);
+    /// Replaces a region with already premultiplied rows (top-down) in the texture's Format.
+    void Update(int x, int y, int width, int height, const std::uint8_t* premultiplied);
 
     /// Decoded texels in the buffer they were decoded into: a sheet is never copied out of
     /// its decoder's memory, so it is never held twice.
@@ -152,7 +160,7 @@ private:
     mutable int texelHeight_ = 0;
     bool scaled_ = false;          ///< follows the sheet scale
     mutable float heldScale_ = 1;  ///< the sheet scale its texels were decoded for
-    bool alphaOnly_ = false;
+    Format format_ = Format::Rgba;
     Wrap wrap_ = Wrap::Clamp;
     Sampling sampling_ = Sampling::Linear;
     std::uint64_t serial_ = 0;

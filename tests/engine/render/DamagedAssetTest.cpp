@@ -99,5 +99,17 @@ TEST(DamagedAsset, AnEmptyOrCutShortFontIsRefusedAtLoad) {
         [](const std::string& path) { Font::Load(path); });
 }
 
+TEST(DamagedAsset, AMissingFontOrAFolderInItsPlaceIsRefusedWithItsPath) {
+    test::TempFolder dir;
+    for (const std::string& path : {(dir / "missing.otf").string(), dir.Path().string()}) {
+        try {
+            Font::Load(path);
+            ADD_FAILURE() << path << ": loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("font " + path), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wd
