@@ -112,17 +112,23 @@ Image& AddFadeImage(Scene& scene, SceneObject& parent) {
     return image;
 }
 
-/// The fade is first drawn in the frame the play field takes over, which has work enough; a
-/// driver that builds a shader's code at its first draw (Mesa's llvmpipe does) would add that
-/// to it. Drawn once out of sight in the first frames instead, on a blank picture of the
-/// captured picture's kind, which needs no decoding; and so is the copy of what it leaves.
-/// Each on a warmer of its own, so that both are drawn in the first frame, which the start
-/// waits for anyway, rather than one in a frame of the logo's animation.
-void WarmFadeShader(Scene& scene, const Material& fade) {
-    const Sprite blank(Texture::Blank(4, 4), {0, 0, 4, 4}, {0, 0}, 100);
-    scene.CreateObject("FadeWarmer").AddComponent<TextureWarmer>().Add(blank, &fade);
-    if (auto copy = OpaqueMaterial(scene.engine()))
-        scene.CreateObject("FadeCopyWarmer").AddComponent<TextureWarmer>().Add(blank, copy.get());
+/// A driver that builds a shader's code at its first draw (Mesa's llvmpipe does) would do
+/// it in a frame of the logo's animation for the creatures (when their sheet has decoded)
+/// and in the frame the play field takes over, which has work enough, for the fade and the
+/// copy of what it leaves. Each is drawn once out of sight on blank pictures of the kinds it
+/// will draw (a sheet and its fur mask; the captured picture), which need no decoding, and
+/// each on a warmer of its own, so that all are drawn in the first frame, which the start
+/// waits for anyway.
+void WarmShaders(Scene& scene, const Material& fade) {
+    const auto warm = [&scene](const Sprite& sprite, const Material& material) {
+        scene.CreateObject("ShaderWarmer").AddComponent<TextureWarmer>().Add(sprite, &material);
+    };
+    const Sprite blank(Texture::Blank(3, 3), {0, 0, 3, 3}, {0, 0}, 100);
+    warm(blank, fade);
+    if (auto copy = OpaqueMaterial(scene.engine())) warm(blank, *copy);
+    const Sprite furred(Texture::Blank(3, 3), {0, 0, 3, 3}, {0, 0}, 100,
+                        Texture::Blank(3, 3, Texture::Wrap::Clamp, Texture::Format::Alpha));
+    warm(furred, scene.engine().services().Find<Renderer>()->shaders().CreatureMaterial());
 }
 
 }  // namespace
@@ -140,7 +146,7 @@ void BuildBoot(Scene& scene) {
     anim.skeletonAnimation = &logo;
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
-    if (fadeout.fadeImage->material()) WarmFadeShader(scene, *fadeout.fadeImage->material());
+    if (fadeout.fadeImage->material()) WarmShaders(scene, *fadeout.fadeImage->material());
     // The logo plays for seconds: time enough to have the first screen's pictures and every
     // sound of play ready; the play field warms its other sheets in its first seconds.
     AddFirstScreenWarmer(scene);
