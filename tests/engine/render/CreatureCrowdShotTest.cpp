@@ -2,7 +2,6 @@
 // overlapping, half see-through) must look the same however the batcher groups them: the
 // picture is compared with one drawn when every cat still had a draw call of its own.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <array>
@@ -13,7 +12,6 @@
 
 #include "RenderTestGl.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteBatch.h"
 
@@ -77,14 +75,11 @@ TEST(CreatureCrowdShot, LooksAsWhenEveryCatWasDrawnAlone) {
     SpriteBatch batch(test::Gl().shaders);
     const std::vector<std::uint8_t> drawn = DrawCrowd(batch);
     ASSERT_EQ(drawn.size(), static_cast<std::size_t>(kWidth) * kHeight * 4);
-    const std::string written = ::testing::TempDir() + "creature-crowd.png";
-    ASSERT_TRUE(Screenshot::WritePng(written, kWidth, kHeight, drawn));
-
-    int w = 0, h = 0, n = 0;
-    stbi_uc* reference = stbi_load(kReference.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(reference, nullptr) << kReference;
-    ASSERT_EQ(w, kWidth);
-    ASSERT_EQ(h, kHeight);
+    const test::PictureAgainstReference sides =
+        test::AgainstReference(drawn, kWidth, kHeight, "creature-crowd.png", kReference);
+    const std::vector<std::uint8_t>& reference = sides.reference;
+    ASSERT_FALSE(reference.empty());
+    const std::string& written = sides.written;
     // The patterns are drawn smaller than their texels without mip levels, so a rounding
     // apart in the pattern's coordinate may pick a different texel here and there; a wrong
     // tile, turn or scale changes whole cats, tens of thousands of pixels.
@@ -99,7 +94,6 @@ TEST(CreatureCrowdShot, LooksAsWhenEveryCatWasDrawnAlone) {
         }
         if (worst > 24) ++far;
     }
-    stbi_image_free(reference);
     const double mean = static_cast<double>(total) / static_cast<double>(drawn.size());
     EXPECT_LT(mean, 0.5) << "compare " << written << " with " << kReference;
     EXPECT_LT(far, kWidth * kHeight / 200) << "compare " << written << " with " << kReference;

@@ -2,12 +2,17 @@
 // The GL context, shaders and small drawing helpers the pixel tests share. One context per
 // test program: SDL video starts once.
 
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/Texture.h"
 
@@ -66,5 +71,27 @@ private:
     int height_;
     std::vector<std::uint8_t> rgba_;
 };
+
+/// A picture test's two sides: what was drawn (RGBA rows top-down, written among the test's
+/// temporary files for looking at) and the reference picture kept with the tests.
+struct PictureAgainstReference {
+    std::string written;
+    std::vector<std::uint8_t> reference;  ///< empty, with a failure, when unreadable or sized apart
+};
+inline PictureAgainstReference AgainstReference(const std::vector<std::uint8_t>& drawn, int width,
+                                                int height, const std::string& name,
+                                                const std::string& referencePath) {
+    PictureAgainstReference sides{::testing::TempDir() + name, {}};
+    EXPECT_TRUE(Screenshot::WritePng(sides.written, width, height, drawn));
+    int w = 0, h = 0, n = 0;
+    stbi_uc* reference = stbi_load(referencePath.c_str(), &w, &h, &n, 4);
+    EXPECT_NE(reference, nullptr) << referencePath;
+    EXPECT_EQ(w, width) << referencePath;
+    EXPECT_EQ(h, height) << referencePath;
+    if (reference != nullptr && w == width && h == height)
+        sides.reference.assign(reference, reference + drawn.size());
+    stbi_image_free(reference);
+    return sides;
+}
 
 }  // namespace wd::test

@@ -4,7 +4,6 @@
 // were drawn, so their glyphs land on pages already on the GPU; they are drawn enlarged,
 // shrunk and turned, so the filter reads the padding around every glyph.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +12,6 @@
 
 #include "RenderTestGl.h"
 #include "engine/render/Camera2D.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextSubmit.h"
 
@@ -69,21 +67,17 @@ TEST(TextAtlasShot, LooksAsWhenEveryPageWasUploadedWhole) {
     EXPECT_GT(font->PageCount(), pagesDrawnFirst) << "the later lines should open new pages";
 
     const std::vector<std::uint8_t> drawn = target.ReadPixels();
-    const std::string written = ::testing::TempDir() + "text-atlas.png";
-    ASSERT_TRUE(Screenshot::WritePng(written, kWidth, kHeight, drawn));
-    int w = 0, h = 0, n = 0;
-    stbi_uc* reference = stbi_load(kReference.c_str(), &w, &h, &n, 4);
-    ASSERT_NE(reference, nullptr) << kReference;
-    ASSERT_EQ(w, kWidth);
-    ASSERT_EQ(h, kHeight);
+    const test::PictureAgainstReference sides =
+        test::AgainstReference(drawn, kWidth, kHeight, "text-atlas.png", kReference);
+    const std::vector<std::uint8_t>& reference = sides.reference;
+    ASSERT_FALSE(reference.empty());
     // The same glyph texels through the same filter give the same pixels; a glyph missing,
     // a stale page or filtering that reads uninitialised texels around a glyph changes
     // whole strokes.
     int worst = 0;
     for (std::size_t i = 0; i < drawn.size(); ++i)
         worst = std::max(worst, std::abs(static_cast<int>(drawn[i]) - reference[i]));
-    stbi_image_free(reference);
-    EXPECT_LE(worst, 2) << "compare " << written << " with " << kReference;
+    EXPECT_LE(worst, 2) << "compare " << sides.written << " with " << kReference;
 }
 
 }  // namespace
