@@ -46,9 +46,11 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
     std::string soundDir = assets->PathOf("sounds");
     services.Set(std::move(assets));
 
-    Mixer& mixer = options.headless ? services.Set<Mixer>(std::make_unique<SilentMixer>())
-                                    : services.Set<Mixer>(device::OpenSoundOutput(
-                                          [&log](const std::string& line) { log.Write(line); }));
+    Mixer& mixer =
+        options.headless
+            ? services.Set<Mixer>(std::make_unique<SilentMixer>())
+            : services.Set<Mixer>(device::OpenSoundOutput(
+                  [&log](const std::string& line) { log.Write(line); }, content::kSoundSampleRate));
     services.Set(std::make_unique<AudioLibrary>(mixer, soundDir));
 }
 

@@ -17,6 +17,10 @@ class Engine;
 
 namespace wd::content {
 
+/// The rate every sound of the game is authored at (tools/sound/check.py refuses any other),
+/// so the rate the sound output mixes at.
+inline constexpr int kSoundSampleRate = 22050;
+
 class GameAssets {
 public:
     /// Reads `assetDir`/art/sprites.txt. Throws std::runtime_error naming the file and line.

@@ -17,9 +17,12 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-std::unique_ptr<Mixer> SdlMixer::Open(const LogLine& log) {
+std::unique_ptr<Mixer> SdlMixer::Open(const LogLine& log, int sampleRate) {
+    // About 23 ms a buffer, as 1024 frames at 44.1 kHz: a tap is heard as soon at any rate.
+    int buffer = 256;
+    while (buffer * 2 <= sampleRate / 43) buffer *= 2;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, buffer) == 0)
             return std::unique_ptr<Mixer>(new SdlMixer());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

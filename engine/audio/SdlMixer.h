@@ -21,9 +21,12 @@ public:
     static constexpr int kChannels = 32;
     using LogLine = std::function<void(const std::string& line)>;
 
-    /// Opens the default audio device. When none opens (no sound card, a headless machine)
-    /// the game goes on muted: `log` gets one line saying why and a SilentMixer is returned.
-    static std::unique_ptr<Mixer> Open(const LogLine& log);
+    /// Opens the default audio device, mixing at `sampleRate` (give the rate the sounds are
+    /// authored at: an effect then decodes without being resampled, and the system converts
+    /// the one mixed stream to the hardware's rate). When none opens (no sound card, a
+    /// headless machine) the game goes on muted: `log` gets one line saying why and a
+    /// SilentMixer is returned.
+    static std::unique_ptr<Mixer> Open(const LogLine& log, int sampleRate);
     ~SdlMixer() override;
 
     void Stop(PlaybackId playback) override;

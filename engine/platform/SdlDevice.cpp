@@ -6,8 +6,9 @@ namespace wd::device {
 
 bool HasTouchScreen() { return SdlEvents::TouchDevicePresent(); }
 
-std::unique_ptr<Mixer> OpenSoundOutput(const std::function<void(const std::string& line)>& log) {
-    return SdlMixer::Open(log);
+std::unique_ptr<Mixer> OpenSoundOutput(const std::function<void(const std::string& line)>& log,
+                                       int sampleRate) {
+    return SdlMixer::Open(log, sampleRate);
 }
 
 }  // namespace wd::device

@@ -7,7 +7,9 @@ namespace wd::device {
 
 bool HasTouchScreen() { return WebEvents::TouchScreenPresent(); }
 
-std::unique_ptr<Mixer> OpenSoundOutput(const std::function<void(const std::string& line)>& log) {
+// The page's audio context mixes at its own rate and takes each sound at the sound's.
+std::unique_ptr<Mixer> OpenSoundOutput(const std::function<void(const std::string& line)>& log,
+                                       int /*sampleRate*/) {
     return WebAudioMixer::Open(log);
 }
 

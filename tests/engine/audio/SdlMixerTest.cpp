@@ -24,7 +24,8 @@ class SdlMixerOn : public ::testing::Test {
 protected:
     std::unique_ptr<Mixer> Open(const char* driver) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
-        return SdlMixer::Open([this](const std::string& line) { log.push_back(line); });
+        // Any rate does for these tests: a desktop device's usual one.
+        return SdlMixer::Open([this](const std::string& line) { log.push_back(line); }, 44100);
     }
     void TearDown() override { ::setenv("SDL_AUDIODRIVER", "dummy", 1); }
     static void Wait(double seconds) {

@@ -1,4 +1,5 @@
-// Every sound the game ships decodes on the real mixer, through the library, by its name.
+// Every sound the game ships decodes on the real mixer, through the library, by its name, and
+// is authored at the rate the game mixes at.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,6 +7,7 @@
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SdlMixer.h"
+#include "engine/audio/SoundFileHeader.h"
 
 namespace wd::test {
 namespace {
@@ -13,7 +15,8 @@ namespace {
 TEST(ShippedSounds, EveryFileLoadsAsEffectAndTheTunesAsMusic) {
     const std::filesystem::path folder = WD_SOURCE_DIR "/assets/sounds";
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // decoding needs an open device
-    auto mixer = SdlMixer::Open({});
+    constexpr int kGameRate = 22050;  // as content::kSoundSampleRate, which the app opens with
+    auto mixer = SdlMixer::Open({}, kGameRate);
     ASSERT_TRUE(mixer->audible());
     AudioLibrary library(*mixer, folder);
     int count = 0;
@@ -23,8 +26,13 @@ TEST(ShippedSounds, EveryFileLoadsAsEffectAndTheTunesAsMusic) {
         AudioClipPtr clip = library.Get(name);
         EXPECT_EQ(clip->file(), entry.path());
         EXPECT_GT(clip->lengthSeconds(), 0.05);
+        EXPECT_TRUE(mixer->Prepare(*clip));
+        // Another rate would have every effect resampled as it decodes.
+        EXPECT_EQ(SoundFileHeader::Read(entry.path()).sampleRate(), kGameRate);
         if (entry.path().extension() == ".ogg") {
-            EXPECT_GT(library.GetMusic(name)->lengthSeconds(), 1.0);
+            AudioClipPtr tune = library.GetMusic(name);
+            EXPECT_GT(tune->lengthSeconds(), 1.0);
+            EXPECT_TRUE(mixer->Prepare(*tune));
         }
         ++count;
     }
