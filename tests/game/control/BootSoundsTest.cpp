@@ -1,18 +1,25 @@
-// Every sound effect is loaded while the logo plays, one a frame, so that the play field's
-// build, in the frame it takes over, finds them loaded instead of decoding them all at once.
+// Every sound effect is decoded a frame at a time, never all at once in the frame a scene is
+// built: while the logo plays, or, when the game starts without it, in the play field's first
+// frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "BootWorld.h"
+#include "app/Options.h"
+#include "app/Services.h"
 #include "content/BootScene.h"
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/RecordingMixer.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/SaveFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace wd::content {
 namespace {
@@ -65,6 +72,35 @@ TEST(BootSounds, EveryEffectIsLoadedOnceDuringTheLogoAndNoneWhenThePlayFieldTake
     world.RunUntil(4.2);
     ASSERT_EQ(world.engine.activeScene()->name(), kPlaySceneName);
     EXPECT_EQ(decodedByBuild, 0) << "the play field found every effect loaded";
+}
+
+TEST(BootSounds, WithoutTheLogoThePlayFieldsBuildDecodesNoneAndItsFirstFramesEachOnce) {
+    test::TempFolder save;
+    const SaveFolder saveFolder(save.Path());
+    app::Options options;
+    options.headless = true;
+    options.saveDir = save.Path().string();
+    Engine engine;
+    app::SetUpEngine(engine, options, saveFolder, WD_ASSET_DIR);
+    engine.services().Find<DebugLog>()->SetEchoToStderr(false);
+    const std::filesystem::path sounds = std::filesystem::path(WD_ASSET_DIR) / "sounds";
+    CountingMixer& mixer = engine.services().Set(std::make_unique<CountingMixer>());
+    engine.services().Set(std::make_unique<AudioLibrary>(mixer, sounds));
+
+    engine.StartScene(kPlaySceneName);
+    EXPECT_EQ(mixer.total, 0) << "the build reads the sounds' headers only";
+    int mostInAFrame = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int before = mixer.total;
+        engine.RunFixedFrame();
+        mostInAFrame = std::max(mostInAFrame, mixer.total - before);
+    }
+    // One a frame, and one more for a sound first played before its turn (the breeze).
+    EXPECT_LE(mostInAFrame, 2);
+    for (const auto& entry : std::filesystem::directory_iterator(sounds)) {
+        if (entry.path().extension() != ".wav") continue;
+        EXPECT_EQ(mixer.decoded[entry.path().stem().string()], 1) << entry.path();
+    }
 }
 
 }  // namespace
