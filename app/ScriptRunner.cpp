@@ -25,6 +25,10 @@ ScriptRunner::ScriptRunner(ScriptHost host, std::vector<ScriptCommand> commands)
 int ScriptRunner::Run() {
     for (const ScriptCommand& c : commands_) {
         std::string failure = Execute(c);
+        // What a command printed is out before the next runs: whoever reads the output (a
+        // test, a benchmark timing the first frame) sees each line when it is true, not
+        // when the run ends.
+        host_.out.flush();
         if (int signal = StopSignalReceived()) {
             std::fprintf(stderr, "script line %d: stopped by signal %d\n", c.line, signal);
             return ExitCodeForSignal(signal);

@@ -1,6 +1,12 @@
 // The boot logo into the title, and start-ups refused for bad input before anything is saved.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "tests/scenarios/GameRun.h"
 #include "tests/scenarios/Picture.h"
 
@@ -11,6 +17,17 @@ bool Logged(const GameRun& game, const std::string& text) {
     for (const std::string& line : game.LogLines())
         if (line.find(text) != std::string::npos) return true;
     return false;
+}
+
+TEST(StartUp, AScriptsPrintedLineIsOutWhileTheRunGoesOn) {
+    // A benchmark timing the first frame, or a tool following a run, reads each line as the
+    // game prints it: a line kept in a buffer until the run ends would be late, or lost.
+    GameRun game;
+    const std::filesystem::path script = game.workDir() / "long.script";
+    std::ofstream(script) << "frames 1\nprint-state\nframes 50000000\n";
+    const GameResult killed =
+        game.RunKilledAfter({"--skip-boot", "--script", script.string()}, std::chrono::seconds(3));
+    EXPECT_EQ(killed.states, (std::vector<std::string>{"Init"})) << killed.out;
 }
 
 TEST(StartUp, TheBootLogoHandsOverToTheTitleALittleAfterFourSeconds) {
