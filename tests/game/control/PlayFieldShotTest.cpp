@@ -60,8 +60,7 @@ public:
     /// The texture the play field's background draws from.
     Texture& BackgroundTexture() {
         SceneObject* background = engine.Find("BackGround");
-        return const_cast<Texture&>(
-            background->GetComponent<SpriteRenderer>()->sprite()->GetTexture());
+        return *background->GetComponent<SpriteRenderer>()->sprite()->SharedTexture();
     }
 
 private:
