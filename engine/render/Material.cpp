@@ -186,6 +186,12 @@ void Material::Apply(const DrawInputs& inputs) const {
         } else if (u.type == GL_FLOAT_MAT4 && u.name == "u_viewProj" &&
                    inputs.viewProjection != nullptr) {
             glUniformMatrix4fv(u.location, 1, GL_FALSE, inputs.viewProjection->m);
+        } else if (u.type == GL_FLOAT_VEC2 && u.name == "u_patternPage") {
+            // The vertices place the pattern's tile in texels; the page's size makes them
+            // texture coordinates, whatever size the page has grown to.
+            const Texture* page = inputs.patternAtlas;
+            glUniform2f(u.location, page != nullptr ? static_cast<float>(page->Width()) : 1.0f,
+                        page != nullptr ? static_cast<float>(page->Height()) : 1.0f);
         } else {
             SetNumberUniform(u, p != nullptr ? p->value : Vec4{});
         }

@@ -23,7 +23,8 @@ public:
         const Texture* mainTexture = nullptr;  ///< the sprite sheet, always `_MainTex`
         const Texture* spriteMask = nullptr;   ///< the sheet's fur mask, `_MaskTex` unless set here
         const Texture* fallback = nullptr;     ///< white, for any sampler left unset
-        const Texture* patternAtlas = nullptr;  ///< the batch's pattern page, `_PatternAtlas`
+        const Texture* patternAtlas =
+            nullptr;  ///< the pattern page, `_PatternAtlas`, its size `u_patternPage`
     };
 
     explicit Material(std::shared_ptr<const Shader> shader);

@@ -26,6 +26,7 @@ void main() {
 }
 )";
 
+/// A page's width and greatest height.
 int PageSizeFor(int width, int height) {
     int size = PatternAtlas::kPageSize;
     while (size < width || size < height) size *= 2;
@@ -42,19 +43,20 @@ PatternAtlas::PatternAtlas()
 PatternAtlas::~PatternAtlas() { glDeleteBuffers(1, &copyBuffer_); }
 
 PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern) {
-    const auto found = places_.find(pattern.Serial());
-    if (found != places_.end()) return found->second;
+    const auto found = slots_.find(pattern.Serial());
+    if (found != slots_.end()) return PlaceIn(found->second);
     int x = 0, y = 0;
     const std::size_t page =
         PageWithRoom(pattern.Width() + 2 * kBorder, pattern.Height() + 2 * kBorder, x, y);
-    const Texture& texture = *pages_[page].target->ColorTexture();
-    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
-    const Place place{&texture, static_cast<float>(x + kBorder) / w,
-                      static_cast<float>(y + kBorder) / h, static_cast<float>(pattern.Width()) / w,
-                      static_cast<float>(pattern.Height()) / h};
-    places_.emplace(pattern.Serial(), place);
-    pending_.push_back({&pattern, page, x, y});
-    return place;
+    const Slot slot{page, x + kBorder, y + kBorder, pattern.Width(), pattern.Height()};
+    slots_.emplace(pattern.Serial(), slot);
+    pending_.push_back({&pattern, nullptr, pages_[page].target.get(), x, y});
+    return PlaceIn(slot);
+}
+
+PatternAtlas::Place PatternAtlas::PlaceIn(const Slot& slot) const {
+    return {pages_[slot.page].target->ColorTexture().get(), slot.x, slot.y, slot.width,
+            slot.height};
 }
 
 std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
@@ -67,6 +69,7 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
             page.shelfHeight = 0;
         }
         if (page.shelfX + width <= size && page.shelfY + height <= size) {
+            if (page.shelfY + height > page.target->Height()) Grow(i, page.shelfY + height);
             x = page.shelfX;
             y = page.shelfY;
             page.shelfX += width;
@@ -75,10 +78,27 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
         }
     }
     const int size = PageSizeFor(width, height);
-    pages_.push_back({std::make_unique<RenderTexture>(size, size), width, 0, height});
+    pages_.push_back({std::make_unique<RenderTexture>(size, height), width, 0, height});
     x = 0;
     y = 0;
     return pages_.size() - 1;
+}
+
+void PatternAtlas::Grow(std::size_t index, int height) {
+    Page& page = pages_[index];
+    const int width = page.target->Width();
+    const int grown = std::min(width, std::max(height, 2 * page.target->Height()));
+    auto successor = std::make_unique<RenderTexture>(width, grown);
+    pending_.push_back({nullptr, page.target.get(), successor.get(), 0, 0});
+    outgrown_.push_back({std::move(page.target), index});
+    page.target = std::move(successor);
+}
+
+const Texture* PatternAtlas::PageNow(const Texture* page) const {
+    for (const Outgrown& old : outgrown_)
+        if (old.target->ColorTexture().get() == page)
+            return pages_[old.page].target->ColorTexture().get();
+    return page;
 }
 
 void PatternAtlas::Flush() {
@@ -99,24 +119,31 @@ void PatternAtlas::Flush() {
         else
             glDisableVertexAttribArray(a);
     }
-    for (const Pending& copy : pending_) Copy(copy);
+    for (const Pending& copy : pending_) {
+        if (copy.pattern != nullptr)
+            CopyPattern(copy);
+        else
+            CopyPage(copy);
+    }
     pending_.clear();
+    outgrown_.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     if (blend) glEnable(GL_BLEND);
 }
 
-void PatternAtlas::Copy(const Pending& copy) const {
-    const RenderTexture& target = *pages_[copy.page].target;
+void PatternAtlas::CopyPattern(const Pending& copy) const {
+    const RenderTexture& target = *copy.into;
     target.Bind();
-    const float size = static_cast<float>(target.Width());
+    const float width = static_cast<float>(target.Width());
+    const float height = static_cast<float>(target.Height());
     const float w = static_cast<float>(copy.pattern->Width()),
                 h = static_cast<float>(copy.pattern->Height());
     // The slot, border included, in clip space; its texture coordinates run past 0 and 1 by
     // the border, so the pattern's own wrapping fills the border from the opposite edges.
-    const float x0 = static_cast<float>(copy.x) / size * 2 - 1,
-                y0 = static_cast<float>(copy.y) / size * 2 - 1;
-    const float x1 = x0 + (w + 2 * kBorder) / size * 2, y1 = y0 + (h + 2 * kBorder) / size * 2;
+    const float x0 = static_cast<float>(copy.x) / width * 2 - 1,
+                y0 = static_cast<float>(copy.y) / height * 2 - 1;
+    const float x1 = x0 + (w + 2 * kBorder) / width * 2, y1 = y0 + (h + 2 * kBorder) / height * 2;
     const float u0 = -kBorder / w, v0 = -kBorder / h, u1 = 1 + kBorder / w, v1 = 1 + kBorder / h;
     const float vertices[] = {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1, x0, y1, u0, v1};
     glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
@@ -125,6 +152,13 @@ void PatternAtlas::Copy(const Pending& copy) const {
                           reinterpret_cast<const void*>(2 * sizeof(float)));
     glBindTexture(GL_TEXTURE_2D, copy.pattern->Handle());
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void PatternAtlas::CopyPage(const Pending& copy) {
+    // Texel for texel from the outgrown page's framebuffer: no filtering, nothing rounded.
+    copy.from->Bind();
+    glBindTexture(GL_TEXTURE_2D, copy.into->ColorTexture()->Handle());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, copy.from->Width(), copy.from->Height());
 }
 
 }  // namespace wd

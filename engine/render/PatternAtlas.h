@@ -6,6 +6,11 @@
 //
 // A pattern is copied once, when first placed (on the GPU, so its file is decoded then if it
 // was not yet); later changes to that texture's pixels are not seen.
+//
+// A page is as tall as its rows of tiles need, and grows (to twice its height, at most
+// square) when a new row does not fit: the memory follows the patterns in use. A grown page
+// is a new texture holding the old one's texels at the same places, so a place found before
+// the growth stays true on the page that replaced its own (`PageNow`).
 
 #include <cstdint>
 #include <memory>
@@ -20,11 +25,12 @@ namespace wd {
 
 class PatternAtlas {
 public:
-    /// Where a pattern lies: its page and the tile's rectangle in the page's texture
-    /// coordinates (origin and size), the tile's texel (0, 0) at the origin.
+    /// Where a pattern lies: its page and the tile's rectangle in the page's texels (corner
+    /// and size), the tile's texel (0, 0) at the corner. Texels, not texture coordinates: they
+    /// stay true when the page grows.
     struct Place {
         const Texture* page = nullptr;
-        float u = 0, v = 0, width = 0, height = 0;
+        int x = 0, y = 0, width = 0, height = 0;
     };
 
     /// Needs a current GL context.
@@ -35,11 +41,17 @@ public:
 
     /// The pattern's place, reserved on first sight; its pixels arrive at the next Flush.
     Place PlaceOf(const Texture& pattern);
-    /// Copies the patterns placed since the last call. Draws into the pages: call it outside
-    /// any drawing, it leaves the framebuffer and viewport as it found them.
+    /// The page that holds, at the same texels, what `page` (given by PlaceOf since the last
+    /// Flush) held: itself, or the one it grew into.
+    const Texture* PageNow(const Texture* page) const;
+    /// Copies the patterns placed since the last call, and the pages outgrown meanwhile into
+    /// their successors, in the order they happened, then lets go of the outgrown pages. Draws
+    /// into the pages: call it outside any drawing, it leaves the framebuffer and viewport as
+    /// it found them.
     void Flush();
 
-    /// Pages of this size hold most patterns; a larger pattern gets a page of its own.
+    /// Pages this wide (and at most this tall) hold most patterns; a larger pattern gets a
+    /// page of its own.
     static constexpr int kPageSize = 1024;
     /// Texels copied around each tile from its opposite edge.
     static constexpr int kBorder = 2;
@@ -49,20 +61,39 @@ private:
         std::unique_ptr<RenderTexture> target;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;  ///< the next free spot, filled row by row
     };
+    /// One copy for Flush: a pattern into its slot (its border corner at x, y), or, where
+    /// `pattern` is null, an outgrown page's texels into the bottom of its successor.
     struct Pending {
         const Texture* pattern;  ///< alive until Flush, as the batcher's inputs are until End
-        std::size_t page;
-        int x, y;  ///< the tile's border corner, in page texels
+        const RenderTexture* from;
+        const RenderTexture* into;
+        int x, y;
     };
 
-    /// The index of a page with room for a w x h slot (border included), opened when none
-    /// has; (x, y) is the slot's corner.
+    /// The index of a page with room for a w x h slot (border included), grown or opened when
+    /// none has; (x, y) is the slot's corner.
     std::size_t PageWithRoom(int width, int height, int& x, int& y);
-    void Copy(const Pending& copy) const;
+    /// Replaces the page's target by a taller one holding at least `height` rows.
+    void Grow(std::size_t page, int height);
+    void CopyPattern(const Pending& copy) const;
+    static void CopyPage(const Pending& copy);
 
     std::vector<Page> pages_;
-    std::unordered_map<std::uint64_t, Place> places_;  ///< by texture serial
+    /// A placed pattern's page (by index: a page that grows is another texture) and tile.
+    struct Slot {
+        std::size_t page;
+        int x, y, width, height;
+    };
+    Place PlaceIn(const Slot& slot) const;
+
+    std::unordered_map<std::uint64_t, Slot> slots_;  ///< by texture serial
     std::vector<Pending> pending_;
+    /// A page outgrown since the last Flush, and the index of the page it grew into.
+    struct Outgrown {
+        std::unique_ptr<RenderTexture> target;
+        std::size_t page;
+    };
+    std::vector<Outgrown> outgrown_;
     std::unique_ptr<Shader> copyShader_;
     unsigned int copyBuffer_ = 0;
 };

@@ -44,6 +44,7 @@ attribute vec4 a_color;
 attribute vec2 a_local;
 attribute vec4 a_patternPlace;
 uniform mat4 u_viewProj;
+uniform vec2 u_patternPage;
 varying vec2 v_uv;
 varying vec4 v_color;
 varying vec2 v_pattern;
@@ -52,7 +53,7 @@ void main() {
     v_uv = a_uv;
     v_color = a_color;
     v_pattern = a_local;
-    v_patternPlace = a_patternPlace;
+    v_patternPlace = a_patternPlace / vec4(u_patternPage, u_patternPage);
     gl_Position = u_viewProj * vec4(a_position, 0.0, 1.0);
 }
 )";

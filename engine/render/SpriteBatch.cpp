@@ -17,10 +17,6 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-std::uint16_t ToUnit16(float v) {
-    return static_cast<std::uint16_t>(std::clamp(v, 0.0f, 1.0f) * 65535.0f + 0.5f);
-}
-
 }  // namespace
 
 SpriteBatch::SpriteBatch(const ShaderLibrary& shaders) : spriteMaterial_(shaders.SpriteMaterial()) {
@@ -85,8 +81,9 @@ const Texture* SpriteBatch::PlacePattern(const Material& material, Vertex* corne
     const float turn = material.GetFloat("_Dir");
     const float scale = material.GetFloat("_PatternScale");
     const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;
-    const std::uint16_t at[4] = {ToUnit16(place.u), ToUnit16(place.v), ToUnit16(place.width),
-                                 ToUnit16(place.height)};
+    const std::uint16_t at[4] = {
+        static_cast<std::uint16_t>(place.x), static_cast<std::uint16_t>(place.y),
+        static_cast<std::uint16_t>(place.width), static_cast<std::uint16_t>(place.height)};
     for (int i = 0; i < 4; ++i) {
         Vertex& v = corners[i];
         const float x = v.localX, y = v.localY;
@@ -161,6 +158,9 @@ void SpriteBatch::End() {
     if (entries_.empty()) {
         return;
     }
+    // A pattern page that grew while the quads came is drawn as the page it grew into.
+    for (Entry& entry : entries_)
+        if (entry.patternPage != nullptr) entry.patternPage = patterns_.PageNow(entry.patternPage);
     SortEntries();
     patterns_.Flush();
     glDisable(GL_DEPTH_TEST);
@@ -191,7 +191,7 @@ void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
                           reinterpret_cast<const void*>(offsetof(Vertex, rgba)));
     glVertexAttribPointer(Shader::Local, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, localX)));
-    glVertexAttribPointer(Shader::PatternPlace, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+    glVertexAttribPointer(Shader::PatternPlace, 4, GL_UNSIGNED_SHORT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, patternPlace)));
     std::size_t runStart = 0;
     while (runStart < count) {

@@ -74,7 +74,7 @@ private:
         /// Sprite-local; for a shader that reads a pattern place, already turned and scaled
         /// into the pattern's coordinate.
         float localX, localY;
-        std::uint16_t patternPlace[4];  ///< the tile's origin and size in its page, 0..1
+        std::uint16_t patternPlace[4];  ///< the tile's corner and size in its page's texels
     };
     struct Entry {
         SortKey key;

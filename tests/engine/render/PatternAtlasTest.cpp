@@ -1,0 +1,130 @@
+// The creatures' pattern pages hold only the rows of tiles in use and grow with them; a
+// pattern placed before its page grew must still be drawn from its tile, in the frame of the
+// growth and after it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "RenderTestGl.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/PatternAtlas.h"
+#include "engine/render/SpriteBatch.h"
+
+namespace wd {
+namespace {
+
+// The shipped patterns' size: with its border a slot of 132 texels, 7 to a row of a page.
+constexpr int kPattern = 128;
+constexpr int kSlot = kPattern + 2 * PatternAtlas::kBorder;
+
+std::shared_ptr<Texture> Pattern(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    const std::uint8_t rgba[4] = {r, g, b, 255};
+    return test::Solid(rgba, kPattern, Texture::Wrap::Repeat);
+}
+
+TEST(PatternAtlas, APageIsAsTallAsItsRowsAndGrowsWithThem) {
+    test::Gl();
+    PatternAtlas atlas;
+    std::vector<std::shared_ptr<Texture>> patterns;
+    for (int i = 0; i < 50; ++i) patterns.push_back(Pattern(0, 0, static_cast<std::uint8_t>(i)));
+    struct Case {
+        int placed;      ///< patterns placed so far
+        int pageHeight;  ///< of the page the last one went to
+    };
+    // One row; a second doubles the page; then twice the height each time a row does not
+    // fit, never taller than wide; the 50th pattern opens a second page.
+    const std::array<Case, 6> cases{{{1, kSlot},
+                                     {7, kSlot},
+                                     {8, 2 * kSlot},
+                                     {15, 4 * kSlot},
+                                     {29, PatternAtlas::kPageSize},
+                                     {49, PatternAtlas::kPageSize}}};
+    int placed = 0;
+    const Texture* firstPage = nullptr;
+    for (const Case& c : cases) {
+        PatternAtlas::Place last;
+        for (; placed < c.placed; ++placed) last = atlas.PlaceOf(*patterns[placed]);
+        atlas.Flush();
+        EXPECT_EQ(last.page->Width(), PatternAtlas::kPageSize) << c.placed;
+        EXPECT_EQ(last.page->Height(), c.pageHeight) << c.placed;
+        // The first pattern's place follows its page as it grows, at the same texels.
+        const PatternAtlas::Place first = atlas.PlaceOf(*patterns[0]);
+        EXPECT_EQ(first.page, last.page) << c.placed;
+        EXPECT_EQ(first.x, PatternAtlas::kBorder);
+        EXPECT_EQ(first.y, PatternAtlas::kBorder);
+        firstPage = first.page;
+    }
+    const PatternAtlas::Place second = atlas.PlaceOf(*patterns[49]);
+    atlas.Flush();
+    EXPECT_NE(second.page, firstPage);
+    EXPECT_EQ(second.page->Height(), kSlot);
+}
+
+// A 200 x 100 target seeing 20 x 10 units; cats of one unit, all fur.
+class PatternPageGrowth : public ::testing::Test {
+protected:
+    PatternPageGrowth()
+        : batch_(test::Gl().shaders),
+          target_(200, 100),
+          cat_(test::Solid(test::kWhite, 8), {0, 0, 8, 8}, {0, 0}, 8.0f,
+               test::Solid(test::kWhite, 8)) {
+        camera_.SetScreenSize(200, 100);
+        camera_.SetPosition({10, 5});
+    }
+
+    /// Draws each coat on a cat at (i mod 20, i / 20) in one batch, and reads the target.
+    test::Readback DrawCats(const std::vector<Material>& coats) {
+        target_.Clear(Color{0, 0, 0, 1});
+        batch_.Begin(camera_.ViewProjection());
+        for (std::size_t i = 0; i < coats.size(); ++i) {
+            const Vec2 at{static_cast<float>(i % 20), static_cast<float>(i / 20)};
+            batch_.SubmitSprite(cat_, Affine2D::Compose(at, 0, {1, 1}), Color::White(), false,
+                                false, &coats[i], {});
+        }
+        batch_.End();
+        return test::Readback(target_);
+    }
+
+    Camera2D camera_;
+    SpriteBatch batch_;
+    RenderTexture target_;
+    Sprite cat_;
+};
+
+TEST_F(PatternPageGrowth, CatsKeepTheirCoatsInTheFrameThePageGrowsAndAfter) {
+    constexpr int kCoats = 30;
+    auto colour = [](std::size_t i) {
+        return std::array<std::uint8_t, 4>{static_cast<std::uint8_t>(40 + 7 * i),
+                                           static_cast<std::uint8_t>(250 - 8 * i), 100, 255};
+    };
+    std::vector<Material> coats;
+    for (std::size_t i = 0; i < kCoats; ++i) {
+        const auto c = colour(i);
+        Material coat = test::Gl().shaders.CreatureMaterial();
+        coat.SetTexture("_PatternTex", Pattern(c[0], c[1], c[2]));
+        coats.push_back(coat);
+    }
+    auto showsCoats = [&](const test::Readback& pixels, std::size_t cats) {
+        for (std::size_t i = 0; i < cats; ++i) {
+            const int x = static_cast<int>(i % 20) * 10 + 5, y = static_cast<int>(i / 20) * 10 + 5;
+            EXPECT_TRUE(pixels.Is(x, y, colour(i % kCoats).data(), 2)) << "cat " << i;
+        }
+    };
+    // The first frame: one row. The second: the first coat again before and after 29 new
+    // ones, which grow the page three times while the quads come. The third: every coat found
+    // through the places kept, on the page as it grew.
+    SCOPED_TRACE("one coat");
+    showsCoats(DrawCats({coats[0]}), 1);
+    std::vector<Material> crowd = coats;
+    crowd.push_back(coats[0]);
+    for (const char* frame : {"the frame of the growth", "the frame after"}) {
+        SCOPED_TRACE(frame);
+        showsCoats(DrawCats(crowd), crowd.size());
+        // Every quad is drawn from the page as it grew: one page, one call.
+        EXPECT_EQ(batch_.LastFrame().drawCalls, 1);
+    }
+}
+
+}  // namespace
+}  // namespace wd
