@@ -152,6 +152,8 @@ void PatternAtlas::CopyPattern(const Pending& copy) const {
                           reinterpret_cast<const void*>(2 * sizeof(float)));
     glBindTexture(GL_TEXTURE_2D, copy.pattern->Handle());
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    // The driver keeps what the copy reads until it is drawn.
+    copy.pattern->ReleaseTexels();
 }
 
 void PatternAtlas::CopyPage(const Pending& copy) {

@@ -5,7 +5,8 @@
 // the tile and filters linearly reads across the seam exactly as GL_REPEAT would.
 //
 // A pattern is copied once, when first placed (on the GPU, so its file is decoded then if it
-// was not yet); later changes to that texture's pixels are not seen.
+// was not yet); later changes to that texture's pixels are not seen. A pattern loaded from a
+// file then gives its own texels back: the tile is all the creatures draw.
 //
 // A page is as tall as its rows of tiles need, and grows (to twice its height, at most
 // square) when a new row does not fit: the memory follows the patterns in use. A grown page
@@ -41,6 +42,8 @@ public:
 
     /// The pattern's place, reserved on first sight; its pixels arrive at the next Flush.
     Place PlaceOf(const Texture& pattern);
+    /// Whether the pattern has its tile (its pixels there by the next Flush).
+    bool Holds(const Texture& pattern) const { return slots_.count(pattern.Serial()) != 0; }
     /// The page that holds, at the same texels, what `page` (given by PlaceOf since the last
     /// Flush) held: itself, or the one it grew into.
     const Texture* PageNow(const Texture* page) const;

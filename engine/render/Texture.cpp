@@ -230,6 +230,16 @@ void Texture::Preload() const {
     if (pending_ || Coarse()) Upload();
 }
 
+bool Texture::ReleaseTexels() const {
+    if (path_.empty()) return false;
+    if (handle_ != 0) glDeleteTextures(1, &handle_);
+    handle_ = 0;
+    texelWidth_ = 0;
+    texelHeight_ = 0;
+    pending_ = true;
+    return true;
+}
+
 unsigned int Texture::Handle() const {
     if (handle_ != 0 && !pending_ && !Coarse()) return handle_;
     try {

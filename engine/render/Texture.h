@@ -120,6 +120,11 @@ public:
     /// Decodes and uploads a loaded file now (GL needed): start-up code calls it so that a
     /// file that does not decode is an error with its name before the first frame.
     void Preload() const;
+    /// Gives the GPU's copy of a loaded file's texels back: its next use decodes the file
+    /// again. For a picture copied elsewhere and not drawn itself (a pattern in its atlas).
+    /// A texture made from pixels, or drawn into, has nowhere to get its texels again and
+    /// keeps them: false.
+    bool ReleaseTexels() const;
 
     /// The GL texture, created (and a loaded file uploaded) on first use. A file that fails
     /// to decode here is reported on stderr once and draws as an empty texture.

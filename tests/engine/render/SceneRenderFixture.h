@@ -58,13 +58,14 @@ protected:
         return r;
     }
 
-    /// The pixels of `sprite` drawn alone, a world unit square, into a 64 x 64 target.
-    std::vector<std::uint8_t> DrawnAlone(const Sprite& sprite) {
+    /// The pixels of `sprite` drawn alone (with `material`, or the sprite shader), a world
+    /// unit square, into a 64 x 64 target.
+    std::vector<std::uint8_t> DrawnAlone(const Sprite& sprite, const Material* material = nullptr) {
         RenderTexture target(64, 64);
         target.Clear(Color::Clear());
         renderer->batch().Begin(Mat4::Ortho(-0.5f, 0.5f, -0.5f, 0.5f));
         renderer->batch().SubmitSprite(sprite, Affine2D::Compose({0, 0}, 0, {1, 1}), Color::White(),
-                                       false, false, nullptr, {});
+                                       false, false, material, {});
         renderer->batch().End();
         return target.ReadPixels();
     }

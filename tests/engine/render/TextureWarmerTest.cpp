@@ -43,7 +43,18 @@ TEST_F(TextureWarmerTest, SheetMaskAndPatternAreReadyAndDrawAsLoadedOnDemand) {
     ASSERT_TRUE(RunUntilDone(warmer));
     EXPECT_FALSE(sheet->PendingDecoding());
     EXPECT_FALSE(mask->PendingDecoding());
-    EXPECT_FALSE(pattern->PendingDecoding());
+    // The pattern went into the creatures' atlas and gave its own texels back: a cat in that
+    // coat draws from the tile without decoding the file again, and warming it twice decodes
+    // nothing.
+    ASSERT_TRUE(renderer->batch().HoldsPattern(*pattern));
+    EXPECT_EQ(pattern->TexelWidth(), 0);
+    Material coldCoat = renderer->shaders().CreatureMaterial();
+    coldCoat.SetTexture("_PatternTex",
+                        Texture::Load(art + "patterns/calico.png", Texture::Wrap::Repeat));
+    EXPECT_EQ(DrawnAlone(cat, &coat), DrawnAlone(cat, &coldCoat));
+    warmer.Add(cat, &coat);
+    ASSERT_TRUE(RunUntilDone(warmer));
+    EXPECT_EQ(pattern->TexelWidth(), 0);
 
     // The warmed sheet draws exactly as the same file decoded at its first draw.
     const Sprite cold(Texture::Load(art + "neko.png"), {2, 2, 192, 192}, {0.5f, 0.5f}, 64.0f);
