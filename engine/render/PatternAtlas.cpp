@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 namespace wd {
 namespace {
@@ -120,10 +123,10 @@ void PatternAtlas::Flush() {
             glDisableVertexAttribArray(a);
     }
     for (const Pending& copy : pending_) {
-        if (copy.pattern != nullptr)
-            CopyPattern(copy);
-        else
+        if (copy.pattern == nullptr)
             CopyPage(copy);
+        else if (!SendPattern(copy))
+            DrawPattern(copy);
     }
     pending_.clear();
     outgrown_.clear();
@@ -132,7 +135,38 @@ void PatternAtlas::Flush() {
     if (blend) glEnable(GL_BLEND);
 }
 
-void PatternAtlas::CopyPattern(const Pending& copy) const {
+bool PatternAtlas::SendPattern(const Pending& copy) {
+    const Texture& pattern = *copy.pattern;
+    if (pattern.GetFormat() != Texture::Format::Rgba) return false;
+    std::optional<Texture::Decoded> decoded;
+    try {
+        decoded = pattern.TakeTexels();
+    } catch (const std::runtime_error&) {
+        return false;  // drawn instead, where its texture says why it shows nothing
+    }
+    if (!decoded) return false;
+    const int w = decoded->width, h = decoded->height;
+    const int tileW = w + 2 * kBorder, tileH = h + 2 * kBorder;
+    // Each border texel is the pattern's texel on the opposite edge, as a repeating
+    // texture would wrap there.
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileW) * tileH * 4);
+    const std::uint8_t* texels = decoded->texels.get();
+    for (int y = 0; y < tileH; ++y) {
+        const int fromY = (y - kBorder + h) % h;
+        for (int x = 0; x < tileW; ++x) {
+            const int fromX = (x - kBorder + w) % w;
+            std::copy_n(texels + (static_cast<std::size_t>(fromY) * w + fromX) * 4, 4,
+                        tile.data() + (static_cast<std::size_t>(y) * tileW + x) * 4);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.into->ColorTexture()->Handle());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, copy.x, copy.y, tileW, tileH, GL_RGBA, GL_UNSIGNED_BYTE,
+                    tile.data());
+    return true;
+}
+
+void PatternAtlas::DrawPattern(const Pending& copy) const {
     const RenderTexture& target = *copy.into;
     target.Bind();
     const float width = static_cast<float>(target.Width());
@@ -152,8 +186,6 @@ void PatternAtlas::CopyPattern(const Pending& copy) const {
                           reinterpret_cast<const void*>(2 * sizeof(float)));
     glBindTexture(GL_TEXTURE_2D, copy.pattern->Handle());
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    // The driver keeps what the copy reads until it is drawn.
-    copy.pattern->ReleaseTexels();
 }
 
 void PatternAtlas::CopyPage(const Pending& copy) {

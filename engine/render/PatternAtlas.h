@@ -4,9 +4,10 @@
 // a two-texel border copied from its opposite edges: a shader that wraps its coordinate into
 // the tile and filters linearly reads across the seam exactly as GL_REPEAT would.
 //
-// A pattern is copied once, when first placed (on the GPU, so its file is decoded then if it
-// was not yet); later changes to that texture's pixels are not seen. A pattern loaded from a
-// file then gives its own texels back: the tile is all the creatures draw.
+// A pattern is copied once, when first placed; later changes to that texture's pixels are
+// not seen. A pattern loaded from a file is decoded then (unless that was started ahead) and
+// its tile, border included, is sent straight to the page: the pattern's own texture never
+// reaches the GPU, and no shader runs. One made from pixels is drawn into its slot.
 //
 // A page is as tall as its rows of tiles need, and grows (to twice its height, at most
 // square) when a new row does not fit: the memory follows the patterns in use. A grown page
@@ -42,8 +43,6 @@ public:
 
     /// The pattern's place, reserved on first sight; its pixels arrive at the next Flush.
     Place PlaceOf(const Texture& pattern);
-    /// Whether the pattern has its tile (its pixels there by the next Flush).
-    bool Holds(const Texture& pattern) const { return slots_.count(pattern.Serial()) != 0; }
     /// The page that holds, at the same texels, what `page` (given by PlaceOf since the last
     /// Flush) held: itself, or the one it grew into.
     const Texture* PageNow(const Texture* page) const;
@@ -78,7 +77,10 @@ private:
     std::size_t PageWithRoom(int width, int height, int& x, int& y);
     /// Replaces the page's target by a taller one holding at least `height` rows.
     void Grow(std::size_t page, int height);
-    void CopyPattern(const Pending& copy) const;
+    /// Sends a pattern file's decoded texels to its slot, wrapped into the border; false
+    /// for a pattern with no file to decode.
+    static bool SendPattern(const Pending& copy);
+    void DrawPattern(const Pending& copy) const;
     static void CopyPage(const Pending& copy);
 
     std::vector<Page> pages_;

@@ -64,9 +64,6 @@ public:
 
     /// Counts of the last End.
     const Stats& LastFrame() const { return stats_; }
-    /// Whether creatures in this pattern draw from a tile of their own already: the
-    /// pattern's file need not be decoded for them.
-    bool HoldsPattern(const Texture& pattern) const { return patterns_.Holds(pattern); }
     /// A 1x1 white texture: untextured quads and unset samplers use it.
     const Texture& White() const { return *white_; }
 

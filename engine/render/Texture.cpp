@@ -230,14 +230,12 @@ void Texture::Preload() const {
     if (pending_ || Coarse()) Upload();
 }
 
-bool Texture::ReleaseTexels() const {
-    if (path_.empty()) return false;
-    if (handle_ != 0) glDeleteTextures(1, &handle_);
-    handle_ = 0;
-    texelWidth_ = 0;
-    texelHeight_ = 0;
-    pending_ = true;
-    return true;
+std::optional<Texture::Decoded> Texture::TakeTexels() const {
+    const std::optional<Decoding> decoding = PendingDecoding();
+    if (!decoding) return std::nullopt;
+    Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
+    if (!decoded.texels || decoded.scale < decoding->scale) decoded = decoding->Run();
+    return decoded;
 }
 
 unsigned int Texture::Handle() const {

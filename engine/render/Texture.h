@@ -71,6 +71,7 @@ public:
     enum class Sampling { Linear, Nearest };
     void SetSampling(Sampling sampling);
     Sampling GetSampling() const { return sampling_; }
+    Format GetFormat() const { return format_; }
 
     /// Replaces a region with already premultiplied rows (top-down) in the texture's Format.
     void Update(int x, int y, int width, int height, const std::uint8_t* premultiplied);
@@ -120,11 +121,11 @@ public:
     /// Decodes and uploads a loaded file now (GL needed): start-up code calls it so that a
     /// file that does not decode is an error with its name before the first frame.
     void Preload() const;
-    /// Gives the GPU's copy of a loaded file's texels back: its next use decodes the file
-    /// again. For a picture copied elsewhere and not drawn itself (a pattern in its atlas).
-    /// A texture made from pixels, or drawn into, has nowhere to get its texels again and
-    /// keeps them: false.
-    bool ReleaseTexels() const;
+    /// A loaded file's texels, decoded now or taken from its decoding ahead, for a caller
+    /// that copies them elsewhere (a pattern into its atlas): none reach this texture's own
+    /// GPU copy, which stays as it was. Nothing for a texture not loaded from a file, or one
+    /// already uploaded; throws std::runtime_error for a file that does not decode.
+    std::optional<Decoded> TakeTexels() const;
 
     /// The GL texture, created (and a loaded file uploaded) on first use. A file that fails
     /// to decode here is reported on stderr once and draws as an empty texture.

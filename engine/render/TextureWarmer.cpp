@@ -45,13 +45,8 @@ void TextureWarmer::Tick() {
 
 bool TextureWarmer::StartDecode() {
     const Item& item = queue_.front();
-    const Texture* patternTexture =
-        item.material ? item.material->GetTexture("_PatternTex") : nullptr;
-    // A pattern already in the creatures' atlas is drawn from there, not from its file.
-    if (patternTexture &&
-        engine().services().Find<Renderer>()->batch().HoldsPattern(*patternTexture))
-        patternTexture = nullptr;
-    for (const Texture* texture : {&item.sprite.GetTexture(), item.sprite.Mask(), patternTexture}) {
+    // A pattern is not uploaded: its first draw decodes it into the creatures' atlas.
+    for (const Texture* texture : {&item.sprite.GetTexture(), item.sprite.Mask()}) {
         if (!Waiting(texture)) continue;
         inFlight_.emplace(Decode{texture, texture->PendingDecoding()->RunAside(), {}, 0});
         return true;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "RenderTestGl.h"
@@ -124,6 +127,38 @@ TEST_F(PatternPageGrowth, CatsKeepTheirCoatsInTheFrameThePageGrowsAndAfter) {
         // Every quad is drawn from the page as it grew: one page, one call.
         EXPECT_EQ(batch_.LastFrame().drawCalls, 1);
     }
+}
+
+TEST_F(PatternPageGrowth, AFilesTileSentAsTexelsLooksAsOneDrawnIntoItsSlot) {
+    // The same texels twice: the shipped file, whose tile is built and sent from its decoded
+    // texels, and a texture made of them, which is drawn into its slot through its own
+    // wrapping. Each on a cat as wide as the target, a tile 133 pixels across, so that the
+    // filtered seams read the borders.
+    const std::string file = std::string(WD_SOURCE_DIR) + "/assets/art/patterns/calico.png";
+    const std::optional<Texture::Decoded> texels =
+        Texture::Load(file, Texture::Wrap::Repeat)->TakeTexels();
+    ASSERT_TRUE(texels);
+    const auto fromFile = Texture::Load(file, Texture::Wrap::Repeat);
+    const auto fromPixels = Texture::FromPixels(texels->width, texels->height, texels->texels.get(),
+                                                Texture::Wrap::Repeat);
+    auto drawn = [&](const std::shared_ptr<Texture>& pattern) {
+        Material coat = test::Gl().shaders.CreatureMaterial();
+        coat.SetTexture("_PatternTex", pattern);
+        coat.SetFloat("_PatternScale", 1.5f);
+        target_.Clear(Color{0, 0, 0, 1});
+        batch_.Begin(camera_.ViewProjection());
+        batch_.SubmitSprite(cat_, Affine2D::Compose({0, 0}, 0, {20, 20}), Color::White(), false,
+                            false, &coat, {});
+        batch_.End();
+        return test::Readback(target_).Rgba();
+    };
+    const std::vector<std::uint8_t> sent = drawn(fromFile);
+    EXPECT_EQ(fromFile->TexelWidth(), 0) << "the file's own texture stays off the GPU";
+    const std::vector<std::uint8_t> copied = drawn(fromPixels);
+    int apart = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (std::abs(sent[i] - copied[i]) > 1) ++apart;
+    EXPECT_EQ(apart, 0);
 }
 
 }  // namespace

@@ -43,17 +43,13 @@ TEST_F(TextureWarmerTest, SheetMaskAndPatternAreReadyAndDrawAsLoadedOnDemand) {
     ASSERT_TRUE(RunUntilDone(warmer));
     EXPECT_FALSE(sheet->PendingDecoding());
     EXPECT_FALSE(mask->PendingDecoding());
-    // The pattern went into the creatures' atlas and gave its own texels back: a cat in that
-    // coat draws from the tile without decoding the file again, and warming it twice decodes
-    // nothing.
-    ASSERT_TRUE(renderer->batch().HoldsPattern(*pattern));
+    // The pattern went into the creatures' atlas without a GPU copy of its own: a cat in
+    // that coat draws as one in a pattern never warmed, and its texture stays without texels.
     EXPECT_EQ(pattern->TexelWidth(), 0);
     Material coldCoat = renderer->shaders().CreatureMaterial();
     coldCoat.SetTexture("_PatternTex",
                         Texture::Load(art + "patterns/calico.png", Texture::Wrap::Repeat));
     EXPECT_EQ(DrawnAlone(cat, &coat), DrawnAlone(cat, &coldCoat));
-    warmer.Add(cat, &coat);
-    ASSERT_TRUE(RunUntilDone(warmer));
     EXPECT_EQ(pattern->TexelWidth(), 0);
 
     // The warmed sheet draws exactly as the same file decoded at its first draw.
