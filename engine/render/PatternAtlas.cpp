@@ -72,7 +72,7 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
             page.shelfHeight = 0;
         }
         if (page.shelfX + width <= size && page.shelfY + height <= size) {
-            if (page.shelfY + height > page.target->Height()) Grow(i, page.shelfY + height);
+            if (page.shelfY + height > page.target->Height()) Grow(i);
             x = page.shelfX;
             y = page.shelfY;
             page.shelfX += width;
@@ -87,11 +87,10 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
     return pages_.size() - 1;
 }
 
-void PatternAtlas::Grow(std::size_t index, int height) {
+void PatternAtlas::Grow(std::size_t index) {
     Page& page = pages_[index];
-    const int width = page.target->Width();
-    const int grown = std::min(width, std::max(height, 2 * page.target->Height()));
-    auto successor = std::make_unique<RenderTexture>(width, grown);
+    const int size = page.target->Width();
+    auto successor = std::make_unique<RenderTexture>(size, size);
     pending_.push_back({nullptr, page.target.get(), successor.get(), 0, 0});
     outgrown_.push_back({std::move(page.target), index});
     page.target = std::move(successor);

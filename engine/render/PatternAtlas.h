@@ -9,10 +9,11 @@
 // its tile, border included, is sent straight to the page: the pattern's own texture never
 // reaches the GPU, and no shader runs. One made from pixels is drawn into its slot.
 //
-// A page is as tall as its rows of tiles need, and grows (to twice its height, at most
-// square) when a new row does not fit: the memory follows the patterns in use. A grown page
-// is a new texture holding the old one's texels at the same places, so a place found before
-// the growth stays true on the page that replaced its own (`PageNow`).
+// A page starts one row of tiles tall, enough for the few patterns of a first frame, and
+// grows to square when a second row is needed (at once: each step would leave the driver's
+// memory with a hole the size of the page outgrown). A grown page is a new texture holding
+// the old one's texels at the same places, so a place found before the growth stays true on
+// the page that replaced its own (`PageNow`).
 
 #include <cstdint>
 #include <memory>
@@ -75,8 +76,8 @@ private:
     /// The index of a page with room for a w x h slot (border included), grown or opened when
     /// none has; (x, y) is the slot's corner.
     std::size_t PageWithRoom(int width, int height, int& x, int& y);
-    /// Replaces the page's target by a taller one holding at least `height` rows.
-    void Grow(std::size_t page, int height);
+    /// Replaces the page's one-row target by a square one.
+    void Grow(std::size_t page);
     /// Sends a pattern file's decoded texels to its slot, wrapped into the border; false
     /// for a pattern with no file to decode.
     static bool SendPattern(const Pending& copy);

@@ -1,4 +1,4 @@
-// The creatures' pattern pages hold only the rows of tiles in use and grow with them; a
+// The creatures' pattern pages start one row tall and grow when more patterns come; a
 // pattern placed before its page grew must still be drawn from its tile, in the frame of the
 // growth and after it.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ std::shared_ptr<Texture> Pattern(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return test::Solid(rgba, kPattern, Texture::Wrap::Repeat);
 }
 
-TEST(PatternAtlas, APageIsAsTallAsItsRowsAndGrowsWithThem) {
+TEST(PatternAtlas, APageStartsOneRowTallAndGrowsSquareForASecondRow) {
     test::Gl();
     PatternAtlas atlas;
     std::vector<std::shared_ptr<Texture>> patterns;
@@ -35,14 +35,9 @@ TEST(PatternAtlas, APageIsAsTallAsItsRowsAndGrowsWithThem) {
         int placed;      ///< patterns placed so far
         int pageHeight;  ///< of the page the last one went to
     };
-    // One row; a second doubles the page; then twice the height each time a row does not
-    // fit, never taller than wide; the 50th pattern opens a second page.
-    const std::array<Case, 6> cases{{{1, kSlot},
-                                     {7, kSlot},
-                                     {8, 2 * kSlot},
-                                     {15, 4 * kSlot},
-                                     {29, PatternAtlas::kPageSize},
-                                     {49, PatternAtlas::kPageSize}}};
+    // One row; a second makes the page square; the 50th pattern opens a second page.
+    const std::array<Case, 4> cases{
+        {{1, kSlot}, {7, kSlot}, {8, PatternAtlas::kPageSize}, {49, PatternAtlas::kPageSize}}};
     int placed = 0;
     const Texture* firstPage = nullptr;
     for (const Case& c : cases) {
@@ -115,7 +110,7 @@ TEST_F(PatternPageGrowth, CatsKeepTheirCoatsInTheFrameThePageGrowsAndAfter) {
         }
     };
     // The first frame: one row. The second: the first coat again before and after 29 new
-    // ones, which grow the page three times while the quads come. The third: every coat found
+    // ones, which grow the page while the quads come. The third: every coat found
     // through the places kept, on the page as it grew.
     SCOPED_TRACE("one coat");
     showsCoats(DrawCats({coats[0]}), 1);
