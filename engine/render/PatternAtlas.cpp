@@ -143,7 +143,9 @@ bool PatternAtlas::SendPattern(const Pending& copy) {
     } catch (const std::runtime_error&) {
         return false;  // drawn instead, where its texture says why it shows nothing
     }
-    if (!decoded) return false;
+    // The slot is sized by the pattern's own size; texels of another size are drawn in.
+    if (!decoded || decoded->width != pattern.Width() || decoded->height != pattern.Height())
+        return false;
     const int w = decoded->width, h = decoded->height;
     const int tileW = w + 2 * kBorder, tileH = h + 2 * kBorder;
     // Each border texel is the pattern's texel on the opposite edge, as a repeating
