@@ -197,9 +197,7 @@ void Texture::Upload() const {
     pending_ = false;
     heldScale_ = std::max(heldScale_, decoding.scale);
     try {
-        Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
-        // Decoded ahead for a smaller scale than now: those texels would only be replaced.
-        if (!decoded.texels || decoded.scale < decoding.scale) decoded = decoding.Run();
+        const Decoded decoded = Decode(decoding);
         Put(decoded, 0, decoded.height);
     } catch (const std::runtime_error&) {
         const std::uint8_t clear[4] = {};
@@ -230,12 +228,17 @@ void Texture::Preload() const {
     if (pending_ || Coarse()) Upload();
 }
 
+Texture::Decoded Texture::Decode(const Decoding& decoding) const {
+    Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
+    // Decoded ahead for a smaller scale than now: those texels would only be replaced.
+    if (!decoded.texels || decoded.scale < decoding.scale) decoded = decoding.Run();
+    return decoded;
+}
+
 std::optional<Texture::Decoded> Texture::TakeTexels() const {
     const std::optional<Decoding> decoding = PendingDecoding();
     if (!decoding) return std::nullopt;
-    Decoded decoded = ahead_.valid() ? ahead_.get() : Decoded{};
-    if (!decoded.texels || decoded.scale < decoding->scale) decoded = decoding->Run();
-    return decoded;
+    return Decode(*decoding);
 }
 
 unsigned int Texture::Handle() const {

@@ -148,6 +148,8 @@ private:
     /// Allocates the GPU's texels at that size, filled from `premultiplied` (or undefined).
     void Allocate(int width, int height, const std::uint8_t* premultiplied) const;
     void Upload() const;
+    /// The texels `decoding` gives: those decoded ahead, unless they are coarser.
+    Decoded Decode(const Decoding& decoding) const;
     /// A scaled sheet uploaded with fewer texels than the sheet scale now asks for.
     bool Coarse() const;
     /// Rows [firstRow, firstRow + rows) of decoded texels to the GPU; the last row in makes
