@@ -19,10 +19,11 @@ const Sprite& GameAssets::SpriteNamed(const std::string& name) const {
     return *sprite;
 }
 
-std::vector<const Sprite*> GameAssets::OneSpritePerSheet() const {
+std::vector<const Sprite*> GameAssets::OneSpritePerDrawnSheet() const {
     std::vector<const Sprite*> sprites;
-    std::set<const Texture*> sheets;
+    std::set<const Texture*> sheets{&SpriteNamed("background").GetTexture()};
     for (const std::string& name : atlas_.Names()) {
+        if (name.starts_with("pattern_")) continue;
         const Sprite* sprite = atlas_.Find(name);
         if (sheets.insert(&sprite->GetTexture()).second) sprites.push_back(sprite);
     }

@@ -29,8 +29,10 @@ public:
     /// The sprite of that name; a name the manifest lacks is an error of the content.
     const Sprite& SpriteNamed(const std::string& name) const;
     bool HasSprite(const std::string& name) const { return atlas_.Find(name) != nullptr; }
-    /// One sprite of each sheet of the manifest (the first by name), to get the sheets ready.
-    std::vector<const Sprite*> OneSpritePerSheet() const;
+    /// One sprite of each sheet the game draws sprites from (the first by name), to get the
+    /// sheets ready: not the background's, shown only as a picture of the screen's size, nor
+    /// the patterns', drawn only through the creatures' pattern atlas.
+    std::vector<const Sprite*> OneSpritePerDrawnSheet() const;
     /// The repeating pattern texture art/patterns/<name>.png, loaded once.
     std::shared_ptr<Texture> Pattern(const std::string& name);
     /// A whole picture (art/<file>), loaded once with every texel: drawn at its own scale,

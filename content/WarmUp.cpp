@@ -73,7 +73,7 @@ void AddFirstScreenWarmer(Scene& scene) {
 
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {
     if (!scene.engine().services().Find<Renderer>()) return;
-    AddWarmer(scene, AssetsOf(scene.engine()).OneSpritePerSheet(), startAfterFrames);
+    AddWarmer(scene, AssetsOf(scene.engine()).OneSpritePerDrawnSheet(), startAfterFrames);
 }
 
 void LoadSoundsAhead(Scene& scene, const Component& owner) {

@@ -1,11 +1,14 @@
 // The play field as a screen shows it, drawn the cheap way and the full way from the same seed
 // and frames: sheets decoded at the screen's density against full-size ones, the background
-// read nearest against linearly. The pictures agree but for what no one can see.
+// read nearest against linearly. The pictures agree but for what no one can see. And what the
+// field's warm-up leaves on the GPU for play to draw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app/Options.h"
 #include "app/Services.h"
@@ -20,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOf.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureWarmer.h"
 #include "tests/engine/render/RenderTestGl.h"
 #include "tests/support/TempFolder.h"
 
@@ -163,6 +167,49 @@ TEST(BackgroundSampling, NearestDrawsTheFieldAsLinearDoes) {
     const Difference d = Compare(nearest, linear);
     EXPECT_LT(d.mean, 0.1);
     EXPECT_LT(d.shareOff, 0.0005);
+}
+
+TEST(PlayFieldWarmUp, SendsEverySheetPlayDrawsAndNoneItShowsAnotherWay) {
+    PlayField field(128, 1);
+    const auto* warmer = field.engine.Find("TextureWarmer")->GetComponent<TextureWarmer>();
+    // Frames a millisecond apart, the decoding running beside them, for some seconds at most.
+    for (int frame = 0; frame < 10000 && !warmer->done(); ++frame) {
+        field.engine.RunFixedFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(warmer->done());
+
+    struct Case {
+        const char* sprite;
+        bool onGpu;
+    };
+    const Case cases[] = {
+        {"neko_stand_down_0", true},
+        {"nekobig_stand_down_0", true},
+        {"dog_stand_down_0", true},
+        {"rabbit_stand_down_0", true},
+        {"penguin_stand_down_0", true},
+        {"fox_stand_down_0", true},
+        {"ribbon", true},
+        {"balloon_pink", true},
+        {"balloon_big_lilac", true},
+        {"balloon_accessory_heart", true},
+        {"mark_new", true},
+        {"ui_panel", true},
+        // Shown as a picture of the screen's size (4.7 MB of texels at the sheet's scale).
+        {"background", false},
+        // Copied into the creatures' pattern atlas from their own textures.
+        {"pattern_calico", false},
+        {"pattern_plain", false},
+    };
+    for (const Case& c : cases) {
+        const Sprite& sprite = content::AssetsOf(field.engine).SpriteNamed(c.sprite);
+        EXPECT_EQ(sprite.GetTexture().TexelWidth() > 0, c.onGpu) << c.sprite;
+        if (sprite.Mask()) {
+            EXPECT_GT(sprite.Mask()->TexelWidth(), 0) << c.sprite << "'s mask";
+        }
+    }
+    EXPECT_GT(field.BackgroundTexture().TexelWidth(), 0);
 }
 
 }  // namespace
