@@ -52,10 +52,10 @@ std::string SfntDamage(Bytes data) {
 
 }  // namespace
 
-std::unique_ptr<Font> Font::Load(const std::string& path, int atlasPageSize) {
+std::unique_ptr<Font> Font::Load(const std::string& path, GlyphPageShape pages) {
     std::unique_ptr<Font> font;
     try {
-        font.reset(new Font(path, atlasPageSize));
+        font.reset(new Font(path, pages));
     } catch (const std::system_error& error) {
         throw std::runtime_error("cannot open font " + std::string(error.what()));
     }
@@ -70,8 +70,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int atlasPageSize) {
     return font;
 }
 
-Font::Font(const std::string& path, int atlasPageSize)
-    : file_(path), info_(std::make_unique<FontInfo>()), atlas_(atlasPageSize) {}
+Font::Font(const std::string& path, GlyphPageShape pages)
+    : file_(path), info_(std::make_unique<FontInfo>()), atlas_(pages) {}
 
 Font::~Font() = default;
 
@@ -110,15 +110,14 @@ Font::Glyph Font::Rasterise(char32_t codePoint, int pixelSize) {
     scratch_.assign(static_cast<std::size_t>(width) * height, 0);
     stbtt_MakeGlyphBitmap(info, scratch_.data(), width, height, width, scale, scale, index);
     const GlyphAtlas::Slot slot = atlas_.Add(width, height, scratch_.data(), width);
-    const int placedW = std::min(width, atlas_.PageSize() - 2);
-    const int placedH = std::min(height, atlas_.PageSize() - 2);
-    const float page = static_cast<float>(atlas_.PageSize());
+    const float pageW = static_cast<float>(atlas_.PageWidth());
+    const float pageH = static_cast<float>(atlas_.PageHeight(slot.page));
     glyph.page = slot.page;
     // stb's box is y-down from the baseline; ours is y-up.
-    glyph.offsetMin = {static_cast<float>(x0), static_cast<float>(-y0 - placedH)};
-    glyph.offsetMax = {static_cast<float>(x0 + placedW), static_cast<float>(-y0)};
-    glyph.uvMin = {slot.x / page, (slot.y + placedH) / page};
-    glyph.uvMax = {(slot.x + placedW) / page, slot.y / page};
+    glyph.offsetMin = {static_cast<float>(x0), static_cast<float>(-y0 - slot.height)};
+    glyph.offsetMax = {static_cast<float>(x0 + slot.width), static_cast<float>(-y0)};
+    glyph.uvMin = {slot.x / pageW, (slot.y + slot.height) / pageH};
+    glyph.uvMax = {(slot.x + slot.width) / pageW, slot.y / pageH};
     return glyph;
 }
 

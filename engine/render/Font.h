@@ -37,7 +37,7 @@ public:
     /// Opens a font file, mapped: stb_truetype reads it in place for the font's life, and
     /// only the parts it reads take memory. Throws std::runtime_error naming the file, a
     /// start-up error, when it is missing, not a font, or damaged (empty, cut short).
-    static std::unique_ptr<Font> Load(const std::string& path, int atlasPageSize = 1024);
+    static std::unique_ptr<Font> Load(const std::string& path, GlyphPageShape pages = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -61,7 +61,7 @@ public:
 
 private:
     struct FontInfo;
-    Font(const std::string& path, int atlasPageSize);
+    Font(const std::string& path, GlyphPageShape pages);
     Glyph Rasterise(char32_t codePoint, int pixelSize);
     float Scale(int pixelSize) const;
 

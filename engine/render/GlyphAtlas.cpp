@@ -18,32 +18,35 @@ constexpr std::size_t kTexelBytes = 2;
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int pageSize) : pageSize_(pageSize) { assert(pageSize > 2 * kPadding); }
+GlyphAtlas::GlyphAtlas(GlyphPageShape shape) : shape_(shape) {
+    assert(shape.width > 2 * kPadding && shape.height > 2 * kPadding);
+}
 
 GlyphAtlas::Slot GlyphAtlas::Place(int width, int height) {
-    const auto newPage = [this]() -> Page& {
+    const auto newPage = [this, height]() -> Page& {
         Page& page = pages_.emplace_back();
+        page.height = std::max(shape_.height, height + 2 * kPadding);
         page.shelfY = kPadding;
         page.cursorX = kPadding;
         return page;
     };
     Page* page = pages_.empty() ? &newPage() : &pages_.back();
-    if (page->cursorX + width + kPadding > pageSize_) {
+    if (page->cursorX + width + kPadding > shape_.width) {
         page->shelfY += page->shelfHeight + kPadding;
         page->shelfHeight = 0;
         page->cursorX = kPadding;
     }
-    if (page->shelfY + height + kPadding > pageSize_) {
+    if (page->shelfY + height + kPadding > page->height) {
         page = &newPage();
     }
-    const Slot slot{PageCount() - 1, page->cursorX, page->shelfY};
+    const Slot slot{PageCount() - 1, page->cursorX, page->shelfY, width, height};
     page->cursorX += width + kPadding;
     page->shelfHeight = std::max(page->shelfHeight, height);
     return slot;
 }
 
 GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* coverage, int stride) {
-    const int limit = pageSize_ - 2 * kPadding;
+    const int limit = shape_.width - 2 * kPadding;
     const int w = std::min(width, limit);
     const int h = std::min(height, limit);
     const Slot slot = Place(w, h);
@@ -68,7 +71,7 @@ GlyphAtlas::Slot GlyphAtlas::Add(int width, int height, const std::uint8_t* cove
 const Texture& GlyphAtlas::PageTexture(int index) {
     Page& page = pages_[static_cast<std::size_t>(index)];
     if (page.texture == nullptr) {
-        page.texture = Texture::Blank(pageSize_, pageSize_, Texture::Wrap::Clamp, kFormat);
+        page.texture = Texture::Blank(shape_.width, page.height, Texture::Wrap::Clamp, kFormat);
     }
     if (!page.waiting.empty()) {
         for (const Waiting& glyph : page.waiting) {

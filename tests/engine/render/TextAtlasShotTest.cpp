@@ -48,7 +48,7 @@ void DrawLines(SpriteBatch& batch, const Camera2D& camera, Font& font,
 
 TEST(TextAtlasShot, LooksAsWhenEveryPageWasUploadedWhole) {
     test::Gl();
-    const std::unique_ptr<Font> font = Font::Load(test::kFontPath, 64);
+    const std::unique_ptr<Font> font = Font::Load(test::kFontPath, {64, 64});
     RenderTexture target(kWidth, kHeight);
     Camera2D camera;
     camera.SetScreenSize(kWidth, kHeight);

@@ -56,7 +56,7 @@ TEST(TextRender, JapaneseAndEnglishDrawInk) {
 TEST(TextRender, AtlasGrowsNewPagesWhenFull) {
     test::Gl();
     // A tiny page fills after a few glyphs; the rest go to new pages and still draw.
-    const std::unique_ptr<Font> font = Font::Load(test::kFontPath, 64);
+    const std::unique_ptr<Font> font = Font::Load(test::kFontPath, {64, 64});
     TextLayout::Settings s;
     s.fontSize = 30;
     const TextLayout::Result layout = TextLayout::Build(*font, "猫犬兎狐鳥魚", s);
@@ -68,6 +68,39 @@ TEST(TextRender, AtlasGrowsNewPagesWhenFull) {
     for (const TextLayout::GlyphQuad& g : layout.glyphs) {
         EXPECT_EQ(font->PageTexture(g.page).Width(), 64);
     }
+}
+
+TEST(TextRender, PagesAreShortAndAGlyphTallerThanOneGetsAPageItsHeight) {
+    test::Gl();
+    // Wide short pages: the title's few words take a quarter of what a square page would.
+    const std::unique_ptr<Font> font = Font::Load(test::kFontPath);
+    TextLayout::Settings s;
+    s.fontSize = 40;
+    TextLayout::Build(*font, "Start", s);
+    ASSERT_EQ(font->PageCount(), 1);
+    EXPECT_EQ(font->PageTexture(0).Width(), 1024);
+    EXPECT_EQ(font->PageTexture(0).Height(), 256);
+
+    // On 200 x 40 pages a 30 px line fits; a 150 px glyph opens a page of its own height,
+    // whole, and the next small glyph goes on after it, not back onto a short page.
+    const std::unique_ptr<Font> narrow = Font::Load(test::kFontPath, {200, 40});
+    s.fontSize = 30;
+    const TextLayout::Result small = TextLayout::Build(*narrow, "ab", s);
+    s.fontSize = 150;
+    const TextLayout::Result large = TextLayout::Build(*narrow, "W", s);
+    s.fontSize = 31;
+    const TextLayout::Result after = TextLayout::Build(*narrow, "c", s);
+    ASSERT_EQ(large.glyphs.size(), 1u);
+    const TextLayout::GlyphQuad& tall = large.glyphs.front();
+    const float height = tall.max.y - tall.min.y;
+    EXPECT_GT(height, 100.0f);
+    EXPECT_EQ(small.glyphs.front().page, 0);
+    EXPECT_EQ(tall.page, 1);
+    EXPECT_EQ(after.glyphs.front().page, 1);
+    EXPECT_EQ(narrow->PageTexture(0).Height(), 40);
+    EXPECT_EQ(narrow->PageTexture(1).Height(), static_cast<int>(height) + 2);
+    // Its texture coordinates span exactly its texels on that page.
+    EXPECT_FLOAT_EQ((tall.uvMin.y - tall.uvMax.y) * narrow->PageTexture(1).Height(), height);
 }
 
 }  // namespace
