@@ -33,7 +33,8 @@ std::vector<const Sprite*> FirstScreenSprites(const GameAssets& assets) {
 /// A warmer on a new object of `scene` with what the first screen shows queued first: the
 /// background at the screen's size and the sheets of `sprites`, creatures with their fur mask
 /// and shader; then each pattern once on a cat, decoded and copied into the creatures'
-/// pattern atlas (the patterns together weigh less than one sheet).
+/// pattern atlas (the patterns together weigh less than one sheet), which keeps room for
+/// them all.
 void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int startAfterFrames) {
     Engine& engine = scene.engine();
     Renderer* renderer = engine.services().Find<Renderer>();
@@ -46,12 +47,15 @@ void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int star
     for (const Sprite* sprite : sprites)
         warmer.Add(*sprite, sprite->Mask() != nullptr ? &creature : nullptr);
     const Sprite& cat = assets.SpriteNamed("neko_stand_down_0");
-    for (auto patterns : {NekoPatterns(assets), OtherAnimalPatterns(assets)}) {
-        for (const auto& pattern : patterns) {
-            Material coat = creature;
-            coat.SetTexture("_PatternTex", pattern);
-            warmer.Add(cat, &coat);
-        }
+    std::vector<std::shared_ptr<Texture>> coats = NekoPatterns(assets);
+    for (auto& pattern : OtherAnimalPatterns(assets)) coats.push_back(std::move(pattern));
+    // Every coat reaches the pattern page within seconds: it grows once, to hold them all.
+    if (!coats.empty())
+        renderer->batch().patterns().Reserve(static_cast<int>(coats.size()), coats[0]->Width());
+    for (const auto& pattern : coats) {
+        Material coat = creature;
+        coat.SetTexture("_PatternTex", pattern);
+        warmer.Add(cat, &coat);
     }
 }
 

@@ -45,6 +45,12 @@ PatternAtlas::PatternAtlas()
 
 PatternAtlas::~PatternAtlas() { glDeleteBuffers(1, &copyBuffer_); }
 
+void PatternAtlas::Reserve(int count, int size) {
+    const int slot = size + 2 * kBorder;
+    const int perRow = std::max(1, kPageSize / slot);
+    reservedHeight_ = std::min(kPageSize, (count + perRow - 1) / perRow * slot);
+}
+
 PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern) {
     const auto found = slots_.find(pattern.Serial());
     if (found != slots_.end()) return PlaceIn(found->second);
@@ -72,7 +78,7 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
             page.shelfHeight = 0;
         }
         if (page.shelfX + width <= size && page.shelfY + height <= size) {
-            if (page.shelfY + height > page.target->Height()) Grow(i);
+            if (page.shelfY + height > page.target->Height()) Grow(i, page.shelfY + height);
             x = page.shelfX;
             y = page.shelfY;
             page.shelfX += width;
@@ -87,10 +93,11 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
     return pages_.size() - 1;
 }
 
-void PatternAtlas::Grow(std::size_t index) {
+void PatternAtlas::Grow(std::size_t index, int height) {
     Page& page = pages_[index];
     const int size = page.target->Width();
-    auto successor = std::make_unique<RenderTexture>(size, size);
+    auto successor =
+        std::make_unique<RenderTexture>(size, height <= reservedHeight_ ? reservedHeight_ : size);
     pending_.push_back({nullptr, page.target.get(), successor.get(), 0, 0});
     outgrown_.push_back({std::move(page.target), index});
     page.target = std::move(successor);

@@ -10,8 +10,9 @@
 // reaches the GPU, and no shader runs. One made from pixels is drawn into its slot.
 //
 // A page starts one row of tiles tall, enough for the few patterns of a first frame, and
-// grows to square when a second row is needed (at once: each step would leave the driver's
-// memory with a hole the size of the page outgrown). A grown page is a new texture holding
+// when a second row is needed grows at once to hold every pattern the game reserved room for
+// (`Reserve`), or to square: growing a row at a time would leave the driver's memory with a
+// hole the size of each page outgrown. A grown page is a new texture holding
 // the old one's texels at the same places, so a place found before the growth stays true on
 // the page that replaced its own (`PageNow`).
 
@@ -42,6 +43,10 @@ public:
     PatternAtlas(const PatternAtlas&) = delete;
     PatternAtlas& operator=(const PatternAtlas&) = delete;
 
+    /// Room for `count` patterns of `size` x `size` texels, every coat the game has: a page
+    /// that outgrows its first row grows to hold that many, not to square. More patterns
+    /// than that still find room, the page then growing to square.
+    void Reserve(int count, int size);
     /// The pattern's place, reserved on first sight; its pixels arrive at the next Flush.
     Place PlaceOf(const Texture& pattern);
     /// The page that holds, at the same texels, what `page` (given by PlaceOf since the last
@@ -76,8 +81,9 @@ private:
     /// The index of a page with room for a w x h slot (border included), grown or opened when
     /// none has; (x, y) is the slot's corner.
     std::size_t PageWithRoom(int width, int height, int& x, int& y);
-    /// Replaces the page's one-row target by a square one.
-    void Grow(std::size_t page);
+    /// Replaces the page's target by one at least `height` texels tall: the reserved height
+    /// where that is enough, else square.
+    void Grow(std::size_t page, int height);
     /// Sends a pattern file's decoded texels to its slot, wrapped into the border; false
     /// for a pattern with no file to decode.
     static bool SendPattern(const Pending& copy);
@@ -85,6 +91,8 @@ private:
     static void CopyPage(const Pending& copy);
 
     std::vector<Page> pages_;
+    /// The height a page grows to from its first row, from Reserve; 0 for square.
+    int reservedHeight_ = 0;
     /// A placed pattern's page (by index: a page that grows is another texture) and tile.
     struct Slot {
         std::size_t page;

@@ -66,6 +66,8 @@ public:
     const Stats& LastFrame() const { return stats_; }
     /// A 1x1 white texture: untextured quads and unset samplers use it.
     const Texture& White() const { return *white_; }
+    /// The creatures' pattern pages.
+    PatternAtlas& patterns() { return patterns_; }
 
 private:
     struct Vertex {

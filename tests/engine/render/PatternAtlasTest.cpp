@@ -1,6 +1,6 @@
-// The creatures' pattern pages start one row tall and grow when more patterns come; a
-// pattern placed before its page grew must still be drawn from its tile, in the frame of the
-// growth and after it.
+// The creatures' pattern pages start one row tall and grow, to their reserve or to square,
+// when more patterns come; a pattern placed before its page grew must still be drawn from its
+// tile, in the frame of the growth and after it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,37 +26,54 @@ std::shared_ptr<Texture> Pattern(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return test::Solid(rgba, kPattern, Texture::Wrap::Repeat);
 }
 
-TEST(PatternAtlas, APageStartsOneRowTallAndGrowsSquareForASecondRow) {
+TEST(PatternAtlas, APageStartsOneRowTallAndGrowsToItsReserveOrSquareForASecondRow) {
     test::Gl();
-    PatternAtlas atlas;
     std::vector<std::shared_ptr<Texture>> patterns;
     for (int i = 0; i < 50; ++i) patterns.push_back(Pattern(0, 0, static_cast<std::uint8_t>(i)));
     struct Case {
         int placed;      ///< patterns placed so far
         int pageHeight;  ///< of the page the last one went to
     };
-    // One row; a second makes the page square; the 50th pattern opens a second page.
-    const std::array<Case, 4> cases{
-        {{1, kSlot}, {7, kSlot}, {8, PatternAtlas::kPageSize}, {49, PatternAtlas::kPageSize}}};
-    int placed = 0;
-    const Texture* firstPage = nullptr;
-    for (const Case& c : cases) {
-        PatternAtlas::Place last;
-        for (; placed < c.placed; ++placed) last = atlas.PlaceOf(*patterns[placed]);
+    struct Atlas {
+        int reserved;  ///< patterns room was reserved for (0: none)
+        std::vector<Case> cases;
+    };
+    // One row; a second makes the page square, or as tall as the reserve's five rows, which
+    // hold 35; past the reserve it goes square; the 50th pattern opens a second page.
+    const Atlas atlases[] = {
+        {0, {{1, kSlot}, {7, kSlot}, {8, PatternAtlas::kPageSize}, {49, PatternAtlas::kPageSize}}},
+        {33,
+         {{1, kSlot},
+          {7, kSlot},
+          {8, 5 * kSlot},
+          {35, 5 * kSlot},
+          {36, PatternAtlas::kPageSize},
+          {49, PatternAtlas::kPageSize}}},
+    };
+    for (const Atlas& a : atlases) {
+        PatternAtlas atlas;
+        if (a.reserved > 0) atlas.Reserve(a.reserved, kPattern);
+        int placed = 0;
+        const Texture* firstPage = nullptr;
+        for (const Case& c : a.cases) {
+            PatternAtlas::Place last;
+            for (; placed < c.placed; ++placed) last = atlas.PlaceOf(*patterns[placed]);
+            atlas.Flush();
+            EXPECT_EQ(last.page->Width(), PatternAtlas::kPageSize)
+                << a.reserved << ", " << c.placed;
+            EXPECT_EQ(last.page->Height(), c.pageHeight) << a.reserved << ", " << c.placed;
+            // The first pattern's place follows its page as it grows, at the same texels.
+            const PatternAtlas::Place first = atlas.PlaceOf(*patterns[0]);
+            EXPECT_EQ(first.page, last.page) << a.reserved << ", " << c.placed;
+            EXPECT_EQ(first.x, PatternAtlas::kBorder);
+            EXPECT_EQ(first.y, PatternAtlas::kBorder);
+            firstPage = first.page;
+        }
+        const PatternAtlas::Place second = atlas.PlaceOf(*patterns[49]);
         atlas.Flush();
-        EXPECT_EQ(last.page->Width(), PatternAtlas::kPageSize) << c.placed;
-        EXPECT_EQ(last.page->Height(), c.pageHeight) << c.placed;
-        // The first pattern's place follows its page as it grows, at the same texels.
-        const PatternAtlas::Place first = atlas.PlaceOf(*patterns[0]);
-        EXPECT_EQ(first.page, last.page) << c.placed;
-        EXPECT_EQ(first.x, PatternAtlas::kBorder);
-        EXPECT_EQ(first.y, PatternAtlas::kBorder);
-        firstPage = first.page;
+        EXPECT_NE(second.page, firstPage) << a.reserved;
+        EXPECT_EQ(second.page->Height(), kSlot) << a.reserved;
     }
-    const PatternAtlas::Place second = atlas.PlaceOf(*patterns[49]);
-    atlas.Flush();
-    EXPECT_NE(second.page, firstPage);
-    EXPECT_EQ(second.page->Height(), kSlot);
 }
 
 // A 200 x 100 target seeing 20 x 10 units; cats of one unit, all fur.
