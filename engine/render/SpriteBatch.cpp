@@ -162,6 +162,7 @@ void SpriteBatch::End() {
     for (Entry& entry : entries_)
         if (entry.patternPage != nullptr) entry.patternPage = patterns_.PageNow(entry.patternPage);
     SortEntries();
+    ListColdSheets();
     patterns_.Flush();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);  // flipped sprites turn their winding around
@@ -177,6 +178,34 @@ void SpriteBatch::End() {
     }
     glEnable(GL_BLEND);  // as an opaque run may have left it
     stats_.quads = static_cast<int>(entries_.size());
+}
+
+void SpriteBatch::ListColdSheets() {
+    cold_.clear();
+    coldStarted_ = 0;
+    const Texture* last = nullptr;
+    for (const std::uint32_t i : order_) {
+        const Entry& entry = entries_[i];
+        if (entry.texture == last) continue;  // runs of one sheet are the common case
+        last = entry.texture;
+        for (const Texture* sheet : {entry.texture, entry.mask}) {
+            if (sheet != nullptr && sheet->PendingDecoding() &&
+                std::find(cold_.begin(), cold_.end(), sheet) == cold_.end())
+                cold_.push_back(sheet);
+        }
+    }
+}
+
+void SpriteBatch::DecodeAheadOf(const Entry& head) {
+    // Three: as many as decode at once, enough to keep a phone's cores busy.
+    constexpr std::size_t kDecodingAhead = 3;
+    for (const Texture* sheet : {head.texture, head.mask}) {
+        const auto at = std::find(cold_.begin(), cold_.end(), sheet);
+        if (at == cold_.end()) continue;
+        const std::size_t reach =
+            std::min(cold_.size(), static_cast<std::size_t>(at - cold_.begin()) + kDecodingAhead);
+        for (; coldStarted_ < reach; ++coldStarted_) cold_[coldStarted_]->DecodeAhead();
+    }
 }
 
 void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
@@ -206,6 +235,7 @@ void SpriteBatch::DrawChunk(std::size_t first, std::size_t count) {
         } else {
             glEnable(GL_BLEND);
         }
+        if (!cold_.empty()) DecodeAheadOf(head);
         material.Apply({&viewProjection_, head.texture, head.mask, white_.get(), head.patternPage});
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((runEnd - runStart) * 6),
                        GL_UNSIGNED_SHORT,

@@ -4,7 +4,9 @@
 // submission order) and draws runs that share texture, mask and a material that draws alike
 // with one draw call each. A creature's pattern, its turn and scale travel with its vertices
 // (the pattern's tile in a PatternAtlas), so cats in different coats batch together.
-// Vertices go into one streamed buffer per frame; no GL calls happen per quad.
+// Vertices go into one streamed buffer per frame; no GL calls happen per quad. A frame that
+// meets sheets still to be decoded (a returning player's full field, its first frame) has the
+// next few decode beside the one being drawn, rather than each in turn on this thread.
 
 #include <cstdint>
 #include <memory>
@@ -91,6 +93,12 @@ private:
 
     bool SameBatch(const Entry& a, const Entry& b) const;
     void SortEntries();
+    /// The sorted quads' sheets and masks that wait for their decoding, in the order drawn.
+    void ListColdSheets();
+    /// Before a run draws: its cold sheets and the next few start decoding ahead, so that
+    /// the cores decode side by side while this thread waits for the one it needs. Only a
+    /// few: each decoded sheet is held on the CPU until its run uploads it.
+    void DecodeAheadOf(const Entry& head);
     void DrawChunk(std::size_t first, std::size_t count);
 
     Material spriteMaterial_;
@@ -103,6 +111,8 @@ private:
     std::vector<Vertex> vertices_;  ///< four per entry, in submission order
     std::vector<std::uint32_t> order_;
     std::vector<Vertex> sorted_;
+    std::vector<const Texture*> cold_;
+    std::size_t coldStarted_ = 0;  ///< of cold_, those whose decoding ahead has started
     Stats stats_;
 };
 

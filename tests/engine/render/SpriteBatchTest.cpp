@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "RenderTestGl.h"
@@ -189,6 +190,41 @@ TEST_F(SpriteBatchTest, BreaksBatchesOnlyOnTextureOrMaterialChange) {
     }
     Draw([](SpriteBatch&) {});
     EXPECT_EQ(batch_.LastFrame().drawCalls, 0);
+}
+
+TEST_F(SpriteBatchTest, AFrameOfSheetsStillToDecodeDrawsAsOneOfSheetsDecodedBefore) {
+    // A returning player's first frame: five creature kinds whose sheets and masks wait for
+    // their decoding, drawn in turn (farther first), so the runs go back and forth between
+    // them; more cold sheets than decode ahead at once.
+    const std::string art = std::string(WD_SOURCE_DIR) + "/assets/art/";
+    const char* const kinds[] = {"neko", "dog", "fox", "rabbit", "penguin"};
+    const Material creature = test::Gl().shaders.CreatureMaterial();
+    const auto frame = [&](bool decodedBefore) {
+        std::vector<std::shared_ptr<Texture>> files;
+        std::vector<Sprite> sprites;
+        for (const char* kind : kinds) {
+            const auto sheet = Texture::Load(art + kind + ".png");
+            const auto mask = Texture::Load(art + kind + ".mask.png");
+            if (decodedBefore) {
+                sheet->Preload();
+                mask->Preload();
+            }
+            files.insert(files.end(), {sheet, mask});
+            sprites.emplace_back(sheet, PixelRect{2, 2, 192, 192}, Vec2{0.5f, 0.5f}, 96.0f, mask);
+        }
+        const test::Readback shot = Draw([&](SpriteBatch& b) {
+            for (int i = 0; i < 15; ++i) {
+                const Vec2 at{-8.0f + static_cast<float>(i), i % 2 == 0 ? -2.0f : 2.0f};
+                b.SubmitSprite(sprites[i % 5], At(at), Color::White(), false, false, &creature,
+                               {0, 0, static_cast<float>(-i)});
+            }
+        });
+        for (const auto& file : files) EXPECT_FALSE(file->PendingDecoding());
+        return shot.Rgba();
+    };
+    const std::vector<std::uint8_t> cold = frame(false);
+    EXPECT_EQ(cold, frame(true));
+    EXPECT_NE(cold, std::vector<std::uint8_t>(cold.size(), 0)) << "nothing was drawn";
 }
 
 TEST_F(SpriteBatchTest, MoreQuadsThanOneIndexBufferHoldsStillDraw) {
