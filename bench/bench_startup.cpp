@@ -2,7 +2,8 @@
 // The real binary is run in its window on SDL's offscreen driver (Mesa's llvmpipe draws it).
 // What a player waits for is startup/process_first_frame_shown: from the spawn to the first
 // play-field frame presented, which the game's script says on its output, beside the yardstick
-// bare_window (the same GL context, one frame presented). The others:
+// bare_window (the same GL context, one frame presented), and the same on a long-time
+// player's save, whose first frame shows a full field. The others:
 // `whiskerdrift --skip-boot --frames 1 --screen 540x960 --save-dir DIR` creates its GL
 // context, builds the play field, draws and presents one frame and quits, timed from spawn to
 // exit, with the process's peak resident memory. Once on a fresh save folder (the first
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@
 
 #include "bench/support/ComparisonReporter.h"
 #include "bench/support/GameWorld.h"
+#include "bench/support/PlayField.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -141,16 +144,15 @@ double MsToFirstLine(std::vector<std::string> args) {
     return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-void FirstFrameShown(benchmark::State& state) {
-    // The wait a player has: from the spawn to the first play-field frame presented in the
-    // window, which the script says on its output once that frame has run and been shown.
-    test::TempFolder dir;
+/// Times, launch after launch, the spawn to the first play-field frame presented in the
+/// window, which the script says on its output once that frame has run and been shown.
+void TimeFirstFrameShown(benchmark::State& state, const test::TempFolder& dir,
+                         const std::string& save) {
     const std::string script = (dir.Path() / "first.script").string();
     std::ofstream(script) << "frames 1\nprint-state\n";
-    const std::string save = (dir.Path() / "save").string();
     const std::vector<std::string> launch{WD_GAME_BINARY, "--skip-boot", "--screen", "540x960",
                                           "--save-dir",   save,          "--script", script};
-    MsToFirstLine(launch);  // the first launch writes the default cats: a later one is timed
+    MsToFirstLine(launch);  // a first launch may write the default cats: later ones are timed
     double total = 0;
     for (auto _ : state) {
         const double ms = MsToFirstLine(launch);
@@ -159,6 +161,21 @@ void FirstFrameShown(benchmark::State& state) {
         state.SetIterationTime(ms / 1000);
     }
     state.counters["first_frame_ms"] = total / static_cast<double>(state.iterations());
+}
+
+void FirstFrameShown(benchmark::State& state) {
+    // The wait a player has, on the save a first launch left: its few default cats.
+    test::TempFolder dir;
+    TimeFirstFrameShown(state, dir, (dir.Path() / "save").string());
+}
+
+void FullFieldFirstFrameShown(benchmark::State& state) {
+    // The same for a long-time player, whose first frame shows a full field: every cat slot
+    // and every other animal's, big cats among them, so nearly every sheet of the game.
+    test::TempFolder dir;
+    const std::filesystem::path save = dir.Path() / "save";
+    PlayField(false, kWidth, kHeight, save).SaveAFullField();
+    TimeFirstFrameShown(state, dir, save.string());
 }
 
 void BareWindowFirstFrame(benchmark::State& state) {
@@ -230,6 +247,11 @@ BENCHMARK(BootToPlayField)
     ->MinTime(2);
 BENCHMARK(FirstFrameShown)
     ->Name("startup/process_first_frame_shown")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2);
+BENCHMARK(FullFieldFirstFrameShown)
+    ->Name("startup/process_full_field_first_frame_shown")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(2);

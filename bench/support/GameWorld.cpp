@@ -25,10 +25,11 @@ app::Options HeadlessOptions(const std::filesystem::path& saveDir, int width, in
 
 }  // namespace
 
-GameWorld::GameWorld(int screenWidth, int screenHeight) : saveFolder_(dir_.Path()) {
+GameWorld::GameWorld(int screenWidth, int screenHeight, const std::filesystem::path& saveDir)
+    : saveFolder_(saveDir.empty() ? dir_.Path() : saveDir) {
     // The app finds its assets beside its binary; the benchmarks use the build's copy.
-    app::SetUpEngine(engine_, HeadlessOptions(dir_.Path(), screenWidth, screenHeight), saveFolder_,
-                     WD_ASSET_DIR);
+    app::SetUpEngine(engine_, HeadlessOptions(saveFolder_.Path(), screenWidth, screenHeight),
+                     saveFolder_, WD_ASSET_DIR);
     // The log still goes to debug.log; the console is kept for the benchmark tables.
     engine_.services().Find<DebugLog>()->SetEchoToStderr(false);
 }

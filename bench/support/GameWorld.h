@@ -20,11 +20,13 @@ namespace wd::bench {
 
 class GameWorld {
 public:
-    /// Screen size in pixels (the game's canvas is 1080 x 1920).
-    explicit GameWorld(int screenWidth = 1080, int screenHeight = 1920);
+    /// Screen size in pixels (the game's canvas is 1080 x 1920); the save in `saveDir`, which
+    /// outlives the world, or else in a temporary folder of its own.
+    explicit GameWorld(int screenWidth = 1080, int screenHeight = 1920,
+                       const std::filesystem::path& saveDir = {});
 
     Engine& engine() { return engine_; }
-    const std::filesystem::path& saveDir() const { return dir_.Path(); }
+    const std::filesystem::path& saveDir() const { return saveFolder_.Path(); }
 
     /// A headless renderer drawing nothing by itself (the benchmark asks for frames).
     Renderer& InstallRenderer();

@@ -12,6 +12,7 @@
 #include "game/control/ControlSequence.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVData.h"
+#include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
 #include "game/objects/BalloonAction.h"
 #include "game/objects/CharaAction.h"
@@ -42,8 +43,9 @@ game::ControlSequence& Started(GameWorld& world, bool drawn) {
 }
 }  // namespace
 
-PlayField::PlayField(bool drawn, int screenWidth, int screenHeight)
-    : world_(screenWidth, screenHeight), hub_(&Started(world_, drawn)) {
+PlayField::PlayField(bool drawn, int screenWidth, int screenHeight,
+                     const std::filesystem::path& saveDir)
+    : world_(screenWidth, screenHeight, saveDir), hub_(&Started(world_, drawn)) {
     catRows_ = RowsOf(*hub_->csvData, Kind::Neko);
     const auto balloons = RowsOf(*hub_->csvData, Kind::Balloon);
     if (catRows_.empty() || balloons.empty())
@@ -106,6 +108,22 @@ void PlayField::AddWalkingCats(int n) {
                       random.Range(limits.limit1.y, limits.limit2.y), 0};
         if (!hub_->AddAnimal(at, record)) throw std::runtime_error("the hub made no cat");
     }
+}
+
+void PlayField::SaveAFullField() {
+    Random& random = engine().random();
+    const auto save = [&](Kind kind, const std::vector<std::string>& rows) {
+        for (int i = 0; i < Folder(kind).max; ++i) {
+            auto record = Record(rows[static_cast<size_t>(i) % rows.size()]);
+            if (kind == Kind::Neko && i % 8 == 7)
+                record->ChangeBigSize();
+            else
+                record->ChangeSizeRandom(random);
+            hub_->saveData->SaveNekoData(*record);
+        }
+    };
+    save(Kind::Neko, catRows_);
+    save(Kind::OtherAnimal, RowsOf(*hub_->csvData, Kind::OtherAnimal));
 }
 
 game::BalloonAction& PlayField::AddBalloon(int passengers) {

@@ -4,6 +4,7 @@
 // the shipped catalogue made by the hub's AddAnimal, and balloons of the real templates from
 // the balloon folder. The spawner is stopped, so the crowd is exactly what a benchmark asks.
 // Folders keep their authored capacities unless a benchmark lifts them for a bigger crowd.
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,9 @@ class PlayField {
 public:
     /// With `drawn`, a headless renderer is installed before the scene starts, so the
     /// creatures get their real materials (a GL context must be current). The screen is the
-    /// game's canvas size unless given.
-    explicit PlayField(bool drawn = false, int screenWidth = 1080, int screenHeight = 1920);
+    /// game's canvas size unless given; the save in `saveDir` if given (see GameWorld).
+    explicit PlayField(bool drawn = false, int screenWidth = 1080, int screenHeight = 1920,
+                       const std::filesystem::path& saveDir = {});
 
     GameWorld& world() { return world_; }
     Engine& engine() { return world_.engine(); }
@@ -52,6 +54,11 @@ public:
     /// Adds balloons until `count` of those added are in flight: balloons that crossed the
     /// screen are gone (as in the game), and a long run needs new ones.
     void TopUpBalloons(int count);
+
+    /// Saves a long-time player's field, as the game saves a balloon's passengers: every cat
+    /// slot a cat in a coat of its own (one in eight big), every other animal slot an animal.
+    /// A game started on the save later shows them all in its first frame.
+    void SaveAFullField();
 
     /// Starts the spawner's timer again: balloons come as in the game.
     void StartSpawning();
