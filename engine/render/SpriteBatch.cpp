@@ -197,8 +197,9 @@ void SpriteBatch::ListColdSheets() {
 }
 
 void SpriteBatch::DecodeAheadOf(const Entry& head) {
-    // Three: as many as decode at once, enough to keep a phone's cores busy.
-    constexpr std::size_t kDecodingAhead = 3;
+    // The sheet waited for and the next: two cores busy. Each decoded sheet waits on the CPU
+    // for its upload, so more would cost memory (three gave no sooner a frame on two cores).
+    constexpr std::size_t kDecodingAhead = 2;
     for (const Texture* sheet : {head.texture, head.mask}) {
         const auto at = std::find(cold_.begin(), cold_.end(), sheet);
         if (at == cold_.end()) continue;
