@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "app/GameApp.h"
+#include "app/HeapTuning.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
+    wd::app::KeepLargeBlocksApart();
     std::string error;
     auto options = wd::app::ParseOptions(argc, argv, error);
     if (!options) {
