@@ -176,6 +176,7 @@ void FullFieldFirstFrameShown(benchmark::State& state) {
     const std::filesystem::path save = dir.Path() / "save";
     PlayField(false, kWidth, kHeight, save).SaveAFullField();
     TimeFirstFrameShown(state, dir, save.string());
+    state.counters["peak_rss_mb"] = RunGame(save.string());  // of a run to its first frame
 }
 
 void BareWindowFirstFrame(benchmark::State& state) {
