@@ -9,12 +9,12 @@
 // its tile, border included, is sent straight to the page: the pattern's own texture never
 // reaches the GPU, and no shader runs. One made from pixels is drawn into its slot.
 //
-// A page starts one row of tiles tall, enough for the few patterns of a first frame, and
-// when a second row is needed grows at once to hold every pattern the game reserved room for
-// (`Reserve`), or to square: growing a row at a time would leave the driver's memory with a
-// hole the size of each page outgrown. A grown page is a new texture holding
-// the old one's texels at the same places, so a place found before the growth stays true on
-// the page that replaced its own (`PageNow`).
+// A page starts as tall as the first tile it holds (often the white one of creatures without
+// a coat), and when a taller tile or a second row is needed grows at once to hold every
+// pattern the game reserved room for (`Reserve`), or to square, rather than a row at a time,
+// each step a new texture. A grown page is a new texture holding the old one's texels at the
+// same places, so a place found before the growth stays true on the page that replaced its
+// own (`PageNow`).
 
 #include <cstdint>
 #include <memory>
