@@ -2,12 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <limits>
 #include <system_error>
 
 #include "engine/platform/DebugLog.h"
@@ -163,33 +161,6 @@ fs::path DamagedName(const fs::path& file) {
     return candidate;
 }
 
-bool ParseInt(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && !text.empty();
-}
-
-bool IntFromColumn(sqlite3_stmt* row, int& value) {
-    switch (sqlite3_column_type(row, 0)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 stored = sqlite3_column_int64(row, 0);
-            value = static_cast<int>(stored);
-            return stored >= std::numeric_limits<int>::min() &&
-                   stored <= std::numeric_limits<int>::max();
-        }
-        case SQLITE_FLOAT: {
-            const double stored = sqlite3_column_double(row, 0);
-            value = static_cast<int>(stored);
-            return std::trunc(stored) == stored && stored >= std::numeric_limits<int>::min() &&
-                   stored <= std::numeric_limits<int>::max();
-        }
-        case SQLITE_TEXT:
-            return ParseInt(ColumnText(row, 0), value);
-        default:
-            return false;
-    }
-}
-
 // Hands a cached statement back clean however the call that used it ends.
 class Use {
 public:
@@ -214,12 +185,9 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 struct PreferenceStore::Statements {
     explicit Statements(sqlite3* db)
-        : cached{Prepare(db, "SELECT value FROM prefs WHERE key = ?1"),
-                 Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"),
-                 Prepare(db, "SELECT 1 FROM prefs WHERE key = ?1"),
-                 Prepare(db, "DELETE FROM prefs WHERE key = ?1"),
-                 Prepare(db, "DELETE FROM prefs"),
-                 Prepare(db, "SELECT key, value FROM prefs ORDER BY key")} {}
+        : cached{Prepare(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"),
+                 Prepare(db, "DELETE FROM prefs WHERE key = ?1"), Prepare(db, "DELETE FROM prefs"),
+                 Prepare(db, "SELECT key, value FROM prefs")} {}
 
     static Statement Prepare(sqlite3* db, const char* sql) {
         sqlite3_stmt* raw = nullptr;
@@ -233,7 +201,7 @@ struct PreferenceStore::Statements {
 
     sqlite3_stmt* operator[](Cached which) const { return cached[static_cast<int>(which)].get(); }
 
-    Statement cached[6];
+    Statement cached[4];
 };
 
 void PreferenceStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -348,6 +316,7 @@ bool PreferenceStore::RescueInUse() const {
     sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     statements_.reset();
     db_.reset();
+    copy_.reset();
     PreferenceStore rescued = Rescued(name_, reason, report_);
     db_ = std::move(rescued.db_);
     statements_ = std::move(rescued.statements_);
@@ -369,8 +338,7 @@ bool PreferenceStore::Step(Cached which, const char* what, const Binder& bind,
             bind(statement);
             while ((step = sqlite3_step(statement)) == SQLITE_ROW && onRow(statement)) {
             }
-            const bool write =
-                which == Cached::Set || which == Cached::Remove || which == Cached::RemoveAll;
+            const bool write = which != Cached::All;
             if (step == SQLITE_ROW || step == SQLITE_DONE) {
                 if (write && togetherDepth_ == 0) WriteWorked();
                 return true;
@@ -420,6 +388,7 @@ bool PreferenceStore::WriteTogether(const std::function<void()>& writes) {
     }
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     togetherFailed_ = false;
+    copy_.reset();  // it holds the group's writes: read the file again when next asked
     // The group is lost either way; what it found damaged is rescued now that it is over.
     if (damageInGroup_) {
         RescueInUse();
@@ -427,21 +396,50 @@ bool PreferenceStore::WriteTogether(const std::function<void()>& writes) {
     return false;
 }
 
-PreferenceStore::IntRead PreferenceStore::ReadInt(const std::string& key) const {
-    IntRead read{Found::Absent, 0};
-    const bool ran = Step(
-        Cached::Get, "reading an integer", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
+const preferences::StoredValues* PreferenceStore::Values() const {
+    if (copy_) return copy_.get();
+    auto values = std::make_unique<preferences::StoredValues>();
+    const bool read = Step(
+        Cached::All, "reading the values",
+        // A read that found damage half-way starts again on the rescued store.
+        [&](sqlite3_stmt*) { values->clear(); },
         [&](sqlite3_stmt* row) {
-            read.found = IntFromColumn(row, read.value) ? Found::Value : Found::Unreadable;
-            return false;
+            values->insert_or_assign(ColumnText(row, 0),
+                                     preferences::StoredValue::FromColumn(row, 1));
+            return true;
         });
-    if (!ran) {
-        read.found = Found::Failed;
+    if (read) copy_ = std::move(values);
+    return copy_.get();
+}
+
+const preferences::StoredValue* PreferenceStore::Find(const std::string& key, bool& failed) const {
+    // A group that has failed is being rolled back: the copy still holds its first writes.
+    const preferences::StoredValues* values =
+        togetherDepth_ > 0 && togetherFailed_ ? nullptr : Values();
+    failed = values == nullptr;
+    if (failed) return nullptr;
+    const auto found = values->find(key);
+    return found == values->end() ? nullptr : &found->second;
+}
+
+bool PreferenceStore::Keep(bool written,
+                           const std::function<void(preferences::StoredValues&)>& change) {
+    // What failed may have left the file otherwise than the copy says: read it again.
+    if (!written) {
+        copy_.reset();
+    } else if (copy_) {
+        change(*copy_);
     }
-    if (read.found != Found::Value) {
-        read.value = 0;
-    }
-    return read;
+    return written;
+}
+
+PreferenceStore::IntRead PreferenceStore::ReadInt(const std::string& key) const {
+    bool failed = false;
+    const preferences::StoredValue* value = Find(key, failed);
+    if (failed) return {Found::Failed, 0};
+    if (!value) return {Found::Absent, 0};
+    int integer = 0;
+    return value->AsInt(integer) ? IntRead{Found::Value, integer} : IntRead{Found::Unreadable, 0};
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
@@ -450,80 +448,81 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
-    std::string value = fallback;
-    Step(
-        Cached::Get, "reading a text", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
-        [&](sqlite3_stmt* row) {
-            if (sqlite3_column_type(row, 0) != SQLITE_BLOB) value = ColumnText(row, 0);
-            return false;
-        });
-    return value;
+    bool failed = false;
+    const preferences::StoredValue* value = Find(key, failed);
+    return value && value->type != preferences::StoredValue::Type::Blob ? value->text : fallback;
 }
 
 bool PreferenceStore::SetInt(const std::string& key, int value) {
-    return Step(
+    const bool written = Step(
         Cached::Set, "writing an integer",
         [&](sqlite3_stmt* s) {
             BindText(s, 1, key);
             sqlite3_bind_int(s, 2, value);
         },
         [](sqlite3_stmt*) { return false; });
+    return Keep(written, [&](preferences::StoredValues& values) {
+        values.insert_or_assign(key, preferences::StoredValue::Int(value));
+    });
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    return Step(
+    const bool written = Step(
         Cached::Set, "writing a text",
         [&](sqlite3_stmt* s) {
             BindText(s, 1, key);
             BindText(s, 2, value);
         },
         [](sqlite3_stmt*) { return false; });
+    return Keep(written, [&](preferences::StoredValues& values) {
+        values.insert_or_assign(key, preferences::StoredValue::Text(value));
+    });
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-    bool found = false;
-    Step(
-        Cached::Has, "looking up a key", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
-        [&](sqlite3_stmt*) {
-            found = true;
-            return false;
-        });
-    return found;
+    bool failed = false;
+    return Find(key, failed) != nullptr;
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
-    return Step(
+    const bool written = Step(
         Cached::Remove, "deleting a key", [&](sqlite3_stmt* s) { BindText(s, 1, key); },
         [](sqlite3_stmt*) { return false; });
+    return Keep(written, [&](preferences::StoredValues& values) { values.erase(key); });
 }
 
 bool PreferenceStore::DeleteAll() {
-    return Step(
+    const bool written = Step(
         Cached::RemoveAll, "deleting every key", [](sqlite3_stmt*) {},
         [](sqlite3_stmt*) { return false; });
+    return Keep(written, [](preferences::StoredValues& values) { values.clear(); });
 }
 
 std::vector<std::string> PreferenceStore::EachEntry(
-    const std::function<std::string(sqlite3_stmt*)>& line) const {
+    const std::function<std::string(const std::string&, const preferences::StoredValue&)>& line)
+    const {
     std::vector<std::string> lines;
-    Step(
-        Cached::All, "listing the keys",
-        // A listing that found damage half-way starts again on the rescued store.
-        [&](sqlite3_stmt*) { lines.clear(); },
-        [&](sqlite3_stmt* row) {
-            lines.push_back(line(row));
-            return true;
-        });
+    const preferences::StoredValues* values = Values();
+    if (!values) return lines;
+    // Byte order, as SQLite's BINARY collation sorts keys.
+    std::vector<const preferences::StoredValues::value_type*> sorted;
+    sorted.reserve(values->size());
+    for (const auto& entry : *values) sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
+    lines.reserve(sorted.size());
+    for (const auto* entry : sorted) lines.push_back(line(entry->first, entry->second));
     return lines;
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
-    return EachEntry([](sqlite3_stmt* row) { return ColumnText(row, 0); });
+    return EachEntry([](const std::string& key, const preferences::StoredValue&) { return key; });
 }
 
 std::vector<std::string> PreferenceStore::DumpLines() const {
-    return EachEntry(
-        [](sqlite3_stmt* row) { return ColumnText(row, 0) + "=" + ColumnText(row, 1); });
+    return EachEntry([](const std::string& key, const preferences::StoredValue& value) {
+        return key + "=" + value.text;
+    });
 }
 
 bool PreferenceStore::KeepCopyAside(const std::string& why) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/PreferenceCopy.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -22,7 +24,12 @@ class DebugLog;
 ///
 /// Every write is its own transaction, committed (WAL, synchronous=FULL) before the call
 /// returns: a crash at any moment loses no write that returned. Writes that belong together
-/// go through WriteTogether and are committed as one. Nothing is cached.
+/// go through WriteTogether and are committed as one. Reads are answered from a copy of the
+/// values in memory, read from the file in one query when first asked for and kept in step
+/// with every write: a write reaches the file before the copy, and one that fails (or a group
+/// that is rolled back, or a rescue) lets the copy go, to be read from the file again. The game
+/// is the file's only writer while it runs: what another program writes into it meanwhile is
+/// seen when the store is next opened.
 ///
 /// Reading across types (values seeded by hand may not match what the game expects):
 /// GetInt of a text gives the integer it spells (decimal digits with an optional minus
@@ -112,7 +119,7 @@ public:
 
 private:
     struct Statements;
-    enum class Cached { Get, Set, Has, Remove, RemoveAll, All };
+    enum class Cached { Set, Remove, RemoveAll, All };
     using Report = std::function<void(const std::string&)>;
     using Binder = std::function<void(sqlite3_stmt*)>;
     /// Sees one row; returns whether to read on.
@@ -133,8 +140,17 @@ private:
     bool Step(Cached which, const char* what, const Binder& bind, const RowReader& onRow) const;
     /// Replaces the connection by a rescued store; false for a store in memory.
     bool RescueInUse() const;
+    /// The copy of the file's values, read now if it is not held; null when that read failed.
+    const preferences::StoredValues* Values() const;
+    /// The value under `key`, null when absent; `failed` when the values could not be read.
+    const preferences::StoredValue* Find(const std::string& key, bool& failed) const;
+    /// After a write: makes `change` to the copy when it was written, else lets the copy go.
+    /// Returns `written`.
+    bool Keep(bool written, const std::function<void(preferences::StoredValues&)>& change);
     /// One line made by `line` from each entry, in key order.
-    std::vector<std::string> EachEntry(const std::function<std::string(sqlite3_stmt*)>& line) const;
+    std::vector<std::string> EachEntry(
+        const std::function<std::string(const std::string&, const preferences::StoredValue&)>& line)
+        const;
     void ReportError(const char* what) const;
     /// Counts a failed write; logs it only when it starts a run of failures.
     void WriteFailed(const char* what) const;
@@ -147,6 +163,7 @@ private:
     std::string name_;
     Report report_;
     mutable std::unique_ptr<Statements> statements_;
+    mutable std::unique_ptr<preferences::StoredValues> copy_;
     // Open WriteTogether calls, whether a write inside them failed and whether it found damage.
     int togetherDepth_ = 0;
     mutable bool togetherFailed_ = false;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 
 namespace wd::test {
 
@@ -10,6 +11,7 @@ namespace {
 
 std::atomic<std::int64_t> rows{0};
 std::atomic<std::int64_t> committed{0};
+std::atomic<std::int64_t> reads{0};
 
 void OnRow(void*, int, const char*, const char*, sqlite3_int64) { ++rows; }
 
@@ -18,9 +20,17 @@ int OnCommit(void*) {
     return 0;  // go ahead with the commit
 }
 
+// Sees each statement as it starts, with its SQL text.
+int OnStatement(unsigned, void*, void*, void* sql) {
+    const char* text = static_cast<const char*>(sql);
+    if (std::strncmp(text, "SELECT", 6) == 0 && std::strstr(text, " FROM prefs")) ++reads;
+    return 0;
+}
+
 int Watch(sqlite3* db, const char**, const sqlite3_api_routines*) {
     sqlite3_update_hook(db, OnRow, nullptr);
     sqlite3_commit_hook(db, OnCommit, nullptr);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, OnStatement, nullptr);
     return SQLITE_OK;
 }
 
@@ -33,10 +43,12 @@ StoreObserver::~StoreObserver() { sqlite3_cancel_auto_extension(WatchEntry()); }
 
 std::int64_t StoreObserver::rowsWritten() const { return rows.load(); }
 std::int64_t StoreObserver::commits() const { return committed.load(); }
+std::int64_t StoreObserver::tableReads() const { return reads.load(); }
 
 void StoreObserver::Reset() {
     rows = 0;
     committed = 0;
+    reads = 0;
 }
 
 }  // namespace wd::test

@@ -14,6 +14,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
+#include "tests/support/StoreObserver.h"
 #include "tests/support/TempFolder.h"
 
 namespace wd {
@@ -301,11 +302,49 @@ TEST_F(PreferenceFile, WritesTogetherCommitAsOneOrNotAtAll) {
         store.WriteTogether([&] { EXPECT_FALSE(store.SetInt("refused", 1)); });
         EXPECT_FALSE(store.SetInt("CurrentNumberNeko", 2))
             << "a write after the failure went through";
+        EXPECT_FALSE(store.HasKey("ParamNeko1")) << "a read sees a write the failure undid";
     }));
     EXPECT_FALSE(store.HasKey("ParamNeko1"));
     EXPECT_EQ(store.GetInt("CurrentNumberNeko"), 1);
     EXPECT_TRUE(store.SetInt("ParamNeko1", 1)) << "the store is usable after a failed group";
     EXPECT_EQ(Open().GetInt("ParamNeko1"), 1);
+}
+
+// Reads are answered from memory: the file is queried once however many reads and writes
+// follow, and what the writes leave there reads as the file itself does when opened afresh.
+TEST_F(PreferenceFile, ReadsQueryTheFileOnceAndAgreeWithIt) {
+    MakeDatabase(File(),
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                 "INSERT INTO prefs VALUES('int', 7), ('text', '12'), ('word', 'mike'),"
+                 "('whole', 2.0), ('half', 2.5), ('big', 3000000000), ('blob', x'00');");
+    const std::vector<std::string> keys = {"int", "text", "word", "whole", "half",
+                                           "big", "blob", "new",  "absent"};
+    const auto readAll = [&](const PreferenceStore& store) {
+        std::string seen;
+        for (const std::string& key : keys) {
+            seen += key + ":" + (store.HasKey(key) ? "has," : "none,") +
+                    std::to_string(store.GetInt(key, -9)) + "," + store.GetString(key, "-") + " ";
+        }
+        return seen;
+    };
+    test::StoreObserver observer;
+    PreferenceStore store = Open();
+    observer.Reset();
+    EXPECT_EQ(readAll(store),
+              "int:has,7,7 text:has,12,12 word:has,-9,mike whole:has,2,2.0 half:has,-9,2.5 "
+              "big:has,-9,3000000000 blob:has,-9,- new:none,-9,- absent:none,-9,- ");
+    ASSERT_TRUE(store.SetInt("int", -4));
+    ASSERT_TRUE(store.SetString("text", "x"));
+    ASSERT_TRUE(store.DeleteKey("word"));
+    ASSERT_TRUE(store.WriteTogether([&] {
+        store.SetString("new", "-250");
+        store.SetInt("whole", 5);
+    }));
+    const std::string written = readAll(store);
+    EXPECT_EQ(observer.tableReads(), 1);
+    EXPECT_EQ(written, readAll(Open()));
+    ASSERT_TRUE(store.DeleteAll());
+    EXPECT_EQ(readAll(store), readAll(Open()));
 }
 
 TEST_F(PreferenceFile, AFolderThatCannotHoldTheStoreIsAStartUpError) {
