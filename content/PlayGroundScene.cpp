@@ -134,15 +134,21 @@ FolderControl& AddFolder(Scene& scene, SceneObject& container, const FolderValue
 
 /// The play field's folders. The restore grids match the capacities, so every saved
 /// creature comes back once: 24 cats on 6 x 4, 6 animals on 3 x 2, 8 accessories on 4 x 2,
-/// 4 items on 4 x 1. Returns the cats' folder.
-FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& assets) {
+/// 4 items on 4 x 1. The cats' folder first, with the templates and patterns of every coat.
+FolderControl& AddCatFolder(Scene& scene, SceneObject& container, GameAssets& assets) {
     Engine& engine = scene.engine();
     FolderControl& neko =
         AddFolder(scene, container, {Kind::Neko, 24, 6, 4, Save::EnableDelete, true});
     neko.template1Array = NekoTemplates(engine);
     neko.template2Array = BigNekoTemplates(engine);
     neko.textureArray = NekoPatterns(assets);
+    return neko;
+}
 
+/// The other folders, after the cats' (the items paint the cats).
+void AddOtherFolders(Scene& scene, SceneObject& container, GameAssets& assets,
+                     FolderControl& cats) {
+    Engine& engine = scene.engine();
     FolderControl& animals =
         AddFolder(scene, container, {Kind::OtherAnimal, 6, 3, 2, Save::EnableDelete, true});
     animals.template1Array = OtherAnimalTemplates(engine);
@@ -159,11 +165,10 @@ FolderControl& AddFolders(Scene& scene, SceneObject& container, GameAssets& asse
     for (int i = 0; i < static_cast<int>(roster::kItemTemplates.size()); ++i)
         itemControllers.push_back(ItemAnimatorController(i));
     items.template1Array = ItemTemplates(engine, itemControllers);
-    items.referencingTextureFolder = &neko;
+    items.referencingTextureFolder = &cats;
 
     BuildSpawnerFolders(scene, container, BalloonTemplates(engine).template1Array);
     AddFolder(scene, container, {Kind::RemoveTemporary, 0, 0, 0, Save::None, false});
-    return neko;
 }
 
 /// The hub's canvas: the play field's own screens, the settings panel, and the dialogs.
@@ -180,46 +185,67 @@ SceneObject& AddCanvas(Scene& scene, SceneObject& hubObject, ControlSequence& hu
     return canvasObject;
 }
 
+/// What the build's steps share: the objects one step makes and a later one fills.
+struct PlayGroundParts {
+    SceneObject* hubObject = nullptr;
+    ControlSequence* hub = nullptr;
+    SceneObject* folders = nullptr;
+    FolderControl* cats = nullptr;
+};
+
 }  // namespace
 
-void BuildPlayGround(Scene& scene) {
-    DecodeFirstFrameAhead(scene.engine());  // while the scene is built
-    GameAssets& assets = AssetsOf(scene.engine());
-    AddCamera(scene);
-    AddBackground(scene);
-    scene.CreateObject("GlobalParam").AddComponent<game::GlobalParam>();
-
-    SceneObject& hubObject = scene.CreateObject("ControlSequence");
-    ControlSequence& hub = hubObject.AddComponent<ControlSequence>();
-    SceneObject& services = scene.CreateObject("Services");
-    AddServices(scene, services, hub);
-    AddData(scene, services, hub, assets);
-
-    SceneObject& folders = scene.CreateObject("Folders");
-    FolderControl& cats = AddFolders(scene, folders, assets);
-    hub.folderArray.push_back(&folders);
-    // The touch and drag sounds belong to the play field: they sound while the cats are shown.
-    hub.input->checkFolderActive = &cats;
-
-    AddCanvas(scene, hubObject, hub, assets);
-    CollectionScreen collection = CollectionScreen::Build(scene, hub);
-    collection.root->transform().SetParent(&hubObject.transform(), false);
-    // Its list is built at the scene's first Setups, out of sight (the flow's start-up state
-    // switches the screen off before the first frame is drawn), rather than in the frame the
-    // screen first shows, which would draw it empty.
-    collection.root->SetActive(true);
-    hub.folderArray.push_back(collection.folders);
-    hub.keyCount = collection.keyCount;
-    hub.TotalCount = collection.totalCount;
-
-    RewardContent::Build(scene, hub);
-    // Started without the logo, what the first frame does not draw gets ready in the next ones.
-    AddPlayFieldWarmer(scene, 1);
-    // The templates only read their sounds' headers: the sounds decode over the next frames
-    // (after the logo they are decoded already).
-    LoadSoundsAhead(scene, hub);
-    // Last, so that the flow's start-up state finds every part of the scene in place.
-    hubObject.AddComponent<Animator>().SetController(MakeFlowController());
+SceneLoader::Steps PlayGroundSteps() {
+    auto parts = std::make_shared<PlayGroundParts>();
+    return {
+        [parts](Scene& scene) {
+            DecodeFirstFrameAhead(scene.engine());  // while the scene is built
+            GameAssets& assets = AssetsOf(scene.engine());
+            AddCamera(scene);
+            AddBackground(scene);
+            scene.CreateObject("GlobalParam").AddComponent<game::GlobalParam>();
+            parts->hubObject = &scene.CreateObject("ControlSequence");
+            parts->hub = &parts->hubObject->AddComponent<ControlSequence>();
+            SceneObject& services = scene.CreateObject("Services");
+            AddServices(scene, services, *parts->hub);
+            AddData(scene, services, *parts->hub, assets);
+        },
+        [parts](Scene& scene) {
+            parts->folders = &scene.CreateObject("Folders");
+            parts->cats = &AddCatFolder(scene, *parts->folders, AssetsOf(scene.engine()));
+        },
+        [parts](Scene& scene) {
+            AddOtherFolders(scene, *parts->folders, AssetsOf(scene.engine()), *parts->cats);
+            parts->hub->folderArray.push_back(parts->folders);
+            // The touch and drag sounds belong to the play field: they sound while the cats
+            // are shown.
+            parts->hub->input->checkFolderActive = parts->cats;
+        },
+        [parts](Scene& scene) {
+            ControlSequence& hub = *parts->hub;
+            AddCanvas(scene, *parts->hubObject, hub, AssetsOf(scene.engine()));
+            CollectionScreen collection = CollectionScreen::Build(scene, hub);
+            collection.root->transform().SetParent(&parts->hubObject->transform(), false);
+            // Its list is built at the scene's first Setups, out of sight (the flow's start-up
+            // state switches the screen off before the first frame is drawn), rather than in
+            // the frame the screen first shows, which would draw it empty.
+            collection.root->SetActive(true);
+            hub.folderArray.push_back(collection.folders);
+            hub.keyCount = collection.keyCount;
+            hub.TotalCount = collection.totalCount;
+            RewardContent::Build(scene, hub);
+        },
+        [parts](Scene& scene) {
+            // Started without the logo, what the first frame does not draw gets ready in the
+            // next ones.
+            AddPlayFieldWarmer(scene, 1);
+            // The templates only read their sounds' headers: the sounds decode over the next
+            // frames (after the logo they are decoded already).
+            LoadSoundsAhead(scene, *parts->hub);
+            // Last, so that the flow's start-up state finds every part of the scene in place.
+            parts->hubObject->AddComponent<Animator>().SetController(MakeFlowController());
+        },
+    };
 }
 
 }  // namespace wd::content

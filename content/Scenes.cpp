@@ -17,9 +17,9 @@ namespace wd::content {
 
 namespace {
 
-/// Every scene's point queries pick what is drawn in front.
-SceneLoader::Builder WithDrawOrderPicking(void (*build)(Scene&)) {
-    return [build](Scene& scene) {
+/// Every scene's point queries pick what is drawn in front: its first step says so.
+SceneLoader::Builder WithDrawOrderPicking(SceneLoader::Builder build) {
+    return [build = std::move(build)](Scene& scene) {
         scene.System<PhysicsWorld>().SetDrawOrderResolver(DrawOrderOf);
         build(scene);
     };
@@ -37,7 +37,11 @@ void RegisterScenes(Engine& engine) {
          kCollectionObjLayer, kCollectionPanelLayer, kCollectionPanelObjLayer,
          kCollectionEffectLayer, DialogTemplates::kDialogLayer, "Overlay"});
     engine.scenes().Register(kBootSceneName, WithDrawOrderPicking(BuildBoot));
-    engine.scenes().Register(kPlaySceneName, WithDrawOrderPicking(BuildPlayGround));
+    engine.scenes().RegisterInSteps(kPlaySceneName, [] {
+        SceneLoader::Steps steps = PlayGroundSteps();
+        steps.front() = WithDrawOrderPicking(std::move(steps.front()));
+        return steps;
+    });
 }
 
 void LoadFonts(Engine& engine, Renderer& renderer) {

@@ -6,9 +6,10 @@
 
 namespace wd {
 
-Engine::Engine() : kept_(std::make_unique<Scene>(*this, "Kept")) {}
+Engine::Engine() : loader_(*this), kept_(std::make_unique<Scene>(*this, "Kept")) {}
 
 Engine::~Engine() {
+    loader_.Abandon();
     active_.reset();
     kept_.reset();
 }
@@ -22,12 +23,20 @@ void Engine::AddFrameHook(Phase phase, FrameHook hook) {
 }
 
 Scene& Engine::StartScene(const std::string& name) {
-    const auto& builder = loader_.Get(name);
+    const SceneLoader::Steps steps = loader_.StepsOf(name);
     active_.reset();  // the old scene's objects are destroyed before the new ones exist
     active_ = std::make_unique<Scene>(*this, name);
     Scene& scene = *active_;
-    scene.Build([&] { builder(scene); });
+    scene.Build([&] {
+        for (const SceneLoader::Builder& step : steps) step(scene);
+    });
     return scene;
+}
+
+void Engine::TakeOver(std::unique_ptr<Scene> next) {
+    active_.reset();  // the old scene's objects are destroyed before the new ones are shown
+    active_ = std::move(next);
+    active_->CloseBuild();
 }
 
 void Engine::KeepAcrossLoads(SceneObject& obj) {
@@ -69,8 +78,7 @@ void Engine::RunFrame(double frameSeconds, double realNow) {
     RunHooks(Phase::Animation);
     for (Scene* s : scenes)
         if (s) s->FlushDestroyed(time_.time());
-    std::string next = loader_.Advance();
-    if (!next.empty()) StartScene(next);
+    if (std::unique_ptr<Scene> next = loader_.Advance()) TakeOver(std::move(next));
     RunHooks(Phase::Render);
     inFrame_ = false;
 }

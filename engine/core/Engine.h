@@ -13,8 +13,9 @@
 //   6. Animation   animators take transitions (old StateExit before new StateEnter), then
 //                  StateTick, curves and clip events               (hooks of Phase::Animation)
 //   7. Destruction objects due for destruction go, memory of destroyed objects is freed;
-//                  then a scene load that may take over replaces the active scene
-//                                                                  (Scene::FlushDestroyed)
+//                  then a scene load builds its next step beside the active scene, or,
+//                  built and allowed, replaces the active scene   (Scene::FlushDestroyed,
+//                                                                  SceneLoader::Advance)
 //   8. Render      the frame is drawn                              (hooks of Phase::Render)
 // Each of steps 3 to 7 runs for the active scene first, then for the kept scene. Objects
 // created during a frame are prepared and shown at once, set up in the next setup phase.
@@ -93,6 +94,8 @@ public:
 
 private:
     void RunHooks(Phase phase);
+    /// Makes a loaded scene, its build still open, the active one, then closes its build.
+    void TakeOver(std::unique_ptr<Scene> next);
 
     Time time_;
     Random random_;

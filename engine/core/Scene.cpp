@@ -49,8 +49,17 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void Scene::Build(const std::function<void()>& build) {
-    if (buildDepth_++ == 0) ++buildSerial_;
+    OpenBuild();
     build();
+    CloseBuild();
+}
+
+void Scene::OpenBuild() {
+    if (buildDepth_++ == 0) ++buildSerial_;
+}
+
+void Scene::CloseBuild() {
+    assert(buildDepth_ > 0 && "CloseBuild without OpenBuild");
     if (--buildDepth_ == 0) FinishBuild();
 }
 

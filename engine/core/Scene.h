@@ -46,6 +46,11 @@ public:
     /// what it creates, shows or hides is prepared and shown at the end, in tree order.
     /// Scene builders run inside one, so Prepare sees the whole scene.
     void Build(const std::function<void()>& build);
+    /// Build's two halves, for a build that spans frames (a scene built beside the active
+    /// one, a step a frame): activation is held back from OpenBuild until the matching
+    /// CloseBuild, which prepares and shows what was built. Pairs nest as Build calls do.
+    void OpenBuild();
+    void CloseBuild();
 
     /// Destroys the object and everything below it at the end of this frame.
     void Destroy(SceneObject& obj) { Destroy(obj, 0); }

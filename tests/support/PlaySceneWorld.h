@@ -20,7 +20,9 @@ namespace wd::scenarios {
 
 class PlaySceneWorld {
 public:
-    explicit PlaySceneWorld(unsigned seed = 1) {
+    /// The game from the play scene, as `--skip-boot` starts it, or from another first scene.
+    explicit PlaySceneWorld(unsigned seed = 1,
+                            const std::string& firstScene = content::kPlaySceneName) {
         app::Options options;
         options.headless = true;
         options.saveDir = save.Path().string();
@@ -32,7 +34,7 @@ public:
         app::SetUpEngine(engine, options, saveFolder, WD_ASSET_DIR);
         engine.services().Find<DebugLog>()->SetEchoToStderr(false);
         input = engine.services().Find<Input>();
-        engine.StartScene(content::kPlaySceneName);
+        engine.StartScene(firstScene);
     }
 
     Scene& scene() { return *engine.activeScene(); }

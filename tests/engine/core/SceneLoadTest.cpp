@@ -1,6 +1,9 @@
 // Changing scenes: objects kept across loads survive, the old scene's objects are destroyed,
 // and an asynchronous load reports progress and waits for permission to take over.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -23,9 +26,24 @@ protected:
         engine.scenes().Register("Play", [this](Scene& s) {
             s.CreateObject("Field").AddComponent<Probe>(log, "field");
         });
+        // Three steps: the second fills what the first made, the third adds below it.
+        engine.scenes().RegisterInSteps("Field", [this] {
+            return SceneLoader::Steps{
+                [this](Scene& s) { s.CreateObject("Ground").AddComponent<Probe>(log, "ground"); },
+                [this](Scene& s) {
+                    s.Find("Ground")->AddComponent<Probe>(log, "grass");
+                    s.CreateObject("Sky").AddComponent<Probe>(log, "sky");
+                },
+                [this](Scene& s) {
+                    s.CreateObject("Cloud", s.Find("Sky")).AddComponent<Probe>(log, "cloud");
+                },
+            };
+        });
         engine.StartScene("Boot");
         engine.RunFixedFrame();
     }
+    /// The objects of the scene a load is building, none while no load builds one.
+
     Log log;  // outlives the engine: destruction still writes to it
     Engine engine;
 };
@@ -109,6 +127,63 @@ TEST_F(SceneLoad, AsyncLoadShowsProgressBeforeItIsReady) {
     engine.RunFixedFrame();
     EXPECT_GT(load->progress, 0.0f);
     EXPECT_LT(load->progress, 0.9f);
+}
+
+// A scene of several steps is built a step a frame beside the active one, which plays on;
+// nothing of it is prepared, shown, set up or ticked until it takes over, when it is prepared
+// and shown in tree order as a scene built at once is.
+TEST_F(SceneLoad, AStepAFrameBesideTheActiveSceneAndNothingOfItRunsUntilItTakesOver) {
+    auto load = engine.scenes().LoadAsync("Field");
+    load->allowSceneActivation = false;
+    log.clear();
+    std::vector<float> progress;
+    for (int frame = 0; frame < 5; ++frame) {
+        engine.RunFixedFrame();
+        progress.push_back(load->progress);
+    }
+    EXPECT_THAT(progress, testing::Pointwise(testing::FloatEq(),
+                                             std::vector<float>{0.3f, 0.6f, 0.9f, 0.9f, 0.9f}));
+    EXPECT_EQ(engine.activeScene()->name(), "Boot");
+    EXPECT_EQ(engine.Find("Ground", true), nullptr) << "the scene being built is out of reach";
+    for (const char* step : {"Prepare", "OnShown", "Setup"})
+        EXPECT_TRUE(TagsOf(log, step).empty()) << step;
+    EXPECT_EQ(TagsOf(log, "Tick"),
+              (Lines{"logo", "keeper", "child", "logo", "keeper", "child", "logo", "keeper",
+                     "child", "logo", "keeper", "child", "logo", "keeper", "child"}))
+        << "the boot scene plays on, and nothing of the scene being built ticks";
+
+    log.clear();
+    load->allowSceneActivation = true;
+    engine.RunFixedFrame();
+    EXPECT_EQ(engine.activeScene()->name(), "Field");
+    EXPECT_EQ(TagsOf(log, "Prepare"), (Lines{"ground", "grass", "sky", "cloud"}));
+    EXPECT_EQ(TagsOf(log, "OnDestroy"), (Lines{"child", "keeper", "logo"}));
+    EXPECT_LT(std::find(log.begin(), log.end(), "logo:OnDestroy"),
+              std::find(log.begin(), log.end(), "ground:Prepare"))
+        << "the old scene goes before the new one is shown";
+    log.clear();
+    engine.RunFixedFrame();
+    EXPECT_EQ(TagsOf(log, "Setup"), (Lines{"ground", "grass", "sky", "cloud"}));
+}
+
+// Told to take over at once, a load builds every step in that frame; a load replaced before
+// it took over leaves nothing behind, and nothing of it was ever shown.
+TEST_F(SceneLoad, AnImmediateLoadBuildsEveryStepAndAReplacedOneIsThrownAway) {
+    auto replaced = engine.scenes().LoadAsync("Field");
+    replaced->allowSceneActivation = false;
+    engine.RunFixedFrame();
+    log.clear();
+    engine.scenes().Load("Play");
+    EXPECT_EQ(TagsOf(log, "OnDestroy"), (Lines{"ground"}));
+    EXPECT_TRUE(TagsOf(log, "OnHidden").empty());
+    engine.RunFixedFrame();
+    EXPECT_EQ(engine.activeScene()->name(), "Play");
+    EXPECT_FALSE(replaced->isDone);
+
+    engine.scenes().Load("Field");
+    engine.RunFixedFrame();
+    EXPECT_EQ(engine.activeScene()->name(), "Field");
+    EXPECT_NE(engine.Find("Sky/Cloud"), nullptr);
 }
 
 }  // namespace
