@@ -32,9 +32,9 @@ std::vector<const Sprite*> FirstScreenSprites(const GameAssets& assets) {
 
 /// A warmer on a new object of `scene` with what the first screen shows queued first: the
 /// background at the screen's size and the sheets of `sprites`, creatures with their fur mask
-/// and shader; then each pattern once on a cat, decoded and copied into the creatures'
-/// pattern atlas (the patterns together weigh less than one sheet), which keeps room for
-/// them all.
+/// and shader; then each pattern and accessory picture once on a cat, decoded and copied into
+/// the creatures' pattern atlas (together they weigh less than one sheet), which keeps room
+/// for them all.
 void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int startAfterFrames) {
     Engine& engine = scene.engine();
     Renderer* renderer = engine.services().Find<Renderer>();
@@ -49,9 +49,14 @@ void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int star
     const Sprite& cat = assets.SpriteNamed("neko_stand_down_0");
     std::vector<std::shared_ptr<Texture>> coats = NekoPatterns(assets);
     for (auto& pattern : OtherAnimalPatterns(assets)) coats.push_back(std::move(pattern));
+    // The accessories wear their pictures as their coats, larger than the patterns.
+    const std::size_t patternCount = coats.size();
+    for (auto& picture : AccessoryPictures(assets)) coats.push_back(std::move(picture));
     // Every coat reaches the pattern page within seconds: it grows once, to hold them all.
-    if (!coats.empty())
-        renderer->batch().patterns().Reserve(static_cast<int>(coats.size()), coats[0]->Width());
+    PatternAtlas& page = renderer->batch().patterns();
+    if (patternCount > 0) page.Reserve(static_cast<int>(patternCount), coats.front()->Width());
+    if (coats.size() > patternCount)
+        page.Reserve(static_cast<int>(coats.size() - patternCount), coats.back()->Width());
     for (const auto& pattern : coats) {
         Material coat = creature;
         coat.SetTexture("_PatternTex", pattern);

@@ -46,9 +46,15 @@ PatternAtlas::PatternAtlas()
 PatternAtlas::~PatternAtlas() { glDeleteBuffers(1, &copyBuffer_); }
 
 void PatternAtlas::Reserve(int count, int size) {
-    const int slot = size + 2 * kBorder;
-    const int perRow = std::max(1, kPageSize / slot);
-    reservedHeight_ = std::min(kPageSize, (count + perRow - 1) / perRow * slot);
+    int& reserved = reservedCounts_[size];
+    reserved = std::max(reserved, count);
+    reservedHeight_ = 0;
+    for (const auto& [tileSize, tiles] : reservedCounts_) {
+        const int slot = tileSize + 2 * kBorder;
+        const int perRow = std::max(1, kPageSize / slot);
+        reservedHeight_ += (tiles + perRow - 1) / perRow * slot;
+    }
+    reservedHeight_ = std::min(kPageSize, reservedHeight_);
 }
 
 PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern) {
@@ -72,22 +78,24 @@ std::size_t PatternAtlas::PageWithRoom(int width, int height, int& x, int& y) {
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         Page& page = pages_[i];
         const int size = page.target->Width();
-        if (page.shelfX + width > size) {  // the row is full: start the next above it
-            page.shelfX = 0;
-            page.shelfY += page.shelfHeight;
-            page.shelfHeight = 0;
+        for (Shelf& shelf : page.shelves) {
+            if (shelf.height != height || shelf.x + width > size) continue;
+            x = shelf.x;
+            y = shelf.y;
+            shelf.x += width;
+            return i;
         }
-        if (page.shelfX + width <= size && page.shelfY + height <= size) {
-            if (page.shelfY + height > page.target->Height()) Grow(i, page.shelfY + height);
-            x = page.shelfX;
-            y = page.shelfY;
-            page.shelfX += width;
-            page.shelfHeight = std::max(page.shelfHeight, height);
+        if (width <= size && page.top + height <= size) {
+            if (page.top + height > page.target->Height()) Grow(i, page.top + height);
+            page.shelves.push_back({page.top, height, width});
+            x = 0;
+            y = page.top;
+            page.top += height;
             return i;
         }
     }
     const int size = PageSizeFor(width, height);
-    pages_.push_back({std::make_unique<RenderTexture>(size, height), width, 0, height});
+    pages_.push_back({std::make_unique<RenderTexture>(size, height), {{0, height, width}}, height});
     x = 0;
     y = 0;
     return pages_.size() - 1;

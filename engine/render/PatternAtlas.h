@@ -10,13 +10,14 @@
 // reaches the GPU, and no shader runs. One made from pixels is drawn into its slot.
 //
 // A page starts as tall as the first tile it holds (often the white one of creatures without
-// a coat), and when a taller tile or a second row is needed grows at once to hold every
+// a coat), and when a second row is needed grows at once to hold every
 // pattern the game reserved room for (`Reserve`), or to square, rather than a row at a time,
 // each step a new texture. A grown page is a new texture holding the old one's texels at the
 // same places, so a place found before the growth stays true on the page that replaced its
 // own (`PageNow`).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -43,9 +44,12 @@ public:
     PatternAtlas(const PatternAtlas&) = delete;
     PatternAtlas& operator=(const PatternAtlas&) = delete;
 
-    /// Room for `count` patterns of `size` x `size` texels, every coat the game has: a page
-    /// that outgrows its first row grows to hold that many, not to square. More patterns
-    /// than that still find room, the page then growing to square.
+    /// Room for `count` patterns of `size` x `size` texels (every coat the game has, its
+    /// accessories' pictures), beside the room reserved for other sizes; asked again for a
+    /// size, the larger count holds. A page that outgrows its first row grows to hold every
+    /// pattern reserved for, not to square. Tiles of one size share rows of their own, so the room
+    /// needed does not depend on the order they come in. More patterns than reserved still
+    /// find room, the page then growing to square.
     void Reserve(int count, int size);
     /// The pattern's place, reserved on first sight; its pixels arrive at the next Flush.
     Place PlaceOf(const Texture& pattern);
@@ -65,9 +69,15 @@ public:
     static constexpr int kBorder = 2;
 
 private:
+    /// A row of slots of one height, filled left to right.
+    struct Shelf {
+        int y, height;
+        int x;  ///< where its next slot goes
+    };
     struct Page {
         std::unique_ptr<RenderTexture> target;
-        int shelfX = 0, shelfY = 0, shelfHeight = 0;  ///< the next free spot, filled row by row
+        std::vector<Shelf> shelves;
+        int top = 0;  ///< where the next shelf goes
     };
     /// One copy for Flush: a pattern into its slot (its border corner at x, y), or, where
     /// `pattern` is null, an outgrown page's texels into the bottom of its successor.
@@ -91,7 +101,9 @@ private:
     static void CopyPage(const Pending& copy);
 
     std::vector<Page> pages_;
-    /// The height a page grows to from its first row, from Reserve; 0 for square.
+    /// Patterns reserved for, by size, and the height a page grows to from its first row to
+    /// hold them (0 for square).
+    std::map<int, int> reservedCounts_;
     int reservedHeight_ = 0;
     /// A placed pattern's page (by index: a page that grows is another texture) and tile.
     struct Slot {

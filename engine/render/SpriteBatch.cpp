@@ -22,6 +22,8 @@ std::uint8_t ToByte(float v) {
 SpriteBatch::SpriteBatch(const ShaderLibrary& shaders) : spriteMaterial_(shaders.SpriteMaterial()) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = Texture::FromPixels(1, 1, white);
+    // The coat of creatures without one: a row of its own on the first pattern page.
+    patterns_.Reserve(1, white_->Width());
     std::vector<std::uint16_t> indices(kQuadsPerChunk * 6);
     for (std::size_t q = 0; q < kQuadsPerChunk; ++q) {
         const auto base = static_cast<std::uint16_t>(q * 4);

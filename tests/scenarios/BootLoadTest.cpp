@@ -24,7 +24,8 @@ std::vector<std::string> Tree(const Scene& scene) {
         char place[64];
         std::snprintf(place, sizeof place, " (%.3f, %.3f, %.3f)", at.x, at.y, at.z);
         line += obj.name() + (obj.activeSelf() ? "" : " off") + place;
-        for (const auto& component : obj.components()) line += std::string(" ") + typeid(*component).name();
+        for (const auto& component : obj.components())
+            line += std::string(" ") + typeid(*component).name();
         lines.push_back(line);
         return true;
     });

@@ -76,6 +76,56 @@ TEST(PatternAtlas, APageStartsOneRowTallAndGrowsToItsReserveOrSquareForASecondRo
     }
 }
 
+// The accessories' pictures are larger than the coats. Each size keeps to rows of its own,
+// so the coats and pictures reserved for fit the page's reserve whatever order they come in.
+TEST(PatternAtlas, TwoSizesReservedFitTheReserveInAnyOrder) {
+    test::Gl();
+    constexpr int kPicture = 176;
+    constexpr int kCoats = 33, kPictures = 5;
+    std::vector<std::shared_ptr<Texture>> coats, pictures;
+    const std::uint8_t rgba[4] = {9, 9, 9, 255};
+    for (int i = 0; i < kCoats; ++i) coats.push_back(Pattern(0, 0, static_cast<std::uint8_t>(i)));
+    for (int i = 0; i < kPictures; ++i) pictures.push_back(test::Solid(rgba, kPicture));
+    // 33 coats in five rows of seven, five pictures in one row of five.
+    const int reserve = 5 * kSlot + (kPicture + 2 * PatternAtlas::kBorder);
+    const char* const orders[] = {"coats first", "pictures first", "taken in turn"};
+    for (const char* order : orders) {
+        std::vector<const Texture*> tiles;
+        const std::string how = order;
+        if (how == "coats first" || how == "taken in turn") {
+            for (int i = 0; i < kCoats; ++i) {
+                tiles.push_back(coats[i].get());
+                if (how == "taken in turn" && i < kPictures) tiles.push_back(pictures[i].get());
+            }
+            if (how == "coats first")
+                for (const auto& p : pictures) tiles.push_back(p.get());
+        } else {
+            for (const auto& p : pictures) tiles.push_back(p.get());
+            for (const auto& c : coats) tiles.push_back(c.get());
+        }
+        PatternAtlas atlas;
+        atlas.Reserve(kCoats, kPattern);
+        atlas.Reserve(kPictures, kPicture);
+        atlas.Reserve(kCoats, kPattern);  // asked again: the same room
+        for (const Texture* tile : tiles) atlas.PlaceOf(*tile);
+        atlas.Flush();
+        std::vector<PatternAtlas::Place> places;  // on the page as it is now
+        for (const Texture* tile : tiles) places.push_back(atlas.PlaceOf(*tile));
+        for (std::size_t a = 0; a < places.size(); ++a) {
+            const PatternAtlas::Place& p = places[a];
+            EXPECT_EQ(p.page, places[0].page) << order << " " << a;
+            EXPECT_LE(p.y + p.height + PatternAtlas::kBorder, reserve) << order << " " << a;
+            for (std::size_t b = 0; b < a; ++b) {
+                const PatternAtlas::Place& q = places[b];
+                const bool apart = p.x >= q.x + q.width || q.x >= p.x + p.width ||
+                                   p.y >= q.y + q.height || q.y >= p.y + p.height;
+                EXPECT_TRUE(apart) << order << ": tiles " << a << " and " << b << " overlap";
+            }
+        }
+        EXPECT_EQ(places[0].page->Height(), reserve) << order;
+    }
+}
+
 // A 200 x 100 target seeing 20 x 10 units; cats of one unit, all fur.
 class PatternPageGrowth : public ::testing::Test {
 protected:
