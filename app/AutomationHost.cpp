@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/PreferenceStore.h"
@@ -70,7 +71,11 @@ bool WriteScreenshot(Engine& engine, const SaveFolder& save, const std::string& 
 }  // namespace
 
 ScriptHost MakeScriptHost(Engine& engine, const Options& options, std::ostream& out) {
-    ScriptHost host{engine, out, options.mouse, {}, {}, {}, {}, {}, {}};
+    // Gestures arrive the way the game reads them: as the mouse where it reads the mouse
+    // (asked for with --mouse, or a desktop without a touch screen), else as touches.
+    const Input* input = engine.services().Find<Input>();
+    const bool asMouse = input ? !input->touchSupported() : options.mouse;
+    ScriptHost host{engine, out, asMouse, {}, {}, {}, {}, {}, {}};
     host.screenshot = [&engine, save = SaveFolder(SaveFolder::Resolve(options.saveDir))](
                           const std::string& file) { return WriteScreenshot(engine, save, file); };
     host.scriptable = [](const SceneObject& obj) { return !IsBursting(obj); };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -48,6 +49,24 @@ TEST(GameStart, EveryAudioEnvironmentStartsTheGameInAWindow) {
             EXPECT_FALSE(Contains(log, "muted")) << log;
         }
     }
+}
+
+// On a desktop without a touch screen the game reads the mouse, and a script's gestures
+// arrive as the mouse too: sent as touches they went unseen, though the script went on.
+TEST(GameStart, AScriptsPressReachesTheGameInAWindowWithoutTouch) {
+    const test::TempFolder save;
+    const std::filesystem::path script = save / "press.script";
+    std::ofstream(script) << "frames 30\npress StartButton\nframes 30\nprint-state\n";
+    ProcessSpec spec{{WD_GAME_BINARY, "--skip-boot", "--save-dir", save.Path().string(), "--script",
+                      script.string()},
+                     {{"SDL_VIDEODRIVER", "offscreen"}},
+                     {},
+                     {},
+                     {}};
+    const ProcessResult run = RunProcess(spec, 60);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // A first launch: Start opens the how-to dialog.
+    EXPECT_TRUE(Contains(run.out, "state=Dialog")) << run.out << run.err;
 }
 
 TEST(GameStart, SigintAndSigtermEndARunCleanly) {
