@@ -199,7 +199,10 @@ SceneLoader::Steps PlayGroundSteps() {
     auto parts = std::make_shared<PlayGroundParts>();
     return {
         [parts](Scene& scene) {
-            DecodeFirstFrameAhead(scene.engine());  // while the scene is built
+            // Started at once (--skip-boot), the first frame follows the build: its files
+            // decode meanwhile. Built behind the logo, the logo's own warmer gets them ready,
+            // and a second decoding of a file it is sending would be held, unused.
+            if (scene.engine().activeScene() == &scene) DecodeFirstFrameAhead(scene.engine());
             GameAssets& assets = AssetsOf(scene.engine());
             AddCamera(scene);
             AddBackground(scene);
