@@ -58,6 +58,11 @@ void PatternAtlas::Reserve(int count, int size) {
 }
 
 PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern) {
+    return PlaceOf(pattern, nullptr);
+}
+
+PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern,
+                                          const std::uint8_t* premultiplied) {
     const auto found = slots_.find(pattern.Serial());
     if (found != slots_.end()) return PlaceIn(found->second);
     int x = 0, y = 0;
@@ -65,7 +70,7 @@ PatternAtlas::Place PatternAtlas::PlaceOf(const Texture& pattern) {
         PageWithRoom(pattern.Width() + 2 * kBorder, pattern.Height() + 2 * kBorder, x, y);
     const Slot slot{page, x + kBorder, y + kBorder, pattern.Width(), pattern.Height()};
     slots_.emplace(pattern.Serial(), slot);
-    pending_.push_back({&pattern, nullptr, pages_[page].target.get(), x, y});
+    pending_.push_back({&pattern, premultiplied, nullptr, pages_[page].target.get(), x, y});
     return PlaceIn(slot);
 }
 
@@ -106,7 +111,7 @@ void PatternAtlas::Grow(std::size_t index, int height) {
     const int size = page.target->Width();
     auto successor =
         std::make_unique<RenderTexture>(size, height <= reservedHeight_ ? reservedHeight_ : size);
-    pending_.push_back({nullptr, page.target.get(), successor.get(), 0, 0});
+    pending_.push_back({nullptr, nullptr, page.target.get(), successor.get(), 0, 0});
     outgrown_.push_back({std::move(page.target), index});
     page.target = std::move(successor);
 }
@@ -152,21 +157,24 @@ void PatternAtlas::Flush() {
 bool PatternAtlas::SendPattern(const Pending& copy) {
     const Texture& pattern = *copy.pattern;
     if (pattern.GetFormat() != Texture::Format::Rgba) return false;
+    const std::uint8_t* texels = copy.texels;
     std::optional<Texture::Decoded> decoded;
-    try {
-        decoded = pattern.TakeTexels();
-    } catch (const std::runtime_error&) {
-        return false;  // drawn instead, where its texture says why it shows nothing
+    if (texels == nullptr) {
+        try {
+            decoded = pattern.TakeTexels();
+        } catch (const std::runtime_error&) {
+            return false;  // drawn instead, where its texture says why it shows nothing
+        }
+        // The slot is sized by the pattern's own size; texels of another size are drawn in.
+        if (!decoded || decoded->width != pattern.Width() || decoded->height != pattern.Height())
+            return false;
+        texels = decoded->texels.get();
     }
-    // The slot is sized by the pattern's own size; texels of another size are drawn in.
-    if (!decoded || decoded->width != pattern.Width() || decoded->height != pattern.Height())
-        return false;
-    const int w = decoded->width, h = decoded->height;
+    const int w = pattern.Width(), h = pattern.Height();
     const int tileW = w + 2 * kBorder, tileH = h + 2 * kBorder;
     // Each border texel is the pattern's texel on the opposite edge, as a repeating
     // texture would wrap there.
     std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileW) * tileH * 4);
-    const std::uint8_t* texels = decoded->texels.get();
     for (int y = 0; y < tileH; ++y) {
         const int fromY = (y - kBorder + h) % h;
         for (int x = 0; x < tileW; ++x) {

@@ -53,6 +53,11 @@ public:
     void Reserve(int count, int size);
     /// The pattern's place, reserved on first sight; its pixels arrive at the next Flush.
     Place PlaceOf(const Texture& pattern);
+    /// As PlaceOf, for a pattern made from pixels that the caller still holds: `premultiplied`
+    /// (the pattern's size, rows top-down, alive until the next Flush) is sent as its tile's
+    /// texels rather than the texture drawn in, which would need the copy shader (a driver that
+    /// builds shaders at their first draw builds it in that frame).
+    Place PlaceOf(const Texture& pattern, const std::uint8_t* premultiplied);
     /// The page that holds, at the same texels, what `page` (given by PlaceOf since the last
     /// Flush) held: itself, or the one it grew into.
     const Texture* PageNow(const Texture* page) const;
@@ -82,7 +87,8 @@ private:
     /// One copy for Flush: a pattern into its slot (its border corner at x, y), or, where
     /// `pattern` is null, an outgrown page's texels into the bottom of its successor.
     struct Pending {
-        const Texture* pattern;  ///< alive until Flush, as the batcher's inputs are until End
+        const Texture* pattern;      ///< alive until Flush, as the batcher's inputs are until End
+        const std::uint8_t* texels;  ///< the pattern's, when the placer handed them over
         const RenderTexture* from;
         const RenderTexture* into;
         int x, y;
@@ -94,8 +100,8 @@ private:
     /// Replaces the page's target by one at least `height` texels tall: the reserved height
     /// where that is enough, else square.
     void Grow(std::size_t page, int height);
-    /// Sends a pattern file's decoded texels to its slot, wrapped into the border; false
-    /// for a pattern with no file to decode.
+    /// Sends a pattern's texels (handed over, or its file's decoded) to its slot, wrapped into
+    /// the border; false for a pattern with neither.
     static bool SendPattern(const Pending& copy);
     void DrawPattern(const Pending& copy) const;
     static void CopyPage(const Pending& copy);

@@ -13,6 +13,9 @@ namespace {
 // 16-bit indices (all GLES 2 guarantees) reach 65536 vertices: 16384 quads per upload.
 constexpr std::size_t kQuadsPerChunk = 16384;
 
+/// Opaque white, premultiplied or not: the coat of creatures without one.
+constexpr std::uint8_t kWhiteTexel[4] = {255, 255, 255, 255};
+
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -20,8 +23,7 @@ std::uint8_t ToByte(float v) {
 }  // namespace
 
 SpriteBatch::SpriteBatch(const ShaderLibrary& shaders) : spriteMaterial_(shaders.SpriteMaterial()) {
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_ = Texture::FromPixels(1, 1, white);
+    white_ = Texture::FromPixels(1, 1, kWhiteTexel);
     // The coat of creatures without one: a row of its own on the first pattern page.
     patterns_.Reserve(1, white_->Width());
     std::vector<std::uint16_t> indices(kQuadsPerChunk * 6);
@@ -79,7 +81,8 @@ void SpriteBatch::Submit(const Quad& quad) {
 
 const Texture* SpriteBatch::PlacePattern(const Material& material, Vertex* corners) {
     const Texture* pattern = material.GetTexture("_PatternTex");
-    const PatternAtlas::Place place = patterns_.PlaceOf(pattern != nullptr ? *pattern : *white_);
+    const PatternAtlas::Place place =
+        pattern != nullptr ? patterns_.PlaceOf(*pattern) : patterns_.PlaceOf(*white_, kWhiteTexel);
     const float turn = material.GetFloat("_Dir");
     const float scale = material.GetFloat("_PatternScale");
     const float c = std::cos(turn) * scale, s = std::sin(turn) * scale;

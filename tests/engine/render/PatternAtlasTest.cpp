@@ -223,5 +223,25 @@ TEST_F(PatternPageGrowth, AFilesTileSentAsTexelsLooksAsOneDrawnIntoItsSlot) {
     EXPECT_EQ(apart, 0);
 }
 
+// A cat without a coat wears the batcher's white tile, sent as texels it hands over; a cat in
+// a white coat made from pixels has its tile drawn in. They look the same.
+TEST_F(PatternPageGrowth, TheWhiteTileSentAsTexelsLooksAsOneDrawnIn) {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    const auto whiteCoat = Texture::FromPixels(1, 1, white, Texture::Wrap::Repeat);
+    auto drawn = [&](const std::shared_ptr<Texture>& pattern) {
+        Material coat = test::Gl().shaders.CreatureMaterial();
+        if (pattern) coat.SetTexture("_PatternTex", pattern);
+        target_.Clear(Color{0, 0, 0, 1});
+        batch_.Begin(camera_.ViewProjection());
+        batch_.SubmitSprite(cat_, Affine2D::Compose({0, 0}, 0, {20, 20}), Color::White(), false,
+                            false, &coat, {});
+        batch_.End();
+        return test::Readback(target_).Rgba();
+    };
+    const std::vector<std::uint8_t> sent = drawn(nullptr);
+    const std::vector<std::uint8_t> copied = drawn(whiteCoat);
+    EXPECT_EQ(sent, copied);
+}
+
 }  // namespace
 }  // namespace wd
