@@ -151,6 +151,20 @@ protected:
         return test::Readback(target_);
     }
 
+    /// One cat as wide as the target in `pattern` (none: the batcher's white tile) at
+    /// `scale`, so that a tile spans many pixels and the filtered seams read its border.
+    std::vector<std::uint8_t> DrawWideCat(const std::shared_ptr<Texture>& pattern, float scale) {
+        Material coat = test::Gl().shaders.CreatureMaterial();
+        if (pattern) coat.SetTexture("_PatternTex", pattern);
+        coat.SetFloat("_PatternScale", scale);
+        target_.Clear(Color{0, 0, 0, 1});
+        batch_.Begin(camera_.ViewProjection());
+        batch_.SubmitSprite(cat_, Affine2D::Compose({0, 0}, 0, {20, 20}), Color::White(), false,
+                            false, &coat, {});
+        batch_.End();
+        return test::Readback(target_).Rgba();
+    }
+
     Camera2D camera_;
     SpriteBatch batch_;
     RenderTexture target_;
@@ -194,8 +208,7 @@ TEST_F(PatternPageGrowth, CatsKeepTheirCoatsInTheFrameThePageGrowsAndAfter) {
 TEST_F(PatternPageGrowth, AFilesTileSentAsTexelsLooksAsOneDrawnIntoItsSlot) {
     // The same texels twice: the shipped file, whose tile is built and sent from its decoded
     // texels, and a texture made of them, which is drawn into its slot through its own
-    // wrapping. Each on a cat as wide as the target, a tile 133 pixels across, so that the
-    // filtered seams read the borders.
+    // wrapping. A tile 133 pixels across.
     const std::string file = std::string(WD_SOURCE_DIR) + "/assets/art/patterns/calico.png";
     const std::optional<Texture::Decoded> texels =
         Texture::Load(file, Texture::Wrap::Repeat)->TakeTexels();
@@ -203,20 +216,9 @@ TEST_F(PatternPageGrowth, AFilesTileSentAsTexelsLooksAsOneDrawnIntoItsSlot) {
     const auto fromFile = Texture::Load(file, Texture::Wrap::Repeat);
     const auto fromPixels = Texture::FromPixels(texels->width, texels->height, texels->texels.get(),
                                                 Texture::Wrap::Repeat);
-    auto drawn = [&](const std::shared_ptr<Texture>& pattern) {
-        Material coat = test::Gl().shaders.CreatureMaterial();
-        coat.SetTexture("_PatternTex", pattern);
-        coat.SetFloat("_PatternScale", 1.5f);
-        target_.Clear(Color{0, 0, 0, 1});
-        batch_.Begin(camera_.ViewProjection());
-        batch_.SubmitSprite(cat_, Affine2D::Compose({0, 0}, 0, {20, 20}), Color::White(), false,
-                            false, &coat, {});
-        batch_.End();
-        return test::Readback(target_).Rgba();
-    };
-    const std::vector<std::uint8_t> sent = drawn(fromFile);
+    const std::vector<std::uint8_t> sent = DrawWideCat(fromFile, 1.5f);
     EXPECT_EQ(fromFile->TexelWidth(), 0) << "the file's own texture stays off the GPU";
-    const std::vector<std::uint8_t> copied = drawn(fromPixels);
+    const std::vector<std::uint8_t> copied = DrawWideCat(fromPixels, 1.5f);
     int apart = 0;
     for (std::size_t i = 0; i < sent.size(); ++i)
         if (std::abs(sent[i] - copied[i]) > 1) ++apart;
@@ -228,19 +230,7 @@ TEST_F(PatternPageGrowth, AFilesTileSentAsTexelsLooksAsOneDrawnIntoItsSlot) {
 TEST_F(PatternPageGrowth, TheWhiteTileSentAsTexelsLooksAsOneDrawnIn) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     const auto whiteCoat = Texture::FromPixels(1, 1, white, Texture::Wrap::Repeat);
-    auto drawn = [&](const std::shared_ptr<Texture>& pattern) {
-        Material coat = test::Gl().shaders.CreatureMaterial();
-        if (pattern) coat.SetTexture("_PatternTex", pattern);
-        target_.Clear(Color{0, 0, 0, 1});
-        batch_.Begin(camera_.ViewProjection());
-        batch_.SubmitSprite(cat_, Affine2D::Compose({0, 0}, 0, {20, 20}), Color::White(), false,
-                            false, &coat, {});
-        batch_.End();
-        return test::Readback(target_).Rgba();
-    };
-    const std::vector<std::uint8_t> sent = drawn(nullptr);
-    const std::vector<std::uint8_t> copied = drawn(whiteCoat);
-    EXPECT_EQ(sent, copied);
+    EXPECT_EQ(DrawWideCat(nullptr, 1.5f), DrawWideCat(whiteCoat, 1.5f));
 }
 
 }  // namespace
