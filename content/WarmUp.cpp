@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -50,13 +51,11 @@ void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int star
     std::vector<std::shared_ptr<Texture>> coats = NekoPatterns(assets);
     for (auto& pattern : OtherAnimalPatterns(assets)) coats.push_back(std::move(pattern));
     // The accessories wear their pictures as their coats, larger than the patterns.
-    const std::size_t patternCount = coats.size();
     for (auto& picture : AccessoryPictures(assets)) coats.push_back(std::move(picture));
     // Every coat reaches the pattern page within seconds: it grows once, to hold them all.
-    PatternAtlas& page = renderer->batch().patterns();
-    if (patternCount > 0) page.Reserve(static_cast<int>(patternCount), coats.front()->Width());
-    if (coats.size() > patternCount)
-        page.Reserve(static_cast<int>(coats.size() - patternCount), coats.back()->Width());
+    std::map<int, int> coatsOfSize;
+    for (const auto& coat : coats) ++coatsOfSize[coat->Width()];
+    for (const auto& [size, count] : coatsOfSize) renderer->batch().patterns().Reserve(count, size);
     for (const auto& pattern : coats) {
         Material coat = creature;
         coat.SetTexture("_PatternTex", pattern);

@@ -12,6 +12,7 @@
 
 #include "app/Options.h"
 #include "app/Services.h"
+#include "content/FolderTextures.h"
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/render/InstallRendering.h"
+#include "engine/render/PatternAtlas.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenOf.h"
@@ -210,6 +212,17 @@ TEST(PlayFieldWarmUp, SendsEverySheetPlayDrawsAndNoneItShowsAnotherWay) {
         }
     }
     EXPECT_GT(field.BackgroundTexture().TexelWidth(), 0);
+
+    // Every coat and accessory picture is on one pattern page, which grew to the room kept for
+    // them, not to square: no coat met later in play makes it grow in a frame of play.
+    content::GameAssets& assets = content::AssetsOf(field.engine);
+    std::vector<std::shared_ptr<Texture>> coats = content::NekoPatterns(assets);
+    for (auto& coat : content::OtherAnimalPatterns(assets)) coats.push_back(coat);
+    for (auto& picture : content::AccessoryPictures(assets)) coats.push_back(picture);
+    PatternAtlas& patterns = field.engine.services().Find<Renderer>()->batch().patterns();
+    const Texture* page = patterns.PlaceOf(*coats.front()).page;
+    for (const auto& coat : coats) EXPECT_EQ(patterns.PlaceOf(*coat).page, page);
+    EXPECT_LT(page->Height(), PatternAtlas::kPageSize);
 }
 
 }  // namespace
