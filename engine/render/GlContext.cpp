@@ -40,6 +40,11 @@ void GlContext::RequestEs2Attributes() {
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // Sprites are drawn back to front and nothing tests depth or stencil. SDL asks for a
+    // depth buffer unless told not to: a screen's worth of memory, and with one llvmpipe no
+    // longer drops the work an opaque tile covers (each frame's clear under the background).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, int width, int height) {
