@@ -1,6 +1,7 @@
 #include "game/control/ControlSequence.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -57,6 +58,17 @@ bool ControlSequence::DialogOpen() const {
         if (child->object().activeInHierarchy() && child->object().GetComponent<MessageDialog>())
             return true;
     return false;
+}
+
+float ControlSequence::CreaturesCeiling() const {
+    const long long frame = engine().time().frameCount();
+    if (frame != ceilingFrame_) {
+        ceilingFrame_ = frame;
+        ceiling_ = std::numeric_limits<float>::infinity();
+        for (const Ref<RectTransform>& keepOut : creaturesKeepClearOf)
+            if (keepOut) ceiling_ = std::min(ceiling_, keepOut->WorldRect().y);
+    }
+    return ceiling_;
 }
 
 FolderControl* ControlSequence::GetFolder(FolderType type) const {

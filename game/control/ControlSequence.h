@@ -126,6 +126,10 @@ public:
     bool pause() const;
     /// Whether a message dialog is open on the canvas.
     bool DialogOpen() const;
+    /// The lowest bottom edge, in world units, of what wandering creatures keep clear of
+    /// (creaturesKeepClearOf); +infinity when there is none. Every walking creature asks
+    /// each frame: the rectangles are laid out once a frame, not once a creature.
+    float CreaturesCeiling() const;
     /// The parking place of objects on their way out.
     FolderControl* removeTemporaryFolder() const { return GetFolder(FolderType::RemoveTemporary); }
 
@@ -180,6 +184,8 @@ private:
     void FireFlow(const std::string& trigger);
 
     bool coveredSeen_ = false;
+    mutable float ceiling_ = 0;
+    mutable long long ceilingFrame_ = -1;
 };
 
 }  // namespace wd::game

@@ -9,7 +9,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectTransform.h"
 #include "game/control/ControlSequence.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/ParamString.h"
@@ -121,9 +120,7 @@ Rect NekoAction::WalkArea() const {
     const float margin = frame.x * kTurnBackMarginOfFrame;
     float top = kept.y + kept.height - margin;
     // The whole body, which stands above the feet, stays below what the creatures keep clear of.
-    if (controlSequence)
-        for (const Ref<RectTransform>& keepOut : controlSequence->creaturesKeepClearOf)
-            if (keepOut) top = std::min(top, keepOut->WorldRect().y - frame.y);
+    if (controlSequence) top = std::min(top, controlSequence->CreaturesCeiling() - frame.y);
     const float bottom = kept.y + margin;
     return {kept.x + margin, bottom, std::max(0.0f, kept.width - 2 * margin),
             std::max(0.0f, top - bottom)};
