@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -53,7 +54,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     /// The first T on this object or any descendant, depth first in child order.
@@ -93,6 +94,15 @@ public:
 private:
     friend class Scene;
     friend class Transform;
+    /// `c` as a T, or null. Creatures look their renderers up every frame: a final T is told
+    /// by its exact type, a comparison where dynamic_cast walks the class hierarchy.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     void Attach(std::unique_ptr<Component> component);
     /// Runs the visibility steps for every component at or below this object.
     void RefreshVisibilityBelow();
@@ -100,7 +110,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
         for (Transform* child : transform_.children())
             child->object().template CollectInChildren<T>(found, includeInactive);
     }

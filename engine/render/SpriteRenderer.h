@@ -16,7 +16,7 @@
 
 namespace wd {
 
-class SpriteRenderer : public Renderable {
+class SpriteRenderer final : public Renderable {
 public:
     /// Null when no sprite is shown (nothing is drawn).
     const Sprite* sprite() const { return sprite_.get(); }

@@ -16,7 +16,7 @@ namespace wd {
 
 class Engine;
 
-class Canvas : public Renderable {
+class Canvas final : public Renderable {
 public:
     Vec2 referenceResolution() const { return reference_; }
     void SetReferenceResolution(Vec2 r) { reference_ = r; }

@@ -10,7 +10,7 @@
 
 namespace wd {
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vec2 v) { anchorMin_ = v; }

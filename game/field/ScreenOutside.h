@@ -13,7 +13,7 @@ namespace wd::game {
 
 class HoldAction;
 
-class ScreenOutside : public Component {
+class ScreenOutside final : public Component {
 public:
     enum class OutType {
         /// Wraps over to the opposite edge, horizontally and vertically.
