@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/SaveFolder.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/render/GlContext.h"
 
 namespace wd::app {
@@ -76,6 +77,8 @@ int RunGame(const Options& options) {
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
 
     SaveFolder saveFolder(SaveFolder::Resolve(options.saveDir));
+    // Before the window opens or the store is read: a second launch leaves the first alone.
+    const SaveFolderLock saveFolderLock(saveFolder);
     std::unique_ptr<GlContext> offscreen;
     std::unique_ptr<DesktopWindow> window;
     if (options.headless && drawing)

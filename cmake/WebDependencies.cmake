@@ -36,7 +36,8 @@ file(CREATE_LINK ${WD_STB_INCLUDE}/stb ${stb_include}/stb SYMBOLIC)
 add_library(stb STATIC ${CMAKE_SOURCE_DIR}/engine/platform/web/stb/StbLibrary.c)
 target_include_directories(stb PUBLIC ${stb_include})
 
-# The desktop's SDL backends; engine/platform/web/ and engine/audio/web/ stand in for them.
+# The desktop's SDL backends (engine/platform/web/ and engine/audio/web/ stand in for them)
+# and the save folder's process lock, which means nothing inside one browser tab.
 set(WD_DESKTOP_ONLY_SOURCES
   ${CMAKE_SOURCE_DIR}/engine/render/GlContext.cpp
   ${CMAKE_SOURCE_DIR}/engine/audio/SdlMixer.cpp
@@ -45,6 +46,7 @@ set(WD_DESKTOP_ONLY_SOURCES
   ${CMAKE_SOURCE_DIR}/engine/platform/SystemLanguage.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/QuitQuestion.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/WindowPlacement.cpp
+  ${CMAKE_SOURCE_DIR}/engine/platform/SaveFolderLock.cpp
   ${CMAKE_SOURCE_DIR}/app/DesktopWindow.cpp
   ${CMAKE_SOURCE_DIR}/app/GameApp.cpp)
 set(WD_STB stb)

@@ -15,7 +15,7 @@ constexpr const char* kFolderName = "whiskerdrift";
 
 // Each of the save's files begins with one of these (prefs.sqlite3-wal, debug.log.1, ...).
 constexpr const char* kOwnFilePrefixes[] = {"prefs.sqlite3", "debug.log", "analytics.jsonl",
-                                            "window.txt"};
+                                            "window.txt", "instance.lock"};
 
 std::string EnvOrEmpty(const char* name) {
     const char* value = std::getenv(name);

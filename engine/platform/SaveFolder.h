@@ -33,8 +33,9 @@ public:
     std::filesystem::path File(const std::string& name) const { return dir_ / name; }
 
     /// Whether `path` names one of the save's own files (the store with its journals and kept
-    /// copies, the logs and their older generations, the window placement), also when reached
-    /// through another spelling or a linked folder. Pictures and other output must not land there.
+    /// copies, the logs and their older generations, the window placement, the lock), also when
+    /// reached through another spelling or a linked folder. Pictures and other output must not land
+    /// there.
     bool IsOwnFile(const std::filesystem::path& path) const;
 
 private:

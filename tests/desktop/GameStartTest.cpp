@@ -111,6 +111,59 @@ TEST(GameStart, SigintAndSigtermEndARunCleanly) {
     }
 }
 
+// Launched twice (a double click on the desktop's icon), two games would write the same record
+// slots of one save, each from its own copy, and each overwrite cats the other had saved.
+TEST(GameStart, ASecondGameOnTheSameSaveIsRefusedUntilTheFirstEndsHoweverItEnds) {
+    const test::TempFolder work;
+    const std::filesystem::path save = work / "save";
+    std::ofstream(work / "long.script") << "wait 100000\n";
+    auto run = [&](const std::vector<std::string>& args) {
+        ProcessSpec spec{{WD_GAME_BINARY, "--headless", "--skip-boot", "--save-dir", save.string()},
+                         {},
+                         work.Path(),
+                         {},
+                         {}};
+        spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+        return spec;
+    };
+    auto startsLogged = [&] {
+        const std::string log = ReadFile(save / "debug.log");
+        int starts = 0;
+        for (size_t at = log.find("DataVersion:"); at != std::string::npos;
+             at = log.find("DataVersion:", at + 1))
+            ++starts;
+        return starts;
+    };
+    Process first(run({"--script", "long.script"}));
+    for (int i = 0; i < 500 && startsLogged() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(startsLogged(), 1) << "the first game did not start";
+
+    const ProcessResult second = RunProcess(run({"--frames", "5"}), 30);
+    EXPECT_EQ(second.exitCode, 2) << second.err;
+    EXPECT_TRUE(Contains(second.err, save.string() +
+                                         " is in use by another Whisker Drift (process " +
+                                         std::to_string(first.pid()) + ")"))
+        << second.err;
+    EXPECT_EQ(startsLogged(), 1) << "the second game read the save before it was refused";
+
+    // Killed outright, the first game leaves no lock behind: the kernel's ends with it.
+    first.Signal(SIGKILL);
+    ASSERT_TRUE(first.Wait(30));
+    const ProcessResult third = RunProcess(run({"--frames", "5"}), 30);
+    EXPECT_EQ(third.exitCode, 0) << third.err;
+    EXPECT_EQ(startsLogged(), 2);
+
+    // A link planted at the lock's name is replaced, not written through.
+    std::ofstream(work / "victim") << "keep me\n";
+    std::filesystem::remove(save / "instance.lock");
+    std::filesystem::create_symlink(work / "victim", save / "instance.lock");
+    const ProcessResult linked = RunProcess(run({"--frames", "5"}), 30);
+    EXPECT_EQ(linked.exitCode, 0) << linked.err;
+    EXPECT_EQ(ReadFile(work / "victim"), "keep me\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(save / "instance.lock"));
+}
+
 TEST(GameStart, HostileCommandLinesAreRefusedBeforeTheSaveIsTouched) {
     const test::TempFolder work;
     std::ofstream(work / "hex.script") << "wait 0x10\n";

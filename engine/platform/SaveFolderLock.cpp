@@ -1,0 +1,65 @@
+#include "engine/platform/SaveFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace wd {
+
+namespace {
+
+int OpenLockFile(const std::filesystem::path& path) {
+    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    int fd = ::open(path.c_str(), flags, 0644);
+    // A link planted at the lock's name is not followed: it is replaced by a file of our own.
+    if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0)
+        fd = ::open(path.c_str(), flags, 0644);
+    return fd;
+}
+
+/// The process id the holder wrote, or "" when it has not written one (yet).
+std::string HolderOf(int fd) {
+    char text[32] = {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    std::string pid = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
+    while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+    return pid.find_first_not_of("0123456789") == std::string::npos ? pid : std::string();
+}
+
+}  // namespace
+
+SaveFolderLock::SaveFolderLock(const SaveFolder& folder) {
+    const std::filesystem::path path = folder.File(kFileName);
+    fd_ = OpenLockFile(path);
+    if (fd_ < 0) {
+        throw SaveFolder::Error("save folder " + folder.Path().string() +
+                                ": cannot make its lock file: " + std::strerror(errno));
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        const std::string holder = error == EWOULDBLOCK ? HolderOf(fd_) : std::string();
+        ::close(fd_);
+        fd_ = -1;
+        if (error != EWOULDBLOCK) {
+            throw SaveFolder::Error("save folder " + folder.Path().string() +
+                                    ": cannot lock it: " + std::strerror(error));
+        }
+        throw Held("save folder " + folder.Path().string() +
+                   " is in use by another Whisker Drift" +
+                   (holder.empty() ? std::string() : " (process " + holder + ")") +
+                   "; close that game first");
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    // Only the message above reads it: a lock file that cannot be written still locks.
+    if (::ftruncate(fd_, 0) == 0) (void)!::pwrite(fd_, pid.data(), pid.size(), 0);
+}
+
+SaveFolderLock::~SaveFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace wd

@@ -1,0 +1,34 @@
+#pragma once
+// One game at a time plays from a save folder. Two would each keep their own copy of the
+// store's values and hand out the same record slots, so that each overwrites the cats the
+// other saved. The lock is the kernel's (flock on a file in the folder): it ends with the
+// process however the process ends, and leaves nothing behind to clean up.
+#include <stdexcept>
+
+#include "engine/platform/SaveFolder.h"
+
+namespace wd {
+
+class SaveFolderLock {
+public:
+    /// The file in the save folder that is locked; it holds the locking game's process id.
+    static constexpr const char* kFileName = "instance.lock";
+
+    /// Another game is playing from the folder.
+    class Held : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Takes the folder for as long as this lives. Throws Held naming the folder and the other
+    /// game's process, or SaveFolder::Error when the lock file cannot be made.
+    explicit SaveFolderLock(const SaveFolder& folder);
+    ~SaveFolderLock();
+    SaveFolderLock(const SaveFolderLock&) = delete;
+    SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace wd
