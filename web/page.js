@@ -1,6 +1,6 @@
-// Starts the game on the page: checks for WebGL, shows the assets' download as a bar, passes
-// the address's ?lang=, ?seed= and ?skip-boot to the game, and registers the service worker that keeps
-// the game playable offline.
+// Starts the game on the page: checks for WebGL, waits while another page plays from the same
+// save, shows the assets' download as a bar, passes the address's ?lang=, ?seed= and ?skip-boot
+// to the game, and registers the service worker that keeps the game playable offline.
 (function () {
   "use strict";
   var loading = document.getElementById("loading");
@@ -10,6 +10,24 @@
     loading.hidden = true;
     document.getElementById("problem-text").textContent = text;
     document.getElementById("problem").hidden = false;
+  }
+
+  // One page at a time plays from the save: each page copies its whole save folder to
+  // IndexedDB, so two would each overwrite the meadow the other saved. A second page waits
+  // for the first to close, then starts on what it left. The lock is the browser's and lasts
+  // as long as the page that holds it.
+  function withTheSave(start) {
+    if (!navigator.locks) { start(); return; }  // an old browser, or a page not served securely
+    var hold = function () { start(); return new Promise(function () {}); };
+    navigator.locks.request("whiskerdrift-save", {ifAvailable: true}, function (lock) {
+      if (lock) return hold();
+      showProblem("Whisker Drift is open in another tab or window. Close it, and the game starts here.");
+      navigator.locks.request("whiskerdrift-save", function () {
+        document.getElementById("problem").hidden = true;
+        loading.hidden = false;
+        return hold();
+      });
+    });
   }
 
   var probe = document.createElement("canvas");
@@ -53,10 +71,12 @@
     showProblem("The browser reset the game's graphics. Your meadow is saved: reload the page to play on.");
   });
 
-  var script = document.createElement("script");
-  script.src = "whiskerdrift.js";
-  script.onerror = function () { showProblem("Whisker Drift could not be loaded. Check the connection and reload."); };
-  document.body.appendChild(script);
+  withTheSave(function () {
+    var script = document.createElement("script");
+    script.src = "whiskerdrift.js";
+    script.onerror = function () { showProblem("Whisker Drift could not be loaded. Check the connection and reload."); };
+    document.body.appendChild(script);
+  });
 
   if ("serviceWorker" in navigator && location.protocol !== "file:") {
     navigator.serviceWorker.register("sw.js").catch(function (error) {

@@ -1,6 +1,7 @@
 // Plays the browser build in Debian's headless Chromium the way a phone would: real touch
 // events through the DevTools protocol, two fingers at once, a reload that must bring the
-// meadow back, and a reload with the network gone. Fails at the first step that does not happen.
+// meadow back, a reload with the network gone and a second tab on the same save. Fails at the
+// first step that does not happen.
 //   node tests/web/play.test.js build-web/site
 "use strict";
 const path = require("path");
@@ -274,6 +275,19 @@ async function main() {
     await tapButton(page, fingers, "OkButton");
     await waitFor("a fresh meadow of 3 cats", 10, async () => (await meadowCats(page)) === 3);
     ok("with its IndexedDB save damaged the game starts afresh and logs why");
+
+    // A second tab on the same save waits for the first: two would overwrite each other's meadow.
+    const second = await context.newPage();
+    await second.goto(site.url + "?lang=en");
+    const waiting = await second.locator("#problem-text").textContent({timeout: 10000});
+    if (!(await second.locator("#problem").isVisible()) || !/open in another tab/.test(waiting))
+      throw new Error(`a second tab on the same save shows no wait (${waiting})`);
+    await new Promise((r) => setTimeout(r, 2000));
+    if (await second.evaluate(() => !!(window.Module && Module.calledRun)))
+      throw new Error("a second tab started the game beside the first");
+    await page.close();
+    await waitFor("the second tab's title once the first closed", 60, async () => (await askOne(second, "state")) === "Title");
+    ok("a second tab waits while the game plays in another and starts once that one closes");
   } finally {
     await context.close();
     fs.rmSync(profile, {recursive: true, force: true});
