@@ -48,8 +48,7 @@ SaveFolderLock::SaveFolderLock(const SaveFolder& folder) {
             throw SaveFolder::Error("save folder " + folder.Path().string() +
                                     ": cannot lock it: " + std::strerror(error));
         }
-        throw Held("save folder " + folder.Path().string() +
-                   " is in use by another Whisker Drift" +
+        throw Held("save folder " + folder.Path().string() + " is in use by another Whisker Drift" +
                    (holder.empty() ? std::string() : " (process " + holder + ")") +
                    "; close that game first");
     }
