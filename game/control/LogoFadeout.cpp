@@ -14,6 +14,7 @@
 #include "engine/render/ScreenOf.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/control/FullScreenSprite.h"
 #include "game/control/LogoAnim.h"
 #include "game/data/GameServices.h"
@@ -50,8 +51,43 @@ void LogoFadeout::SetupRenderCamera() {
                                       std::to_string(width) + "," + std::to_string(height));
 }
 
+void LogoFadeout::Tick() {
+    if (captureAspect_ > 0) {
+        CoverScreen();
+        return;
+    }
+    const long long frame = engine().time().frameCount();
+    if (frame > targetRemadeFrame_) previousTarget_.reset();  // the new one has been drawn into
+    const std::shared_ptr<RenderTexture>& target = renderCamera->targetTexture();
+    const Screen screen = ScreenOf(engine());
+    if (!target || (target->Width() == screen.width / 2 && target->Height() == screen.height / 2))
+        return;
+    previousTarget_ = target;
+    targetRemadeFrame_ = frame;
+    SetupRenderCamera();
+}
+
+void LogoFadeout::CoverScreen() {
+    auto* rect = fadeImage->object().GetComponent<RectTransform>();
+    const SceneObject* canvas = fadeImage->object().parentObject();
+    Rect room;
+    if (!rect || !canvas || !RectTransform::ParentRectOf(*canvas, room) || room.height <= 0) return;
+    Vec2 size{room.width, room.height};
+    if (size.x / size.y > captureAspect_)
+        size.y = size.x / captureAspect_;
+    else
+        size.x = size.y * captureAspect_;
+    const Vec2 beyond{(size.x - room.width) / 2, (size.y - room.height) / 2};
+    rect->SetOffsetMin(Vec2{-beyond.x, -beyond.y});
+    rect->SetOffsetMax(beyond);
+}
+
 void LogoFadeout::CreateTexture() {
-    if (const std::shared_ptr<RenderTexture>& target = renderCamera->targetTexture()) {
+    const bool remadeUndrawn = targetRemadeFrame_ == engine().time().frameCount();
+    const std::shared_ptr<RenderTexture> target =
+        remadeUndrawn ? previousTarget_ : renderCamera->targetTexture();
+    previousTarget_.reset();
+    if (target) {
         const int width = target->Width(), height = target->Height();
         const std::vector<std::uint8_t> pixels = target->ReadPixels();
         std::shared_ptr<Texture> copy = Texture::Blank(width, height);
@@ -61,6 +97,8 @@ void LogoFadeout::CreateTexture() {
         RenderTexture::BindScreen(screen.width, screen.height);
         fadeImage->SetSprite(std::make_shared<const Sprite>(
             copy, PixelRect{0, 0, width, height}, Vec2{0, 0}, FullScreenSprite::kPixelsPerUnit));
+        captureAspect_ = static_cast<float>(width) / static_cast<float>(height);
+        CoverScreen();
     }
     const LogoAnim* logoAnim = object().GetComponent<LogoAnim>();
     if (fadeImage->material())
@@ -72,9 +110,11 @@ void LogoFadeout::CreateTexture() {
 
 void LogoFadeout::SetFadeMaterial(float s) {
     auto material = std::make_shared<Material>(*fadeImage->material());
+    // The hole is round in the picture, which keeps its shape on any screen.
     const Screen screen = ScreenOf(engine());
-    material->SetFloat("_Aspect",
-                       static_cast<float>(screen.width) / static_cast<float>(screen.height));
+    material->SetFloat("_Aspect", captureAspect_ > 0 ? captureAspect_
+                                                     : static_cast<float>(screen.width) /
+                                                           static_cast<float>(screen.height));
     material->SetFloat("_DebugTime", 0);
     DebugLog& log = GameServices::Log(engine());
     for (const char* name : {"_DistortionCenter", "_CircleCenter"}) {

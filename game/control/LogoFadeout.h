@@ -3,12 +3,18 @@
 // copies the main camera and draws the boot scene into a half-size texture; at the capture
 // that picture is copied onto the fade image, whose fade material opens a hole over it
 // while the play scene starts behind it, and the object is removed 3 seconds later.
+// A window resized or a phone turned while the logo plays gets a texture of the new shape,
+// and after the capture the picture keeps its shape, covering the screen, instead of
+// stretching to the new one.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace wd {
 class Camera;
 class Image;
+class RenderTexture;
 }  // namespace wd
 
 namespace wd::game {
@@ -25,11 +31,22 @@ public:
     /// The capture: the last picture onto the fade image, the fade material scaled with the
     /// logo, the image on, and the object's removal 3 seconds later. Called by LogoAnim.
     void CreateTexture();
+    /// Before the capture, a texture of the screen's shape; after it, the picture covering the
+    /// screen.
+    void Tick() override;
 
 private:
     void SetupRenderCamera();
+    /// The fade image at the captured picture's shape, centred, just covering its canvas.
+    void CoverScreen();
     /// Gives the fade image its own copy of its material, set for this screen and logo scale.
     void SetFadeMaterial(float logoScale);
+
+    /// The texture the camera drew into until it was remade this frame for a new screen shape:
+    /// the new one holds nothing yet, so a capture in that frame takes this one.
+    std::shared_ptr<RenderTexture> previousTarget_;
+    long long targetRemadeFrame_ = -1;
+    float captureAspect_ = 0;  ///< width over height of the captured picture, once captured
 };
 
 }  // namespace wd::game

@@ -1,9 +1,12 @@
 // A window resized or a phone turned: at the next frame the play field fits the new screen
-// (limits, walls, canvases), and a notch given by the safe area stays clear of.
+// (limits, walls, canvases), a notch given by the safe area stays clear of, and the boot's
+// fade keeps the logo's shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/scenarios/GameRun.h"
 #include "tests/scenarios/Picture.h"
@@ -67,6 +70,74 @@ TEST(ScreenResize, ANotchGivenByTheSafeAreaStaysClearOfAfterAResize) {
     // 2000 pixels show 10 units: the 120-pixel notch is the top 0.6 units. Without a notch
     // the button sits at 4.39.
     EXPECT_NEAR(book->y, 4.39f - 0.6f, 0.05f);
+}
+
+/// Screenshots of the boot on a screen of `screen`: at each of `shots` seconds in, the screen
+/// turned to 960 x 540 first at `turnSeconds` when that is given.
+std::vector<Picture> BootFrames(const std::string& screen, const std::vector<double>& shots,
+                                double turnSeconds = -1) {
+    GameRun game;
+    std::string script;
+    double at = 0;
+    const auto waitUntil = [&](double seconds) {
+        script += "wait " + std::to_string(seconds - at) + "\n";
+        at = seconds;
+    };
+    for (size_t i = 0; i < shots.size(); ++i) {
+        if (turnSeconds >= 0 && turnSeconds < shots[i] && turnSeconds >= at) {
+            waitUntil(turnSeconds);
+            script += "resize 960 540\n";
+        }
+        waitUntil(shots[i]);
+        script += "screenshot " + (game.workDir() / (std::to_string(i) + ".png")).string() + "\n";
+    }
+    const GameResult run = game.RunScript(script, {"--seed", "3", "--screen", screen});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<Picture> pictures;
+    for (size_t i = 0; i < shots.size(); ++i)
+        pictures.push_back(Picture::Load(game.workDir() / (std::to_string(i) + ".png")));
+    return pictures;
+}
+
+/// The share of sample points, on a grid over `seen` outside the hole the fade opens in its
+/// middle, whose colour differs by more than 40 in a channel from where `expected` shows
+/// that place: `expected` scaled by `scale` about its centre onto `seen`'s centre.
+double ShareOffTheLogo(const Picture& seen, const Picture& expected, double scale) {
+    int samples = 0, off = 0;
+    for (int y = 4; y < seen.height(); y += 8) {
+        for (int x = 4; x < seen.width(); x += 8) {
+            if (x > seen.width() * 0.3 && x < seen.width() * 0.7 && y < seen.height() * 0.7)
+                continue;  // the hole and its glow, where the play field shows through
+            const int u =
+                static_cast<int>((x - seen.width() / 2.0) / scale + expected.width() / 2.0);
+            const int v =
+                static_cast<int>((y - seen.height() / 2.0) / scale + expected.height() / 2.0);
+            if (u < 0 || v < 0 || u >= expected.width() || v >= expected.height()) continue;
+            const Rgb a = seen.At(x, y), b = expected.At(u, v);
+            ++samples;
+            if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 40)
+                ++off;
+        }
+    }
+    return samples > 0 ? static_cast<double>(off) / samples : 1.0;
+}
+
+// The fade starts from a capture of the logo; a screen turned while the logo plays must not
+// stretch that picture to its new shape for the fade's seconds (3.9 and 14.8 % of the samples
+// off before it kept its shape).
+TEST(ScreenResize, TheBootsFadeKeepsTheLogosShapeWhenTheScreenTurns) {
+    // Turned before the capture: the fade starts from the logo as the turned screen showed it
+    // a moment before.
+    const std::vector<Picture> early = BootFrames("540x960", {3.9, 4.3}, 2.0);
+    ASSERT_EQ(early[1].width(), 960);
+    EXPECT_LT(ShareOffTheLogo(early[1], early[0], 1.0), 0.01);
+
+    // Turned during the fade: the portrait picture keeps its shape and covers the screen,
+    // 960 / 540 times as large, where it was stretched across.
+    const Picture late = BootFrames("540x960", {4.4}, 4.1)[0];
+    const Picture portrait = BootFrames("540x960", {4.4})[0];
+    ASSERT_EQ(late.width(), 960);
+    EXPECT_LT(ShareOffTheLogo(late, portrait, 960.0 / 540.0), 0.03);
 }
 
 }  // namespace
