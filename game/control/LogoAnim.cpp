@@ -33,20 +33,30 @@ std::string TwoDecimals(float value) {
 void LogoAnim::Setup() {
     debugText->SetText("");
     if (!showLoadingText) debugText->object().SetActive(false);
+    authoredScale_ = skeletonAnimation->transform().localScale();
+    authoredBounds_ = skeletonAnimation->localBounds();
+    FitLogo();
+}
+
+void LogoAnim::FitLogo() {
     const float o = Camera::Main(engine())->orthographicSize();
     const Screen screen = ScreenOf(engine());
-    const Rect bounds = skeletonAnimation->localBounds();
+    fittedWidth_ = screen.width;
+    fittedHeight_ = screen.height;
+    const Rect& bounds = authoredBounds_;
     const float widthFit =
         ((o + o) * static_cast<float>(screen.width) / static_cast<float>(screen.height)) /
         bounds.width * 0.8f;
     const float heightFit = (o + o) / bounds.height * kTallestShare;
     const float f = std::min(widthFit, heightFit);
-    Transform& logo = skeletonAnimation->transform();
-    const Vec3 scale = logo.localScale();
-    logo.SetLocalScale({scale.x * f, scale.y * f, scale.z});
+    skeletonAnimation->transform().SetLocalScale(
+        {authoredScale_.x * f, authoredScale_.y * f, authoredScale_.z});
 }
 
 void LogoAnim::Tick() {
+    if (const Screen screen = ScreenOf(engine());
+        screen.width != fittedWidth_ || screen.height != fittedHeight_)
+        FitLogo();
     if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty()) {
         LoadScene();
         LogProgress();

@@ -11,6 +11,7 @@
 
 #include "engine/core/AsyncSceneLoad.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/data/OrderedMap.h"
 
@@ -50,6 +51,8 @@ public:
     /// Clears (or hides) the loading text and scales the logo to 80 % of the visible width,
     /// or 60 % of the visible height where that is smaller (a landscape window).
     void Setup() override;
+    /// Scales the logo again when the screen changed shape (a window resized, a phone
+    /// turned), starts the load, and hands over once the logo has played.
     void Tick() override;
 
     /// Seconds of frame time the logo plays at this speed before the play scene may take
@@ -65,6 +68,12 @@ private:
     void LoadScene();
     /// The loading text on one line of the debug log.
     void LogProgress() const;
+    /// The logo's scale for the screen it is shown on now (see Setup).
+    void FitLogo();
+
+    Vec3 authoredScale_;   ///< the logo's scale before it was fitted
+    Rect authoredBounds_;  ///< its bounds at its first frame, which every fit goes by
+    int fittedWidth_ = 0, fittedHeight_ = 0;
 };
 
 }  // namespace wd::game

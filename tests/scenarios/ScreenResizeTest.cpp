@@ -73,9 +73,9 @@ TEST(ScreenResize, ANotchGivenByTheSafeAreaStaysClearOfAfterAResize) {
 }
 
 /// Screenshots of the boot on a screen of `screen`: at each of `shots` seconds in, the screen
-/// turned to 960 x 540 first at `turnSeconds` when that is given.
+/// turned to `turnedTo` first at `turnSeconds` when that is given.
 std::vector<Picture> BootFrames(const std::string& screen, const std::vector<double>& shots,
-                                double turnSeconds = -1) {
+                                double turnSeconds = -1, const std::string& turnedTo = "960 540") {
     GameRun game;
     std::string script;
     double at = 0;
@@ -86,7 +86,7 @@ std::vector<Picture> BootFrames(const std::string& screen, const std::vector<dou
     for (size_t i = 0; i < shots.size(); ++i) {
         if (turnSeconds >= 0 && turnSeconds < shots[i] && turnSeconds >= at) {
             waitUntil(turnSeconds);
-            script += "resize 960 540\n";
+            script += "resize " + turnedTo + "\n";
         }
         waitUntil(shots[i]);
         script += "screenshot " + (game.workDir() / (std::to_string(i) + ".png")).string() + "\n";
@@ -120,6 +120,15 @@ double ShareOffTheLogo(const Picture& seen, const Picture& expected, double scal
         }
     }
     return samples > 0 ? static_cast<double>(off) / samples : 1.0;
+}
+
+// A screen turned while the logo plays gets the logo fitted to its new shape: fitted once,
+// the landscape logo was too wide for a portrait screen and cut off at both sides.
+TEST(ScreenResize, TheBootLogoFitsAScreenTurnedWhileItPlays) {
+    const Picture turned = BootFrames("960x540", {3.5}, 1.0, "540 960")[0];
+    const Picture portrait = BootFrames("540x960", {3.5})[0];
+    ASSERT_EQ(turned.width(), 540);
+    EXPECT_LT(ShareOffTheLogo(turned, portrait, 1.0), 0.01);
 }
 
 // The fade starts from a capture of the logo; a screen turned while the logo plays must not
