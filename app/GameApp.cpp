@@ -79,6 +79,8 @@ int RunGame(const Options& options) {
     SaveFolder saveFolder(SaveFolder::Resolve(options.saveDir));
     // Before the window opens or the store is read: a second launch leaves the first alone.
     const SaveFolderLock saveFolderLock(saveFolder);
+    if (!saveFolderLock.problem().empty())
+        std::cerr << "whiskerdrift: " << saveFolderLock.problem() << "; playing on unlocked\n";
     std::unique_ptr<GlContext> offscreen;
     std::unique_ptr<DesktopWindow> window;
     if (options.headless && drawing)

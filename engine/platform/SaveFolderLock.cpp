@@ -34,10 +34,11 @@ std::string HolderOf(int fd) {
 
 SaveFolderLock::SaveFolderLock(const SaveFolder& folder) {
     const std::filesystem::path path = folder.File(kFileName);
+    const std::string where = "save folder " + folder.Path().string();
     fd_ = OpenLockFile(path);
     if (fd_ < 0) {
-        throw SaveFolder::Error("save folder " + folder.Path().string() +
-                                ": cannot make its lock file: " + std::strerror(errno));
+        problem_ = where + ": cannot make its lock file: " + std::strerror(errno);
+        return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -45,10 +46,10 @@ SaveFolderLock::SaveFolderLock(const SaveFolder& folder) {
         ::close(fd_);
         fd_ = -1;
         if (error != EWOULDBLOCK) {
-            throw SaveFolder::Error("save folder " + folder.Path().string() +
-                                    ": cannot lock it: " + std::strerror(error));
+            problem_ = where + ": cannot lock it: " + std::strerror(error);
+            return;
         }
-        throw Held("save folder " + folder.Path().string() + " is in use by another Whisker Drift" +
+        throw Held(where + " is in use by another Whisker Drift" +
                    (holder.empty() ? std::string() : " (process " + holder + ")") +
                    "; close that game first");
     }

@@ -4,6 +4,7 @@
 // other saved. The lock is the kernel's (flock on a file in the folder): it ends with the
 // process however the process ends, and leaves nothing behind to clean up.
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/SaveFolder.h"
 
@@ -21,14 +22,19 @@ public:
     };
 
     /// Takes the folder for as long as this lives. Throws Held naming the folder and the other
-    /// game's process, or SaveFolder::Error when the lock file cannot be made.
+    /// game's process. Where the folder cannot be locked at all (a file system without locks,
+    /// say) the game plays on unlocked, as it did before there was a lock: problem() says why.
     explicit SaveFolderLock(const SaveFolder& folder);
     ~SaveFolderLock();
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
+    /// Why the folder is not locked, naming it; empty when it is.
+    const std::string& problem() const { return problem_; }
+
 private:
     int fd_ = -1;
+    std::string problem_;
 };
 
 }  // namespace wd

@@ -162,6 +162,14 @@ TEST(GameStart, ASecondGameOnTheSameSaveIsRefusedUntilTheFirstEndsHoweverItEnds)
     EXPECT_EQ(linked.exitCode, 0) << linked.err;
     EXPECT_EQ(ReadFile(work / "victim"), "keep me\n");
     EXPECT_FALSE(std::filesystem::is_symlink(save / "instance.lock"));
+
+    // Where no lock can be had, the game plays on unlocked, as it did before it locked, and says
+    // so.
+    std::filesystem::remove(save / "instance.lock");
+    std::filesystem::create_directory(save / "instance.lock");
+    const ProcessResult unlocked = RunProcess(run({"--frames", "5"}), 30);
+    EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err;
+    EXPECT_TRUE(Contains(unlocked.err, "playing on unlocked")) << unlocked.err;
 }
 
 TEST(GameStart, HostileCommandLinesAreRefusedBeforeTheSaveIsTouched) {
