@@ -1,10 +1,35 @@
 // Starts the game on the page: checks for WebGL, waits while another page plays from the same
 // save, shows the assets' download as a bar, passes the address's ?lang=, ?seed= and ?skip-boot
-// to the game, and registers the service worker that keeps the game playable offline.
+// to the game, and registers the service worker that keeps the game playable offline. Its
+// messages are in the game's language.
 (function () {
   "use strict";
   var loading = document.getElementById("loading");
   var progress = document.getElementById("progress");
+  var query = new URLSearchParams(location.search);
+
+  // The page's own messages, in the language the game will speak: ?lang=, else the first
+  // language set in the browser, Japanese or English.
+  var first = query.get("lang") || (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  var japanese = /^ja\b/i.test(first);
+  document.documentElement.lang = japanese ? "ja" : "en";
+  var says = japanese ? {
+    noWebGl: "このブラウザでは WebGL が使えないため、Whisker Drift であそべません（オフになっているのかもしれません）。" +
+             "ほかのブラウザをためすか、設定でハードウェアアクセラレーションをオンにしてください。",
+    elsewhere: "Whisker Drift はほかのタブかウィンドウでひらいています。そちらをとじると、ここで始まります。",
+    graphicsReset: "ブラウザがゲームの画面をリセットしました。あそび場は保存されています。ページを読みこみなおすと、つづきからあそべます。",
+    notLoaded: "Whisker Drift を読みこめませんでした。通信環境をご確認のうえ、読みこみなおしてください。",
+    failed: "Whisker Drift を始められませんでした: ",
+    stopped: "Whisker Drift が止まりました: ",
+  } : {
+    noWebGl: "Whisker Drift needs WebGL, which this browser does not offer (or has turned off). " +
+             "Please try another browser, or turn on hardware acceleration in its settings.",
+    elsewhere: "Whisker Drift is open in another tab or window. Close it, and the game starts here.",
+    graphicsReset: "The browser reset the game's graphics. Your meadow is saved: reload the page to play on.",
+    notLoaded: "Whisker Drift could not be loaded. Check the connection and reload.",
+    failed: "Whisker Drift could not start: ",
+    stopped: "Whisker Drift stopped: ",
+  };
 
   function showProblem(text) {
     loading.hidden = true;
@@ -21,7 +46,7 @@
     var hold = function () { start(); return new Promise(function () {}); };
     navigator.locks.request("whiskerdrift-save", {ifAvailable: true}, function (lock) {
       if (lock) return hold();
-      showProblem("Whisker Drift is open in another tab or window. Close it, and the game starts here.");
+      showProblem(says.elsewhere);
       navigator.locks.request("whiskerdrift-save", function () {
         document.getElementById("problem").hidden = true;
         loading.hidden = false;
@@ -32,12 +57,10 @@
 
   var probe = document.createElement("canvas");
   if (!window.WebGLRenderingContext || !(probe.getContext("webgl") || probe.getContext("experimental-webgl"))) {
-    showProblem("Whisker Drift needs WebGL, which this browser does not offer (or has turned off). " +
-                "Please try another browser, or turn on hardware acceleration in its settings.");
+    showProblem(says.noWebGl);
     return;
   }
 
-  var query = new URLSearchParams(location.search);
   var args = [];
   if (query.get("lang")) args.push("--lang", query.get("lang"));
   if (query.get("seed")) args.push("--seed", query.get("seed"));
@@ -58,9 +81,9 @@
         loading.hidden = true;
       }
       if (event === "title") window.wdTitleShownAt = performance.now();
-      if (event === "failed") showProblem("Whisker Drift could not start: " + detail);
+      if (event === "failed") showProblem(says.failed + detail);
     },
-    onAbort: function (what) { showProblem("Whisker Drift stopped: " + what); },
+    onAbort: function (what) { showProblem(says.stopped + what); },
     printErr: function (text) { console.warn(text); },
   };
 
@@ -68,13 +91,13 @@
   // so a reload carries on where the player was.
   document.getElementById("canvas").addEventListener("webglcontextlost", function (event) {
     event.preventDefault();
-    showProblem("The browser reset the game's graphics. Your meadow is saved: reload the page to play on.");
+    showProblem(says.graphicsReset);
   });
 
   withTheSave(function () {
     var script = document.createElement("script");
     script.src = "whiskerdrift.js";
-    script.onerror = function () { showProblem("Whisker Drift could not be loaded. Check the connection and reload."); };
+    script.onerror = function () { showProblem(says.notLoaded); };
     document.body.appendChild(script);
   });
 

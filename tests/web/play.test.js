@@ -276,11 +276,12 @@ async function main() {
     await waitFor("a fresh meadow of 3 cats", 10, async () => (await meadowCats(page)) === 3);
     ok("with its IndexedDB save damaged the game starts afresh and logs why");
 
-    // A second tab on the same save waits for the first: two would overwrite each other's meadow.
+    // A second tab on the same save waits for the first, saying so in the browser's language
+    // (Japanese here): two would overwrite each other's meadow.
     const second = await context.newPage();
-    await second.goto(site.url + "?lang=en");
+    await second.goto(site.url);
     const waiting = await second.locator("#problem-text").textContent({timeout: 10000});
-    if (!(await second.locator("#problem").isVisible()) || !/open in another tab/.test(waiting))
+    if (!(await second.locator("#problem").isVisible()) || !/ほかのタブ/.test(waiting))
       throw new Error(`a second tab on the same save shows no wait (${waiting})`);
     await new Promise((r) => setTimeout(r, 2000));
     if (await second.evaluate(() => !!(window.Module && Module.calledRun)))
