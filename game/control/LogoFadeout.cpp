@@ -56,15 +56,12 @@ void LogoFadeout::Tick() {
         CoverScreen();
         return;
     }
-    const long long frame = engine().time().frameCount();
-    if (frame > targetRemadeFrame_) previousTarget_.reset();  // the new one has been drawn into
+    // LogoAnim, added before this component, captures before this ticks in a frame: a texture
+    // remade here has been drawn into by the time it is captured.
     const std::shared_ptr<RenderTexture>& target = renderCamera->targetTexture();
     const Screen screen = ScreenOf(engine());
-    if (!target || (target->Width() == screen.width / 2 && target->Height() == screen.height / 2))
-        return;
-    previousTarget_ = target;
-    targetRemadeFrame_ = frame;
-    SetupRenderCamera();
+    if (target && (target->Width() != screen.width / 2 || target->Height() != screen.height / 2))
+        SetupRenderCamera();
 }
 
 void LogoFadeout::CoverScreen() {
@@ -83,11 +80,7 @@ void LogoFadeout::CoverScreen() {
 }
 
 void LogoFadeout::CreateTexture() {
-    const bool remadeUndrawn = targetRemadeFrame_ == engine().time().frameCount();
-    const std::shared_ptr<RenderTexture> target =
-        remadeUndrawn ? previousTarget_ : renderCamera->targetTexture();
-    previousTarget_.reset();
-    if (target) {
+    if (const std::shared_ptr<RenderTexture>& target = renderCamera->targetTexture()) {
         const int width = target->Width(), height = target->Height();
         const std::vector<std::uint8_t> pixels = target->ReadPixels();
         std::shared_ptr<Texture> copy = Texture::Blank(width, height);

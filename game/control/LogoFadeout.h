@@ -6,15 +6,12 @@
 // A window resized or a phone turned while the logo plays gets a texture of the new shape,
 // and after the capture the picture keeps its shape, covering the screen, instead of
 // stretching to the new one.
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace wd {
 class Camera;
 class Image;
-class RenderTexture;
 }  // namespace wd
 
 namespace wd::game {
@@ -42,10 +39,6 @@ private:
     /// Gives the fade image its own copy of its material, set for this screen and logo scale.
     void SetFadeMaterial(float logoScale);
 
-    /// The texture the camera drew into until it was remade this frame for a new screen shape:
-    /// the new one holds nothing yet, so a capture in that frame takes this one.
-    std::shared_ptr<RenderTexture> previousTarget_;
-    long long targetRemadeFrame_ = -1;
     float captureAspect_ = 0;  ///< width over height of the captured picture, once captured
 };
 
