@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -32,6 +33,11 @@ std::string VectorText(Vec4 v) {
     return buffer;
 }
 
+/// The capture's size: half the screen's on each side.
+std::pair<int, int> CaptureSize(const Screen& screen) {
+    return {screen.width / 2, screen.height / 2};
+}
+
 }  // namespace
 
 void LogoFadeout::Setup() {
@@ -42,7 +48,7 @@ void LogoFadeout::Setup() {
 void LogoFadeout::SetupRenderCamera() {
     renderCamera->CopyFrom(*Camera::Main(engine()));
     const Screen screen = ScreenOf(engine());
-    const int width = screen.width / 2, height = screen.height / 2;
+    const auto [width, height] = CaptureSize(screen);
     // Without a GL context (a headless run that draws nothing) there is nothing to draw into.
     if (engine().services().Find<Renderer>())
         renderCamera->SetTargetTexture(std::make_shared<RenderTexture>(width, height));
@@ -60,7 +66,7 @@ void LogoFadeout::Tick() {
     // remade here has been drawn into by the time it is captured.
     const std::shared_ptr<RenderTexture>& target = renderCamera->targetTexture();
     const Screen screen = ScreenOf(engine());
-    if (target && (target->Width() != screen.width / 2 || target->Height() != screen.height / 2))
+    if (target && std::pair(target->Width(), target->Height()) != CaptureSize(screen))
         SetupRenderCamera();
 }
 
