@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Math.h"
@@ -71,6 +72,18 @@ void AnimationClip::Sample(SceneObject& animated, float time) const {
         if (SceneObject* target = FindDescendant(animated, b.path))
             b.setter(*target, b.curve.Evaluate(time));
     }
+}
+
+double AnimationClip::NextEventAfter(double time, bool looping) const {
+    const bool loops = looping && length_ > 0;
+    const long first = loops ? std::max(0L, static_cast<long>(std::floor(time / length_))) : 0;
+    // A pass may end with no event after `time`; then the next pass's first one comes.
+    for (long pass = first; pass <= first + (loops ? 1 : 0); ++pass) {
+        const double start = static_cast<double>(pass) * length_;
+        for (const Event& e : events_)
+            if (const double at = start + e.time; at > time) return at;
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 }  // namespace wd

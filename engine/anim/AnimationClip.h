@@ -78,6 +78,10 @@ public:
         }
     }
 
+    /// The clip time of the first event after `time`, counted as ForEachEventPassed counts
+    /// (so that an event is passed exactly when the time reaches this); infinity if none.
+    double NextEventAfter(double time, bool looping) const;
+
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool loop() const { return loop_; }

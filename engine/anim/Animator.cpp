@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -173,6 +174,7 @@ bool Animator::TakeTransition(int transition, unsigned serial) {
 bool Animator::EnterState(int state, unsigned serial) {
     current_ = state;
     time_ = 0;
+    nextEventAt_ = -std::numeric_limits<double>::infinity();  // not known for this state yet
     transitionsSettled_ = false;
     for (int trigger : controller_->state(state).clearedOnEntry())
         values_[static_cast<size_t>(trigger)] = 0;
@@ -192,9 +194,12 @@ bool Animator::RunBehaviours(Callback callback, unsigned serial) {
 
 bool Animator::FireEvents(double from, unsigned serial) {
     const AnimatorState& state = controller_->state(current_);
-    if (!state.clip()) return true;
+    const AnimationClip* clip = state.clip().get();
+    if (!clip) return true;
+    // Most frames pass no event: they are told apart from the rest without a search.
+    if (from >= 0 && from <= time_ && time_ < nextEventAt_) return true;
     bool running = true;
-    state.clip()->ForEachEventPassed(from, time_, state.loop(), [&](const AnimationClip::Event& e) {
+    clip->ForEachEventPassed(from, time_, state.loop(), [&](const AnimationClip::Event& e) {
         SceneObject& obj = object();
         // Handlers may add components: walk by index.
         for (size_t i = 0; running && i < obj.components().size(); ++i) {
@@ -206,6 +211,7 @@ bool Animator::FireEvents(double from, unsigned serial) {
         }
         return running;
     });
+    if (running) nextEventAt_ = clip->NextEventAfter(time_, state.loop());
     return running;
 }
 
@@ -215,7 +221,9 @@ void Animator::ApplyPose() {
     if (!clip) return;
     const double length = clip->length();
     double at = 0;
-    if (length > 0) at = state.loop() ? std::fmod(time_, length) : std::min(time_, length);
+    // Within the first pass the wrapped time is the time itself, without a division.
+    if (length > 0)
+        at = time_ < length ? time_ : (state.loop() ? std::fmod(time_, length) : length);
     if (clip != poseClip_) {
         poseClip_ = clip;
         poseTargets_ = clip->FindTargets(object());

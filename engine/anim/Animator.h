@@ -88,7 +88,9 @@ private:
     std::vector<int> values_;                                               // per parameter
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;  // per state
     int current_ = -1;                                                      // none yet
-    double time_ = 0;      // seconds of clip time in the current state
+    double time_ = 0;  // seconds of clip time in the current state
+    // When the current state's next event comes: until then a frame has none to fire.
+    double nextEventAt_ = 0;
     unsigned serial_ = 0;  // changes on Rebind and SetController
     // A search for a transition that found none stays true until a parameter changes, the
     // state changes, or the state has transitions that wait for an exit time.

@@ -21,11 +21,11 @@ float Transform::WorldZ() const {
     return z;
 }
 
-bool Transform::ParentsOffset(Vec2& offset) const {
-    Vec2 sum;
+bool Transform::AddParentsOffset(Vec3& offset) const {
+    Vec3 sum = offset;
     for (const Transform* t = parent_; t; t = t->parent_) {
         if (t->localRotation_ != 0 || t->localScale_.x != 1 || t->localScale_.y != 1) return false;
-        sum += t->localPosition_.xy();
+        sum += t->localPosition_;
     }
     offset = sum;
     return true;
@@ -33,14 +33,14 @@ bool Transform::ParentsOffset(Vec2& offset) const {
 
 // Folders and screens move but rarely turn or scale, and creatures ask for their world
 // position several times a frame: under such parents a sum of offsets gives the same
-// numbers as the matrices, without building them.
+// numbers as the matrices, without building them, in one walk up the chain. The sums run
+// in the order WorldZ adds, so that both give the same z to the bit.
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    Vec2 p;
-    if (Vec2 offset; ParentsOffset(offset))
-        p = localPosition_.xy() + offset;
-    else
-        p = parent_->LocalToWorld().Apply(localPosition_.xy());
+    Vec3 offset{0, 0, localPosition_.z};
+    if (AddParentsOffset(offset))
+        return {localPosition_.x + offset.x, localPosition_.y + offset.y, offset.z};
+    const Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
     return {p.x, p.y, WorldZ()};
 }
 
@@ -49,11 +49,12 @@ void Transform::SetPosition(Vec3 world) {
         localPosition_ = world;
         return;
     }
-    Vec2 p;
-    if (Vec2 offset; ParentsOffset(offset))
-        p = world.xy() - offset;
-    else
-        p = parent_->LocalToWorld().Inverse().Apply(world.xy());
+    Vec3 offset;
+    if (AddParentsOffset(offset)) {
+        localPosition_ = world - offset;
+        return;
+    }
+    const Vec2 p = parent_->LocalToWorld().Inverse().Apply(world.xy());
     localPosition_ = {p.x, p.y, world.z - parent_->WorldZ()};
 }
 

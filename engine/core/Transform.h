@@ -70,9 +70,10 @@ private:
     void Detach();
     /// The chain's z offset (this object's world z).
     float WorldZ() const;
-    /// The parents' offsets added up, nearest first, which is what their matrices compose
-    /// to when none of them turns or scales; false (and nothing written) when one does.
-    bool ParentsOffset(Vec2& offset) const;
+    /// The parents' offsets added up, nearest first, onto `offset`: what their matrices
+    /// compose to when none of them turns or scales, and their z. False (and `offset` left
+    /// as it was) when one does.
+    bool AddParentsOffset(Vec3& offset) const;
     std::vector<Transform*>& SiblingList() const;
 
     SceneObject& owner_;

@@ -35,17 +35,26 @@ void PhysicsWorld::Simulate(float deltaTime) {
     accumulator_ += deltaTime;
     if (accumulator_ + kStepTolerance < kFixedStep) return;
     SyncTransforms();
-    int steps = 0;
-    while (accumulator_ + kStepTolerance >= kFixedStep && steps < kMaxStepsPerFrame) {
-        if (steps == 0) StartMoves();
+    const int steps = StepsDue();
+    for (int step = 0; step < steps; ++step) {
+        if (step == 0) StartMoves();
+        BeginWalks(steps - step);
         world_.Step(static_cast<float>(kFixedStep), kVelocityIterations, kPositionIterations);
-        if (steps == 0) EndMoves();
+        EndWalks();
+        if (step == 0) EndMoves();
         accumulator_ -= kFixedStep;
-        ++steps;
     }
     stepCount_ += steps;
     if (accumulator_ >= kFixedStep) accumulator_ = 0;
     WriteBack();
+}
+
+int PhysicsWorld::StepsDue() const {
+    int steps = 0;
+    for (double left = accumulator_;
+         left + kStepTolerance >= kFixedStep && steps < kMaxStepsPerFrame; left -= kFixedStep)
+        ++steps;
+    return steps;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -157,8 +166,21 @@ void PhysicsWorld::EndMoves() {
     pendingMoves_.clear();
 }
 
-void PhysicsWorld::TrackBody(b2Body& body, Transform& transform, int& slot) {
-    bodies_.Add(TrackedBody{&body, &transform, {}, 0, {}, 0}, slot);
+void PhysicsWorld::BeginWalks(int stepsLeft) {
+    for (TrackedBody& tracked : bodies_)
+        if (tracked.rigidbody)
+            tracked.rigidbody->BeginWalkStep(static_cast<float>(kFixedStep), stepsLeft);
+}
+
+void PhysicsWorld::EndWalks() {
+    const Vec2 g = gravity();
+    for (TrackedBody& tracked : bodies_)
+        if (tracked.rigidbody) tracked.rigidbody->EndWalkStep(static_cast<float>(kFixedStep), g);
+}
+
+void PhysicsWorld::TrackBody(b2Body& body, Transform& transform, int& slot,
+                             Rigidbody2D* rigidbody) {
+    bodies_.Add(TrackedBody{&body, &transform, rigidbody, {}, 0, {}, 0}, slot);
     ParentPose parents;
     Teleport(bodies_[slot], ReadPose(transform, parents));
 }

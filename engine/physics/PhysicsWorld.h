@@ -3,6 +3,9 @@
 // time. Each frame, before stepping, bodies whose object was moved by code are placed where
 // the object now is (a teleport, keeping velocity); after stepping, every body the
 // simulation moved writes its pose back to its object (x, y and rotation; z is kept).
+// Something that moves every frame, a walking creature, walks its body instead
+// (Rigidbody2D::MoveBy): a teleported body costs Box2D a second search for contacts in the
+// step, and its bounding box cannot look ahead along the way it goes.
 //
 // Get it with scene.System<PhysicsWorld>(); InstallPhysics (InstallPhysics.h) steps it.
 // Rigidbody2D and the colliders register here themselves.
@@ -65,8 +68,9 @@ public:
     double DrawOrder(const SceneObject& object) const { return resolver_(object); }
 
     // Bookkeeping for Rigidbody2D and Collider2D.
-    /// Starts syncing `body` with `transform`, placing the body at the transform's pose.
-    void TrackBody(b2Body& body, Transform& transform, int& slot);
+    /// Starts syncing `body` with `transform`, placing the body at the transform's pose;
+    /// `rigidbody`, if the body has one, walks it in each step (Rigidbody2D::MoveBy).
+    void TrackBody(b2Body& body, Transform& transform, int& slot, Rigidbody2D* rigidbody = nullptr);
     void UntrackBody(int& slot);
     /// Starts watching a collider's scale.
     void TrackCollider(Collider2D& collider, int& slot);
@@ -80,9 +84,10 @@ private:
     struct TrackedBody {
         b2Body* body;
         Transform* transform;
-        Vec2 position;        // the transform's world pose as last seen or written
-        float rotation;       // degrees
-        b2Vec2 bodyPosition;  // the body's pose when the transform was last synced
+        Rigidbody2D* rigidbody;  // none for a collider's own static body
+        Vec2 position;           // the transform's world pose as last seen or written
+        float rotation;          // degrees
+        b2Vec2 bodyPosition;     // the body's pose when the transform was last synced
         float bodyAngle;
     };
     struct Pose {
@@ -107,8 +112,12 @@ private:
     };
     static Pose ReadPose(const Transform& transform, ParentPose& cache);
     static void Teleport(TrackedBody& tracked, Pose pose);
+    /// How many fixed steps the time gathered so far calls for.
+    int StepsDue() const;
     void StartMoves();
     void EndMoves();
+    void BeginWalks(int stepsLeft);
+    void EndWalks();
     void WriteBack();
 
     Scene& scene_;

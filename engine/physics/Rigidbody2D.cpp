@@ -140,6 +140,45 @@ void Rigidbody2D::EndMove() {
     moving_ = false;
 }
 
+void Rigidbody2D::MoveBy(Vec2 offset) {
+    if (slot_ >= 0 && body_->GetType() == b2_dynamicBody) {
+        walkToCome_ += offset;
+        return;
+    }
+    const Vec3 p = transform().position();
+    transform().SetPosition({p.xy() + offset, p.z});
+}
+
+void Rigidbody2D::BeginWalkStep(float stepSeconds, int stepsLeft) {
+    stepWalk_ = {};
+    if (walkToCome_ == Vec2{}) return;
+    if (body_->GetType() != b2_dynamicBody) {
+        walkToCome_ = {};  // picked up since it asked: the walk no longer applies
+        return;
+    }
+    stepWalk_ = walkToCome_ / (stepSeconds * static_cast<float>(stepsLeft));
+    walkToCome_ = stepsLeft > 1 ? walkToCome_ - stepWalk_ * stepSeconds : Vec2{};
+    ownVelocity_ = velocity();
+    // The step damps the velocity before it moves the body: the walk is raised to come out
+    // of the damping at its own speed.
+    const float drag = 1 + stepSeconds * linearDamping_;
+    body_->SetLinearVelocity(ToBox2D(ownVelocity_ + stepWalk_ * drag));
+}
+
+void Rigidbody2D::EndWalkStep(float stepSeconds, Vec2 gravity) {
+    if (stepWalk_ == Vec2{}) return;
+    // What the step would have made of the body's own velocity with nothing in the way.
+    const float drag = 1 + stepSeconds * linearDamping_;
+    const Vec2 own = (ownVelocity_ + gravity * (gravityScale_ * stepSeconds)) / drag;
+    Vec2 contact = velocity() - own - stepWalk_;
+    // Walking into something takes the walk away, not the body's own motion: up to the
+    // walk's speed, a contact against it is the walk stopped. A harder knock goes on.
+    const float against = Vec2::Dot(contact, stepWalk_);
+    if (against < 0) contact -= stepWalk_ * std::max(against / stepWalk_.SqrLength(), -1.0f);
+    body_->SetLinearVelocity(ToBox2D(own + contact));
+    stepWalk_ = {};
+}
+
 void Rigidbody2D::AddForce(Vec2 force) {
     if (body_) body_->ApplyForceToCenter(ToBox2D(force), true);
 }
@@ -208,14 +247,16 @@ void Rigidbody2D::DestroyBody() {
     world_->world().DestroyBody(body_);
     body_ = nullptr;
     movePending_ = false;
+    walkToCome_ = {};
 }
 
 void Rigidbody2D::UpdateLiveness() {
     bool live = body_ && shown_ && simulated_;
     if (live == (slot_ >= 0)) return;
     body_->SetEnabled(live);
+    walkToCome_ = {};
     if (live)
-        world_->TrackBody(*body_, transform(), slot_);
+        world_->TrackBody(*body_, transform(), slot_, this);
     else
         world_->UntrackBody(slot_);
 }

@@ -63,6 +63,14 @@ public:
     /// Moves the body to `target` during the next step, sweeping through what lies between
     /// (unlike setting the transform, which teleports).
     void MovePosition(Vec2 target);
+    /// Walks the body by `offset` over the coming steps, through the solver rather than by
+    /// a teleport: what it walks into stops it, its own velocity (a throw, a push) carries
+    /// on beside the walk, and a walk that was stopped leaves no push behind. Offsets asked
+    /// before a step add up. A body the simulation does not move (kinematic, static, outside
+    /// the world) is moved at once.
+    void MoveBy(Vec2 offset);
+    /// What MoveBy has asked for that the steps have not covered yet.
+    Vec2 offsetToCome() const { return walkToCome_; }
     /// A force through the centre of mass, applied during the next step.
     void AddForce(Vec2 force);
     /// An impulse through the centre of mass: changes the velocity at once.
@@ -84,6 +92,9 @@ public:
     void RefreshMass();
     void BeginMove(float stepSeconds);
     void EndMove();
+    /// One step of the walk MoveBy asked for, taking 1/`stepsLeft` of what is left.
+    void BeginWalkStep(float stepSeconds, int stepsLeft);
+    void EndWalkStep(float stepSeconds, Vec2 gravity);
 
 private:
     void CreateBody(PhysicsWorld& world);
@@ -104,6 +115,9 @@ private:
     Vec2 velocityBeforeMove_{};
     bool movePending_ = false;
     bool moving_ = false;
+    Vec2 walkToCome_{};
+    Vec2 stepWalk_{};     // the walking velocity of the step under way
+    Vec2 ownVelocity_{};  // the body's velocity before the step under way, without the walk
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;

@@ -37,7 +37,9 @@ void NekoAction::Tick() {
     Vec3 scale = orgScale;
     if (dir_ == 0 || dir_ == 1 || dir_ == 7) scale.x = -scale.x;
     transform().SetLocalScale(scale);
+    // Where the walk will have taken it: anything further next frame was a push or a drag.
     targetPosition_ = transform().position();
+    if (rigid) targetPosition_ += Vec3(rigid->offsetToCome(), 0);
     if (startMode == StartMode::Collection && anim) anim->SetInteger("MoveDir", kCollectionDir);
 }
 
@@ -59,7 +61,11 @@ void NekoAction::UpdateMove() {
         if (anim) anim->SetInteger("MoveDir", dir_);
         add_ = add_ * (moveSpeed * (param ? param->speed : 1.0f));
     }
-    transform().SetPosition(p + add_ * dt);
+    const Vec3 walk = add_ * dt;
+    if (rigid)
+        rigid->MoveBy(walk.xy());
+    else
+        transform().SetPosition(p + walk);
 }
 
 int NekoAction::ChooseHeading(Vec3 p) {

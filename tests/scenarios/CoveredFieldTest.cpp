@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, CoveredField,
     ::testing::Values(
         CoveringScreen{"HowToDialog",
-                       "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\n", "Dialog",
-                       "OkButton", 3, false},
+                       "wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\nwait 0.5\n",
+                       "Dialog", "OkButton", 3, false},
         CoveringScreen{"Settings", kFieldWithBalloon + "press SettingsButton\nwait 0.5\n",
                        "Settings", "ResetButton"},
         CoveringScreen{

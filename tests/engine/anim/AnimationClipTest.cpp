@@ -106,6 +106,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{"each loop fires again", true, 1, 1 + 54, 2, 2, 1},
                       EventCase{"several passes in one frame", true, 54, 2, 2, 2, 1}));
 
+TEST_F(AnimationClipTest, PlayedBackAndForthAnEventFiresEachTimeItIsPassedForwards) {
+    auto clip = std::make_shared<AnimationClip>("Sway", 0.5f, true);
+    clip->AddEvent(0.25f, "Middle");
+    Animator& animator = Play(clip, true);
+    auto& recorder = animator.object().AddComponent<EventRecorder>();
+    Frames(1 + 20);  // to 1/3 s, past the middle
+    animator.speed = -1;
+    Frames(10);  // back before it: going backwards fires nothing
+    EXPECT_EQ(recorder.counts["Middle"], 1);
+    animator.speed = 1;
+    Frames(10);  // and past it again
+    EXPECT_EQ(recorder.counts["Middle"], 2);
+}
+
 TEST_F(AnimationClipTest, EndEventFiresBeforeTheTransitionAtTheEnd) {
     auto clip = std::make_shared<AnimationClip>("Bomb", 0.5f);
     clip->AddEvent(0.5f, "BombEnd");

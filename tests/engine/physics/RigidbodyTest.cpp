@@ -181,6 +181,102 @@ TEST_F(Body, MovePositionArrivesInOneStepAndKeepsVelocity) {
     EXPECT_NEAR(rb.transform().position().x, 1, 1e-4f);
 }
 
+class WalkingBody : public PhysicsScene {
+protected:
+    /// Walks `body` at `velocity` for `seconds` of frames of `frameSeconds`, as a creature
+    /// asks for its walk each frame.
+    void Walk(Rigidbody2D& body, Vec2 velocity, double seconds, double frameSeconds = 1.0 / 60.0) {
+        for (long i = 0; i < std::lround(seconds / frameSeconds); ++i) {
+            body.MoveBy(velocity * static_cast<float>(frameSeconds));
+            RunFrames(1, frameSeconds);
+        }
+    }
+};
+
+struct WalkCase {
+    double frameSeconds;
+    float damping;
+    Vec2 ownVelocity;
+};
+
+TEST_F(WalkingBody, MoveByWalksTheWholeWayWhateverTheFrameRateAndKeepsTheBodysOwnVelocity) {
+    const WalkCase cases[] = {
+        {1.0 / 60.0, 0, {}},       // a step a frame
+        {1.0 / 120.0, 0, {}},      // frames without a step: the walk waits for one
+        {1.0 / 30.0, 0, {}},       // two steps a frame share the frame's walk
+        {1.0 / 60.0, 3, {}},       // damping slows the body, not its walk
+        {1.0 / 60.0, 0, {2, 0}},   // thrown while walking: the throw carries on beside it
+        {1.0 / 60.0, 3, {0, -2}},  // and slows as it would without the walk
+    };
+    for (const WalkCase& c : cases) {
+        Start();
+        Rigidbody2D& rb = Ball("Ball", {0, 0, 0});
+        rb.SetLinearDamping(c.damping);
+        Rigidbody2D& alone = Ball("Alone", {0, 10, 0});  // the same throw, not walking
+        alone.SetLinearDamping(c.damping);
+        RunFrames(1);
+        rb.SetVelocity(c.ownVelocity);
+        alone.SetVelocity(c.ownVelocity);
+        Walk(rb, {0.6f, 0.3f}, 1, c.frameSeconds);
+        const Vec3 thrown = alone.transform().position() - Vec3(0, 10, 0);
+        const Vec3 p = rb.transform().position();
+        EXPECT_NEAR(p.x, 0.6f + thrown.x, 1e-3f) << c.frameSeconds << " damping " << c.damping;
+        EXPECT_NEAR(p.y, 0.3f + thrown.y, 1e-3f) << c.frameSeconds << " damping " << c.damping;
+        EXPECT_NEAR(rb.velocity().x, alone.velocity().x, 1e-4f);
+        EXPECT_NEAR(rb.velocity().y, alone.velocity().y, 1e-4f);
+        EXPECT_EQ(rb.offsetToCome(), (Vec2{}));
+    }
+}
+
+TEST_F(WalkingBody, AWalkIntoAWallStopsThereAndLeavesNoPushBehind) {
+    Start();
+    SceneObject& wall = scene().CreateObject("Wall");
+    wall.transform().SetPosition({2, 0, 0});
+    wall.AddComponent<BoxCollider2D>().SetSize({1, 10});
+    Rigidbody2D& rb = Ball("Ball", {0, 0, 0});
+    rb.SetLinearDamping(3);
+    // Pressing on the wall for a second, then walking along it.
+    Walk(rb, {0.6f, 0}, 3);
+    EXPECT_NEAR(rb.transform().position().x, 1, 0.02f) << "at the wall";
+    EXPECT_LT(rb.velocity().Length(), 0.01f);
+    Walk(rb, {0, 0.6f}, 1);
+    EXPECT_NEAR(rb.transform().position().x, 1, 0.02f) << "not pushed off the wall";
+    EXPECT_NEAR(rb.transform().position().y, 0.6f, 0.01f);
+    RunFrames(30);
+    EXPECT_NEAR(rb.transform().position().x, 1, 0.02f) << "nor after the walk";
+    EXPECT_LT(rb.velocity().Length(), 0.01f);
+}
+
+TEST_F(WalkingBody, AWalkerKnockedHarderThanItWalksIsPushedBack) {
+    Start();
+    Rigidbody2D& walker = Ball("Walker", {0, 0, 0});
+    Rigidbody2D& thrown = Ball("Thrown", {3, 0, 0});
+    thrown.SetVelocity({-6, 0});
+    Walk(walker, {0.6f, 0}, 1);
+    EXPECT_LT(walker.velocity().x, -1) << "the knock's share beyond the walk carries on";
+    EXPECT_LT(walker.transform().position().x, 0);
+}
+
+TEST_F(WalkingBody, MoveByMovesABodyTheSimulationDoesNotMoveAtOnce) {
+    Start();
+    Rigidbody2D& held = Ball("Held", {0, 0, 2});
+    RunFrames(1);
+    held.SetBodyType(Type::Kinematic);
+    held.MoveBy({0.5f, -0.25f});
+    EXPECT_EQ(held.transform().position(), (Vec3{0.5f, -0.25f, 2}));
+    EXPECT_EQ(held.offsetToCome(), (Vec2{}));
+    RunFrames(5);
+    EXPECT_EQ(held.transform().position(), (Vec3{0.5f, -0.25f, 2}));
+    // Asked while walking, then picked up before the step: the walk is dropped, not saved up.
+    held.SetBodyType(Type::Dynamic);
+    held.MoveBy({1, 0});
+    held.SetBodyType(Type::Kinematic);
+    RunFrames(1);
+    held.SetBodyType(Type::Dynamic);
+    RunFrames(5);
+    EXPECT_NEAR(held.transform().position().x, 0.5f, 1e-4f);
+}
+
 struct StepCase {
     double frameSeconds;
     int frames;
