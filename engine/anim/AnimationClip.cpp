@@ -55,15 +55,19 @@ AnimationClip::Targets AnimationClip::FindTargets(SceneObject& animated) const {
 }
 
 void AnimationClip::Sample(SceneObject& animated, Targets& targets, float time) const {
-    if (targets.size() != bindings_.size()) targets = FindTargets(animated);
-    for (size_t i = 0; i < bindings_.size(); ++i) {
+    const size_t count = bindings_.size();
+    if (targets.size() != count) targets = FindTargets(animated);
+    // Counted once: the setters are out of sight of the compiler, which would otherwise
+    // measure the vector again after every one. Nothing they do changes a clip.
+    for (size_t i = 0; i < count; ++i) {
+        const Binding& binding = bindings_[i];
         SceneObject* target = targets[i].Get();
         if (!target) {
-            targets[i] = FindDescendant(animated, bindings_[i].path);
+            targets[i] = FindDescendant(animated, binding.path);
             target = targets[i].Get();
             if (!target) continue;
         }
-        bindings_[i].setter(*target, bindings_[i].curve.Evaluate(time));
+        binding.setter(*target, binding.curve.Evaluate(time));
     }
 }
 

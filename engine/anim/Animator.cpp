@@ -215,15 +215,22 @@ bool Animator::FireEvents(double from, unsigned serial) {
     return running;
 }
 
+double Animator::WrappedTime(double time, double length) {
+    // fmod is exact but slow, and a walking creature's clock is past its clip's first pass
+    // nearly every frame. The rounding of the quotient may land a hair outside the pass.
+    const double wrapped = time - std::floor(time / length) * length;
+    if (wrapped < 0) return wrapped + length;
+    return wrapped >= length ? wrapped - length : wrapped;
+}
+
 void Animator::ApplyPose() {
     const AnimatorState& state = controller_->state(current_);
     const AnimationClip* clip = state.clip().get();
     if (!clip) return;
     const double length = clip->length();
     double at = 0;
-    // Within the first pass the wrapped time is the time itself, without a division.
     if (length > 0)
-        at = time_ < length ? time_ : (state.loop() ? std::fmod(time_, length) : length);
+        at = time_ < length ? time_ : (state.loop() ? WrappedTime(time_, length) : length);
     if (clip != poseClip_) {
         poseClip_ = clip;
         poseTargets_ = clip->FindTargets(object());

@@ -79,6 +79,8 @@ private:
     bool RunBehaviours(Callback callback, unsigned serial);
     bool FireEvents(double from, unsigned serial);
     void ApplyPose();
+    /// How far into its pass of a looping clip of `length` seconds the clip time `time` is.
+    static double WrappedTime(double time, double length);
     /// The current clip's animated objects, found once for as long as it plays.
     const AnimationClip* poseClip_ = nullptr;
     AnimationClip::Targets poseTargets_;

@@ -24,7 +24,7 @@ float Transform::WorldZ() const {
 bool Transform::AddParentsOffset(Vec3& offset) const {
     Vec3 sum = offset;
     for (const Transform* t = parent_; t; t = t->parent_) {
-        if (t->localRotation_ != 0 || t->localScale_.x != 1 || t->localScale_.y != 1) return false;
+        if (!t->plain_) return false;
         sum += t->localPosition_;
     }
     offset = sum;
@@ -66,6 +66,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    NotePlain();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -138,6 +139,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-9f ? a : a / b; };
         localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
                        safeDiv(worldScale.z, ps.z)};
+        NotePlain();
     }
     if (wasActive == owner_.activeInHierarchy()) return;
     Scene& scene = owner_.scene();

@@ -23,9 +23,15 @@ public:
     void SetLocalPosition(Vec3 p) { localPosition_ = p; }
     /// Degrees about z, counter-clockwise.
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        NotePlain();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        NotePlain();
+    }
 
     /// World position: x and y through the parents' matrices, z as the sum of the chain's z.
     Vec3 position() const;
@@ -74,12 +80,15 @@ private:
     /// compose to when none of them turns or scales, and their z. False (and `offset` left
     /// as it was) when one does.
     bool AddParentsOffset(Vec3& offset) const;
+    /// Keeps `plain_` true to the rotation and scale; every write of them calls it.
+    void NotePlain() { plain_ = localRotation_ == 0 && localScale_.x == 1 && localScale_.y == 1; }
     std::vector<Transform*>& SiblingList() const;
 
     SceneObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    bool plain_ = true;  // no turn and no scale in x or y: the matrix is a plain offset
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

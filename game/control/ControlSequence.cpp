@@ -186,7 +186,10 @@ SceneObject* ControlSequence::DispDialog(MessageCell::KeyType keyType) {
     return &dialog;
 }
 
-bool ControlSequence::pause() const { return input && input->pause; }
+bool ControlSequence::pause() const {
+    const MyInput* touches = input.Get();
+    return touches && touches->pause;
+}
 
 void ControlSequence::UpdateKeyNumber() {
     if (keyCount && saveData) keyCount->SetText(KeyCountText(saveData->GetKeyNumber()));

@@ -21,15 +21,17 @@ void ScreenOutside::Tick() {
     }
     const Vec3 world = transform().position();
     Vec2 p = world.xy();
-    const Vec2 low = GlobalParam::limits().limit1.xy();
-    const Vec2 high = GlobalParam::limits().limit2.xy();
-    const Vec2 half = HalfSize();
-    const float dt = engine().time().deltaTime();
+    // Every creature on the field asks every frame: each rule reads only what it needs.
     switch (type) {
-        case OutType::ReverseSide:
+        case OutType::ReverseSide: {
+            const Vec2 low = GlobalParam::limits().limit1.xy();
+            const Vec2 high = GlobalParam::limits().limit2.xy();
+            const Vec2 half = HalfSize();
+            const float dt = engine().time().deltaTime();
             Wrap(p.x, low.x, high.x, half.x, reverseTime_.x, dt);
             Wrap(p.y, low.y, high.y, half.y, reverseTime_.y, dt);
             break;
+        }
         case OutType::Bound:
         case OutType::Clipping: {
             const Rect kept = KeptWithin();
@@ -40,9 +42,13 @@ void ScreenOutside::Tick() {
         }
         case OutType::OutToDestroy:
         case OutType::LeftToDestroy:
-        case OutType::RightToDestroy:
-            if (IsOut(p, low, high, half.x, half.y)) LeaveScreen();
+        case OutType::RightToDestroy: {
+            const Vec2 half = HalfSize();
+            if (IsOut(p, GlobalParam::limits().limit1.xy(), GlobalParam::limits().limit2.xy(),
+                      half.x, half.y))
+                LeaveScreen();
             break;
+        }
         default:
             break;
     }

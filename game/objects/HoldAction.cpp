@@ -70,7 +70,8 @@ void HoldAction::RemoveStart() {
 }
 
 bool HoldAction::Paused() const {
-    return controlSequence && controlSequence->input && controlSequence->input->pause;
+    const ControlSequence* hub = controlSequence.Get();
+    return hub && hub->pause();
 }
 
 }  // namespace wd::game

@@ -68,6 +68,8 @@ public:
 
     /// The recorded world positions, oldest first.
     const std::vector<Vec3>& prevPositions() const { return prevPositions_; }
+    /// Where the object was as its tick began this frame (the last position recorded).
+    Vec3 tickPosition() const { return prevPositions_.back(); }
 
 protected:
     /// Whether the game is paused (the hub's touch input says so).

@@ -47,7 +47,7 @@ void NekoAction::UpdateMove() {
     if (startMode == StartMode::Collection) return;
     const float dt = engine().time().deltaTime();
     moveTimer_ -= dt;
-    const Vec3 p = transform().position();
+    const Vec3 p = tickPosition();  // nothing moves a creature between its tick's start and here
     if (moveTimer_ < 0) {
         moveTimer_ = engine().random().Range(kMoveTimerMin, kMoveTimerMax);
         const int d = ChooseHeading(p);

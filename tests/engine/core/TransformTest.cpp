@@ -2,6 +2,8 @@
 // are moved, turned and scaled, and moving objects between parents.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
@@ -75,6 +77,33 @@ TEST_F(TransformTree, PositionsUnderPlainOffsetsAreExactlyWhatTheMatricesGive) {
         const Vec3 target{-1.01f, 2.2f, 5};
         cat.transform().SetPosition(target);
         EXPECT_EQ(cat.transform().localPosition().xy(), parents.Inverse().Apply(target.xy()));
+    }
+}
+
+TEST_F(TransformTree, AParentThatTurnsOrScalesIsNoLongerTakenForAPlainOffset) {
+    // Each way a rotation or a scale gets set, on a folder the creature's position was
+    // first read under as a plain offset.
+    const std::function<void(Transform&)> changes[] = {
+        [](Transform& t) { t.SetLocalRotation(30); },
+        [](Transform& t) { t.SetRotation(30); },
+        [](Transform& t) {
+            t.SetLocalScale({2, 1, 1});
+        },
+        [this](Transform& t) { t.SetParent(&folder->transform(), true); },
+    };
+    for (const auto& change : changes) {
+        SceneObject& outer = scene->CreateObject("Outer");
+        outer.transform().SetLocalPosition({0.5f, 1, 0});
+        SceneObject& cat = scene->CreateObject("Cat", &outer);
+        cat.transform().SetLocalPosition({1, 2, 0});
+        ExpectNear(cat.transform().position(), {1.5f, 3, 0});
+        change(outer.transform());
+        const Affine2D parents = outer.transform().LocalToWorld();
+        const Vec2 byMatrix = parents.Apply({1, 2});
+        EXPECT_NEAR(cat.transform().position().x, byMatrix.x, 1e-5f);
+        EXPECT_NEAR(cat.transform().position().y, byMatrix.y, 1e-5f);
+        cat.transform().SetPosition({4, 4, 0});
+        ExpectNear(cat.transform().position(), {4, 4, 0});
     }
 }
 
