@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/GameAssets.h"
@@ -37,13 +39,14 @@ void SetRideLayer(SceneObject& target, float value) {
     auto* renderer = target.GetComponent<SpriteRenderer>();
     if (!renderer) return;
     const bool riding = value >= 0.5f;
-    const char* layer = riding ? kBalloonLayer : kFieldLayer;
     // Runs every frame: nothing to do while the layer is already right.
+    static constexpr std::string_view kBalloon = kBalloonLayer, kField = kFieldLayer;
+    const std::string_view layer = riding ? kBalloon : kField;
     if (renderer->sortingLayerName() == layer) return;
     // A display piece of the collection keeps the layer its cell gave it.
     const auto* chara = target.GetComponentInParent<game::CharaAction>();
     if (chara && chara->startMode == game::CharaAction::StartMode::Collection) return;
-    renderer->SetSortingLayerName(layer);
+    renderer->SetSortingLayerName(std::string(layer));
     renderer->SetSortingOrder(riding ? kRideOrder : kFieldOrder);
 }
 

@@ -200,19 +200,30 @@ bool Animator::FireEvents(double from, unsigned serial) {
     if (from >= 0 && from <= time_ && time_ < nextEventAt_) return true;
     bool running = true;
     clip->ForEachEventPassed(from, time_, state.loop(), [&](const AnimationClip::Event& e) {
-        SceneObject& obj = object();
-        // Handlers may add components: walk by index.
-        for (size_t i = 0; running && i < obj.components().size(); ++i) {
-            Component* c = obj.components()[i].get();
-            auto* receiver = c->IsDestroyed() ? nullptr : dynamic_cast<AnimationEventReceiver*>(c);
-            if (!receiver) continue;
-            receiver->OnAnimationEvent(e.name);
+        const auto& components = object().components();
+        // Handlers may add components: the ones added are looked at when the list runs out.
+        for (size_t k = 0; running; ++k) {
+            if (k == receivers_.size() && !FindNewReceivers()) break;
+            const EventReceiver& r = receivers_[k];
+            if (components[r.index]->IsDestroyed()) continue;
+            r.receiver->OnAnimationEvent(e.name);
             running = StillRunning(serial);
         }
         return running;
     });
     if (running) nextEventAt_ = clip->NextEventAfter(time_, state.loop());
     return running;
+}
+
+bool Animator::FindNewReceivers() {
+    // An object's components are only ever added to (a destroyed one keeps its place), so the
+    // ones looked at once need no second look.
+    const auto& components = object().components();
+    const size_t before = receivers_.size();
+    for (; receiversSeen_ < components.size(); ++receiversSeen_)
+        if (auto* r = dynamic_cast<AnimationEventReceiver*>(components[receiversSeen_].get()))
+            receivers_.push_back({receiversSeen_, r});
+    return receivers_.size() > before;
 }
 
 double Animator::WrappedTime(double time, double length) {

@@ -22,6 +22,8 @@
 
 namespace wd {
 
+class AnimationEventReceiver;
+
 class Animator : public Component {
 public:
     Animator() = default;
@@ -99,6 +101,16 @@ private:
     bool transitionsSettled_ = false;
     std::vector<char> waitsForExitTime_;  // per state
     bool registered_ = false;             // in its scene's AnimatorSystem
+    /// The object's components that take clip events, found by a cross-cast each, which
+    /// costs hundreds of instructions: once per component, not once per event.
+    struct EventReceiver {
+        size_t index;  // in the object's components
+        AnimationEventReceiver* receiver;
+    };
+    std::vector<EventReceiver> receivers_;
+    size_t receiversSeen_ = 0;  // the components looked at so far
+    /// Looks at the components added since the last look; whether any takes events.
+    bool FindNewReceivers();
 };
 
 }  // namespace wd

@@ -8,9 +8,7 @@ namespace wd {
 Component::Component() : life_(std::make_shared<const bool>(true)) {}
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
 Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && object_ && !IsDestroyed() && object_->activeInHierarchy();

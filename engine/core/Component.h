@@ -55,9 +55,9 @@ public:
     bool IsActiveAndEnabled() const;
 
     SceneObject& object() const { return *object_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
-    Engine& engine() const;
+    Engine& engine() const { return *engine_; }
 
     /// The token a Ref<> to this component watches.
     const LifeToken& Life() const { return life_; }
@@ -74,6 +74,10 @@ private:
     void RefreshVisibility();
 
     SceneObject* object_ = nullptr;
+    // The object's transform and engine, kept here: they are asked for all the time, and
+    // neither changes (an object moved to another scene stays in the same engine).
+    Transform* transform_ = nullptr;
+    Engine* engine_ = nullptr;
     LifeToken life_;
     std::uint64_t creationIndex_ = 0;
     long long tickedFrame_ = -1;  // a component moved between scenes mid-frame ticks once

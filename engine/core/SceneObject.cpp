@@ -43,6 +43,8 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = &transform_;
+    c.engine_ = &scene_->engine();
     components_.push_back(std::move(component));
     scene_->Register(c);
     if (scene_->building())
