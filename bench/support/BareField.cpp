@@ -81,12 +81,21 @@ void BareField::Walk(Walker& walker) {
 }
 
 void BareField::Replay(const MoveRecording::Frame& moves) {
-    for (const MoveRecording::Move& move : moves) {
+    for (const MoveRecording::Move& move : moves.teleports) {
         b2Body& body = *copies_[static_cast<size_t>(move.body)];
         body.SetTransform(move.position, move.angle);
         if (body.GetType() != b2_staticBody) body.SetAwake(true);
     }
+    // A walk is velocity for the step, taken off again after it, as the engine does.
+    for (const MoveRecording::Walk& walk : moves.walks) {
+        b2Body& body = *copies_[static_cast<size_t>(walk.body)];
+        body.SetLinearVelocity(body.GetLinearVelocity() + walk.velocity);
+    }
     Step();
+    for (const MoveRecording::Walk& walk : moves.walks) {
+        b2Body& body = *copies_[static_cast<size_t>(walk.body)];
+        body.SetLinearVelocity(body.GetLinearVelocity() - walk.velocity);
+    }
 }
 
 void BareField::WalkByVelocity() {

@@ -9,8 +9,7 @@
 //   WalkByVelocity  every dynamic body (a walking cat) gets a walking velocity, turning now
 //                   and then and heading back inside at the screen edges, and every kinematic
 //                   body (a balloon) is moved a fixed step sideways: the cheapest way Box2D
-//                   could move such a crowd, which shows what the game's way of walking (by
-//                   setting positions) costs Box2D itself.
+//                   could move such a crowd.
 #include <box2d/box2d.h>
 
 #include <random>

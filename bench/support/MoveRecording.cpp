@@ -15,13 +15,20 @@ MoveRecording::MoveRecording(PlayField& field) : state_(std::make_shared<State>(
     state_->afterPhysics.resize(state_->bodies.size());
 
     // Before the physics phase the positions are what the game's code left them at; the
-    // engine teleports every body whose position differs from where its last step left it.
+    // engine teleports every body whose position differs from where its last step left it,
+    // and walks those whose creatures asked for a walk.
     field.engine().AddFrameHook(Engine::Phase::Physics, [state = state_] {
         if (!state->recording) return;
         Frame& frame = state->frames.emplace_back();
-        for (size_t i = 0; i < state->bodies.size(); ++i)
+        constexpr float kStep = static_cast<float>(PhysicsWorld::kFixedStep);
+        for (size_t i = 0; i < state->bodies.size(); ++i) {
+            const int body = static_cast<int>(i);
             if (Pose now; Read(state->bodies[i], now) && !(now == state->afterPhysics[i]))
-                frame.push_back({static_cast<int>(i), now.position, now.angle});
+                frame.teleports.push_back({body, now.position, now.angle});
+            if (const Rigidbody2D* rb = state->bodies[i].Get())
+                if (const Vec2 walk = rb->offsetToCome(); walk != Vec2{})
+                    frame.walks.push_back({body, {walk.x / kStep, walk.y / kStep}});
+        }
     });
     const Scene* scene = &physics.scene();
     // Registered after the engine's physics, so it runs right after the step.

@@ -1,8 +1,9 @@
 #pragma once
 // What the game does to the bodies of the play field, frame by frame: the moves its code
-// makes by setting positions (a cat's walking step, the edge rule, a balloon's drift), which
-// the engine's physics turns into Box2D teleports before the next step. A bare Box2D world
-// given the same moves does the same physics as the game, without the engine around it.
+// makes by setting positions (the edge rule, a balloon's drift), which the engine's physics
+// turns into Box2D teleports before the next step, and the creatures' walks, which it turns
+// into velocities for the step (Rigidbody2D::MoveBy). A bare Box2D world given the same moves
+// does the same physics as the game, without the engine around it.
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -25,7 +26,14 @@ public:
         b2Vec2 position;
         float angle;  // radians
     };
-    using Frame = std::vector<Move>;
+    struct Walk {
+        int body;
+        b2Vec2 velocity;  // the walk asked for this frame, over its one step
+    };
+    struct Frame {
+        std::vector<Move> teleports;
+        std::vector<Walk> walks;
+    };
 
     /// Watches the bodies `field`'s world holds now and runs one frame of the field, to see
     /// where its physics leaves them; every frame the field runs after that adds one Frame,
