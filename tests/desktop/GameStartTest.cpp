@@ -126,14 +126,7 @@ TEST(GameStart, ASecondGameOnTheSameSaveIsRefusedUntilTheFirstEndsHoweverItEnds)
         spec.argv.insert(spec.argv.end(), args.begin(), args.end());
         return spec;
     };
-    auto startsLogged = [&] {
-        const std::string log = ReadFile(save / "debug.log");
-        int starts = 0;
-        for (size_t at = log.find("DataVersion:"); at != std::string::npos;
-             at = log.find("DataVersion:", at + 1))
-            ++starts;
-        return starts;
-    };
+    auto startsLogged = [&] { return TimesIn(ReadFile(save / "debug.log"), "DataVersion:"); };
     Process first(run({"--script", "long.script"}));
     for (int i = 0; i < 500 && startsLogged() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -101,6 +101,13 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+int TimesIn(const std::string& text, const std::string& phrase) {
+    int n = 0;
+    for (size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1))
+        ++n;
+    return n;
+}
+
 bool OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "");

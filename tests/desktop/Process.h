@@ -50,6 +50,8 @@ struct ProcessResult {
 ProcessResult RunProcess(ProcessSpec spec, double seconds = 120);
 
 std::string ReadFile(const std::filesystem::path& file);
+/// How many times `phrase` occurs in `text`.
+int TimesIn(const std::string& text, const std::string& phrase);
 /// Whether a program of that name is on PATH.
 bool OnPath(const std::string& program);
 

@@ -127,14 +127,7 @@ protected:
     }
 
     /// How often the game said it went into the background.
-    int Pauses() const {
-        const std::string log = ReadFile(save_ / "debug.log");
-        int n = 0;
-        for (size_t at = log.find("the game holds still"); at != std::string::npos;
-             at = log.find("the game holds still", at + 1))
-            ++n;
-        return n;
-    }
+    int Pauses() const { return TimesIn(ReadFile(save_ / "debug.log"), "the game holds still"); }
     /// Waits (at most 10 s) until the game went into the background once more than `before`.
     void WaitForPause(int before) const {
         for (int i = 0; i < 50 && Pauses() <= before; ++i) std::this_thread::sleep_for(200ms);

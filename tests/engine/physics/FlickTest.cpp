@@ -32,11 +32,7 @@ protected:
             {-right - w * 0.5f + 0.1f, 0, w, kViewHeight},
             {right + w * 0.5f - 0.1f, 0, w, kViewHeight},
         };
-        for (const auto& wall : walls) {
-            SceneObject& o = scene().CreateObject("Wall");
-            o.transform().SetPosition({wall.x, wall.y, 0});
-            o.AddComponent<BoxCollider2D>().SetSize({wall.sx, wall.sy});
-        }
+        for (const auto& wall : walls) Wall({wall.x, wall.y}, {wall.sx, wall.sy});
     }
 };
 

@@ -46,6 +46,13 @@ protected:
         o.AddComponent<CircleCollider2D>().SetRadius(radius);
         return o;
     }
+    /// A static box of `size` centred at `position`.
+    SceneObject& Wall(Vec2 position, Vec2 size) {
+        SceneObject& o = scene().CreateObject("Wall");
+        o.transform().SetPosition({position, 0});
+        o.AddComponent<BoxCollider2D>().SetSize(size);
+        return o;
+    }
     /// A root object with a dynamic body and a circle collider.
     Rigidbody2D& Ball(const char* name, Vec3 position, float radius = 0.5f) {
         SceneObject& o = scene().CreateObject(name);

@@ -98,11 +98,7 @@ TEST_F(Body, FrozenRotationDoesNotTurnOnCollision) {
 
 TEST_F(Body, WallsStopABall) {
     Start();
-    for (float x : {-3.5f, 3.5f}) {
-        SceneObject& wall = scene().CreateObject("Wall");
-        wall.transform().SetPosition({x, 0, 0});
-        wall.AddComponent<BoxCollider2D>().SetSize({1, 10});
-    }
+    for (float x : {-3.5f, 3.5f}) Wall({x, 0}, {1, 10});
     Rigidbody2D& ball = Ball("Ball", {0, 0, 0});
     ball.SetVelocity({10, 0});
     RunFrames(60);
@@ -115,9 +111,7 @@ TEST_F(Body, CollisionFiltersLetSomeShapesPassThrough) {
     // A ball that collides only with walls passes through another ball, is still stopped by
     // the wall, and the ball it passed through still answers point queries.
     Start();
-    SceneObject& wall = scene().CreateObject("Wall");
-    wall.transform().SetPosition({3.5f, 0, 0});
-    wall.AddComponent<BoxCollider2D>().SetSize({1, 10});
+    Wall({3.5f, 0}, {1, 10});
     Rigidbody2D& still = Ball("Still", {1.5f, 0, 0});
     still.object().GetComponent<CircleCollider2D>()->SetCollisionFilter(0x2, 0x1);
     Rigidbody2D& moving = Ball("Moving", {-2, 0, 0});
@@ -230,9 +224,7 @@ TEST_F(WalkingBody, MoveByWalksTheWholeWayWhateverTheFrameRateAndKeepsTheBodysOw
 
 TEST_F(WalkingBody, AWalkIntoAWallStopsThereAndLeavesNoPushBehind) {
     Start();
-    SceneObject& wall = scene().CreateObject("Wall");
-    wall.transform().SetPosition({2, 0, 0});
-    wall.AddComponent<BoxCollider2D>().SetSize({1, 10});
+    Wall({2, 0}, {1, 10});
     Rigidbody2D& rb = Ball("Ball", {0, 0, 0});
     rb.SetLinearDamping(3);
     // Pressing on the wall for a second, then walking along it.
