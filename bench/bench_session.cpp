@@ -5,11 +5,13 @@
 //   session/from_boot  the game as it starts: the boot logo, the play scene taking over
 //                      behind the captured logo, the title, Start as a returning player
 //                      presses it, then play;
-//   session/skip_boot  the play field started as --skip-boot does, timed from play on.
+//   session/skip_boot  the play field started as --skip-boot does, timed from play on;
+//   session/from_boot_paced  the first, ten minutes of play, each frame shown at the first
+//                      60 Hz refresh after it is done, as a window with vsync shows it.
 // Reported: the median frame, the 95th percentile, the slowest frame and the ratio of it to
 // the median, and the frames over twice the median, after the first frame; the same in the
-// drawing thread's CPU time. With WD_SLOWEST=N the N slowest frames are listed on stderr
-// with what the game was showing.
+// drawing thread's CPU time; in the paced run, how long each frame was shown. With WD_SLOWEST=N the
+// N slowest frames are listed on stderr with what the game was showing.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "bench/support/ComparisonReporter.h"
+#include "bench/support/DisplayClock.h"
 #include "bench/support/FrameTimes.h"
 #include "bench/support/GameWorld.h"
 #include "bench/support/PlayField.h"
@@ -41,6 +44,7 @@ constexpr int kTapEvery = 180;
 /// The logo, the take-over and the title take a few seconds; a run that is not playing after
 /// this many frames has lost its way.
 constexpr int kFramesToPlay = 60 * 60;
+constexpr double kRefreshesPerSecond = 60;
 
 /// Draws the frame just run and waits for it (llvmpipe draws lazily).
 void Draw(Engine& engine, RenderTexture& target) {
@@ -84,7 +88,7 @@ Animator* Flow(Engine& engine) {
     return hub ? hub->GetComponent<Animator>() : nullptr;
 }
 
-void FromBoot(benchmark::State& state) {
+void FromBoot(benchmark::State& state, bool paced) {
     auto gl = GlContext::Headless(kWidth, kHeight);
     const int playFrames = static_cast<int>(state.range(0)) * 60;
     GameWorld world(kWidth, kHeight);
@@ -92,6 +96,7 @@ void FromBoot(benchmark::State& state) {
     Engine& engine = world.engine();
     RenderTexture target(kWidth, kHeight);
     FrameTimes times;
+    DisplayClock display(kRefreshesPerSecond);
     for (auto _ : state) {
         engine.StartScene(content::kBootSceneName);
         int played = 0, frame = 0;
@@ -118,16 +123,23 @@ void FromBoot(benchmark::State& state) {
             engine.RunFixedFrame();
             Draw(engine, target);
             times.End(screen);
+            if (paced) times.ShownFor(display.WaitForRefresh());
         }
     }
     times.Report(state, 1);
-    PrintSlowest(times, 1, "from_boot");
+    PrintSlowest(times, 1, paced ? "from_boot_paced" : "from_boot");
 }
 
-// Seconds of play: three minutes.
-BENCHMARK(FromBoot)
+// Seconds of play: three minutes, or ten paced as a display shows them.
+BENCHMARK_CAPTURE(FromBoot, unpaced, false)
     ->Name("session/from_boot")
     ->Arg(180)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(FromBoot, paced, true)
+    ->Name("session/from_boot_paced")
+    ->Arg(600)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -28,6 +28,11 @@ void FrameTimes::End(const std::string& label) {
         {Ms(CLOCK_MONOTONIC) - wallStart_, Ms(CLOCK_THREAD_CPUTIME_ID) - cpuStart_, label});
 }
 
+void FrameTimes::ShownFor(double intervalMs) {
+    paced_ = true;
+    if (!frames_.empty()) frames_.back().shownMs = intervalMs;
+}
+
 FrameTimes::Summary FrameTimes::Summarise(const std::vector<double>& times, std::size_t from) {
     Summary summary;
     if (times.size() <= from) return summary;
@@ -41,19 +46,28 @@ FrameTimes::Summary FrameTimes::Summarise(const std::vector<double>& times, std:
     summary.slowest = static_cast<int>(slowest - times.begin());
     summary.over2x = static_cast<int>(std::count_if(
         sorted.begin(), sorted.end(), [&](double ms) { return ms > 2 * summary.median; }));
+    summary.overMedian = static_cast<int>(std::count_if(
+        sorted.begin(), sorted.end(), [&](double ms) { return ms > summary.median * 1.01; }));
     return summary;
 }
 
-FrameTimes::Summary FrameTimes::Wall(std::size_t from) const {
+FrameTimes::Summary FrameTimes::SummariseEach(double Frame::*time, std::size_t from) const {
     std::vector<double> times;
-    for (const Frame& f : frames_) times.push_back(f.wallMs);
+    times.reserve(frames_.size());
+    for (const Frame& f : frames_) times.push_back(f.*time);
     return Summarise(times, from);
 }
 
+FrameTimes::Summary FrameTimes::Wall(std::size_t from) const {
+    return SummariseEach(&Frame::wallMs, from);
+}
+
 FrameTimes::Summary FrameTimes::Cpu(std::size_t from) const {
-    std::vector<double> times;
-    for (const Frame& f : frames_) times.push_back(f.cpuMs);
-    return Summarise(times, from);
+    return SummariseEach(&Frame::cpuMs, from);
+}
+
+FrameTimes::Summary FrameTimes::Shown(std::size_t from) const {
+    return SummariseEach(&Frame::shownMs, from);
 }
 
 void FrameTimes::Report(benchmark::State& state, std::size_t from) const {
@@ -66,6 +80,13 @@ void FrameTimes::Report(benchmark::State& state, std::size_t from) const {
     };
     put("", Wall(from));
     put("cpu_", Cpu(from));
+    if (paced_) {
+        const Summary shown = Shown(from);
+        state.counters["shown_median_ms"] = shown.median;
+        state.counters["shown_max_ms"] = shown.max;
+        state.counters["shown_over_2x"] = shown.over2x;
+        state.counters["shown_late"] = shown.overMedian;
+    }
     if (!frames_.empty()) state.counters["first_ms"] = frames_.front().wallMs;
 }
 
@@ -78,8 +99,10 @@ void FrameTimes::PrintSlowest(std::size_t from, int count) const {
         [this](std::size_t a, std::size_t b) { return frames_[a].wallMs > frames_[b].wallMs; });
     for (std::size_t i = 0; i < shown; ++i) {
         const Frame& f = frames_[order[i]];
-        std::fprintf(stderr, "  frame %6zu  %-10s %8.2f ms (cpu %.2f ms)\n", order[i],
-                     f.label.c_str(), f.wallMs, f.cpuMs);
+        std::fprintf(stderr, "  frame %6zu  %-10s %8.2f ms (cpu %.2f ms", order[i], f.label.c_str(),
+                     f.wallMs, f.cpuMs);
+        if (paced_) std::fprintf(stderr, ", shown %.1f ms", f.shownMs);
+        std::fprintf(stderr, ")\n");
     }
 }
 
@@ -87,9 +110,9 @@ bool FrameTimes::WriteTrace(const std::string& path) const {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
     for (std::size_t i = 0; i < frames_.size(); ++i)
-        std::fprintf(file, "%zu %s %.3f %.3f\n", i,
+        std::fprintf(file, "%zu %s %.3f %.3f %.3f\n", i,
                      frames_[i].label.empty() ? "-" : frames_[i].label.c_str(), frames_[i].wallMs,
-                     frames_[i].cpuMs);
+                     frames_[i].cpuMs, frames_[i].shownMs);
     return std::fclose(file) == 0;
 }
 
