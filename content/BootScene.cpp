@@ -78,9 +78,8 @@ void SetFadeTime(SceneObject& target, float seconds) {
     image->SetEnabled(!FadeShader::HoleCoversScreen(*material, seconds));
     // The image fills the screen, so shares of the screen are shares of the image. Most of
     // the fade shows the picture as it is or nothing of it: only its rim needs the shader.
-    const FadeShader::Regions regions = FadeShader::RegionsAt(*material, seconds);
     // The captured screen has no see-through texel: what the shader leaves is copied.
-    image->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear,
+    image->SetMaterialRegion(Image::MaterialRegion{FadeShader::BandsAt(*material, seconds),
                                                    OpaqueMaterial(target.scene().engine())});
     image->SetMaterial(std::move(material));
 }

@@ -3,37 +3,63 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ShaderLibrary.h"
-
 namespace wd {
 namespace {
 
 // How fast the hole widens: its radius grows by kGrowth * t * t screen heights.
 constexpr float kGrowth = 0.3f;
+// The rows round the rim are cut into this many bands, so that the shader runs on little
+// more than the rim's ring: at four pieces a band, drawn in two draw calls.
+constexpr int kBands = 16;
+constexpr float kMargin = 0.002f;
+
+// What is the same for every pixel, the hole's radii and the ripple's phase, is worked out at
+// the corners: a software rasteriser would otherwise take a sine and a cosine for each pixel.
+// The vertex is as the batch's own shader places it.
+const char* const kVertexSource = R"(
+const float kGrowth = 0.3;  // as kGrowth above, which HoleCoversScreen reckons with
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+uniform mat4 u_viewProj;
+uniform float _DebugTime;
+uniform float _FadeTime;
+uniform float _HoleRadius;
+uniform float _HoleRadiusInner;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying vec2 v_radii;
+varying vec2 v_wave;
+void main() {
+    float t = _DebugTime > 0.0 ? _DebugTime : _FadeTime;
+    float grow = kGrowth * t * t;
+    float inner = _HoleRadiusInner + grow;
+    v_radii = vec2(inner, max(_HoleRadius + grow, inner + 0.001));
+    float phase = t * 5.0;
+    v_wave = vec2(cos(phase), sin(phase));
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProj * vec4(a_position, 0.0, 1.0);
+}
+)";
 
 // The captured picture's rows run top-down, so v grows downwards on screen.
 const char* const kFragmentSource = R"(
 precision mediump float;
-const float kGrowth = 0.3;  // as kGrowth above, which HoleCoversScreen reckons with
 uniform sampler2D _MainTex;
 uniform float _Aspect;
-uniform float _DebugTime;
-uniform float _FadeTime;
 uniform vec4 _CircleCenter;
 uniform vec4 _DistortionCenter;
-uniform float _HoleRadius;
-uniform float _HoleRadiusInner;
 uniform float _DistortionRadius;
 uniform float _DistortionBorder;
 varying vec2 v_uv;
 varying vec4 v_color;
+varying vec2 v_radii;  // inside the first nothing is left, from the second the picture is whole
+varying vec2 v_wave;   // the cosine and sine of the ripple's phase
 void main() {
-    float t = _DebugTime > 0.0 ? _DebugTime : _FadeTime;
-    float grow = kGrowth * t * t;
     vec2 p = (v_uv - 0.5) * vec2(_Aspect, -1.0);
-
-    float inner = _HoleRadiusInner + grow;
-    float outer = max(_HoleRadius + grow, inner + 0.001);
+    float inner = v_radii.x;
+    float outer = v_radii.y;
     float d = length(p - _CircleCenter.xy);
 
     // The rim: a band outside the hole where the picture is pulled towards the hole's
@@ -47,8 +73,7 @@ void main() {
     vec2 twice = vec2(dir.x * dir.x - dir.y * dir.y, 2.0 * dir.x * dir.y);
     vec2 four = vec2(twice.x * twice.x - twice.y * twice.y, 2.0 * twice.x * twice.y);
     vec2 six = vec2(four.x * twice.x - four.y * twice.y, four.x * twice.y + four.y * twice.x);
-    float phase = t * 5.0;
-    float ripple = 1.0 + 0.25 * (six.y * cos(phase) + six.x * sin(phase));
+    float ripple = 1.0 + 0.25 * (six.y * v_wave.x + six.x * v_wave.y);
     float push = _DistortionRadius * band * band * ripple;
     vec2 source = p - dir * push;
     vec2 uv = source / vec2(_Aspect, -1.0) + 0.5;
@@ -64,8 +89,7 @@ void main() {
 }  // namespace
 
 std::shared_ptr<const Shader> FadeShader::Create() {
-    return std::make_shared<Shader>("logo fade", ShaderLibrary::BatchVertexSource(),
-                                    kFragmentSource);
+    return std::make_shared<Shader>("logo fade", kVertexSource, kFragmentSource);
 }
 
 Material FadeShader::LogoFadeMaterial(std::shared_ptr<const Shader> shader) {
@@ -101,22 +125,36 @@ Radii RadiiAt(const Material& material, float seconds) {
 
 }  // namespace
 
-FadeShader::Regions FadeShader::RegionsAt(const Material& material, float seconds) {
+std::vector<MaterialBand> FadeShader::BandsAt(const Material& material, float seconds) {
     const Radii radii = RadiiAt(material, seconds);
     const Vec4 centre = material.GetVector("_CircleCenter");
     const float aspect = material.GetFloat("_Aspect");
-    // A square of half-side `half` round the centre, in shares of the screen: the shader's x
-    // runs over the aspect's width, its y over the height, both from the screen's centre.
-    const auto square = [&](float half) {
-        return Rect{(centre.x - half) / aspect + 0.5f, centre.y - half + 0.5f, 2 * half / aspect,
-                    2 * half};
+    // In the shader's units round the hole's centre: x over the aspect's width, y over the
+    // height. A little margin, so that no pixel the shader changes falls outside the shaded
+    // spans and none the soft edge still touches falls inside the clear ones.
+    const float shadedRadius = radii.rimEnd + kMargin;
+    const float clearRadius = radii.inner - kMargin;
+    const float lowest = std::max(-shadedRadius, -0.5f - centre.y);
+    const float highest = std::min(shadedRadius, 0.5f - centre.y);
+    const auto across = [&](float half) {
+        return Span{(centre.x - half) / aspect + 0.5f, (centre.x + half) / aspect + 0.5f};
     };
-    Regions regions{square(radii.rimEnd), std::nullopt};
-    // The largest square inside the hole's circle; a little short of it, so that no pixel
-    // the soft edge still touches is left out.
-    const float clearHalf = radii.inner / std::sqrt(2.0f) - 0.002f;
-    if (clearHalf > 0) regions.clear = square(clearHalf);
-    return regions;
+    std::vector<MaterialBand> bands;
+    if (highest <= lowest) return bands;
+    for (int i = 0; i < kBands; ++i) {
+        const float y0 = lowest + (highest - lowest) * static_cast<float>(i) / kBands;
+        const float y1 = lowest + (highest - lowest) * static_cast<float>(i + 1) / kBands;
+        // The rim's circle is widest at the band's row nearest the centre, the hole's
+        // narrowest at its row farthest from it.
+        const float nearest = y0 <= 0 && y1 >= 0 ? 0 : std::min(std::fabs(y0), std::fabs(y1));
+        const float farthest = std::max(std::fabs(y0), std::fabs(y1));
+        const float shadedHalf = std::sqrt(shadedRadius * shadedRadius - nearest * nearest);
+        const float clearHalf =
+            clearRadius > farthest ? std::sqrt(clearRadius * clearRadius - farthest * farthest) : 0;
+        bands.push_back({Span{centre.y + y0 + 0.5f, centre.y + y1 + 0.5f}, across(shadedHalf),
+                         clearHalf > 0 ? across(clearHalf) : Span{}});
+    }
+    return bands;
 }
 
 bool FadeShader::HoleCoversScreen(const Material& material, float seconds) {

@@ -15,10 +15,11 @@
 //                      seconds
 //   _DebugTime         when above 0, used instead of _FadeTime (to look at one moment)
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialBand.h"
 #include "engine/render/Shader.h"
 
 namespace wd {
@@ -36,14 +37,10 @@ public:
     static bool HoleCoversScreen(const Material& material, float seconds);
 
     /// Where, `seconds` into the fade, a material of this shader changes the picture, in
-    /// shares of the screen from its bottom-left: outside `shaded` (a square round the hole
-    /// and its rim) the picture shows as it is, inside `clear` (a square within the hole, if
-    /// it has grown any) nothing of it is left. The shader is then needed only between the two.
-    struct Regions {
-        Rect shaded;
-        std::optional<Rect> clear;
-    };
-    static Regions RegionsAt(const Material& material, float seconds);
+    /// shares of the screen from its bottom-left: the rows round the hole and its rim, cut
+    /// into bands, each shaded over the rim's circle and clear within the hole's. Outside the
+    /// rim the picture shows as it is, inside the hole nothing of it is left.
+    static std::vector<MaterialBand> BandsAt(const Material& material, float seconds);
 };
 
 }  // namespace wd

@@ -98,40 +98,46 @@ void Image::Populate(const UiDrawContext& context) {
 
 void Image::SubmitRegion(const UiDrawContext& context, const Rect& r, const Affine2D& toWorld,
                          Vec2 uvLo, Vec2 uvHi) const {
-    const auto clamped = [](Rect share, const Rect& within) {
-        const float x0 = std::clamp(share.x, within.x, within.x + within.width);
-        const float y0 = std::clamp(share.y, within.y, within.y + within.height);
-        const float x1 = std::clamp(share.x + share.width, x0, within.x + within.width);
-        const float y1 = std::clamp(share.y + share.height, y0, within.y + within.height);
-        return Rect{x0, y0, x1 - x0, y1 - y0};
-    };
     // A share of the rect as a piece: positions and texture coordinates alike interpolated,
     // so that every pixel gets what the whole quad would have given it.
-    const auto piece = [&](float x0, float y0, float x1, float y1, const Material* material) {
+    const auto piece = [&](Span xs, Span ys, const Material* material) {
+        if (xs.empty() || ys.empty()) return;
         const auto at = [](Vec2 lo, Vec2 hi, float sx, float sy) {
             return Vec2{lo.x + (hi.x - lo.x) * sx, lo.y + (hi.y - lo.y) * sy};
         };
-        SubmitPiece(context, toWorld, at(r.Min(), r.Max(), x0, y0), at(r.Min(), r.Max(), x1, y1),
-                    at(uvLo, uvHi, x0, y0), at(uvLo, uvHi, x1, y1), material);
+        SubmitPiece(context, toWorld, at(r.Min(), r.Max(), xs.lo, ys.lo),
+                    at(r.Min(), r.Max(), xs.hi, ys.hi), at(uvLo, uvHi, xs.lo, ys.lo),
+                    at(uvLo, uvHi, xs.hi, ys.hi), material);
     };
-    // What lies in `outer` around `inner` (inside it): the bands below and above, and the
-    // two pieces beside it.
-    const auto around = [&](const Rect& outer, const Rect& inner, const Material* material) {
-        const Vec2 o0 = outer.Min(), o1 = outer.Max(), i0 = inner.Min(), i1 = inner.Max();
-        piece(o0.x, o0.y, o1.x, i0.y, material);
-        piece(o0.x, i1.y, o1.x, o1.y, material);
-        piece(o0.x, i0.y, i0.x, i1.y, material);
-        piece(i1.x, i0.y, o1.x, i1.y, material);
+    const auto within = [](Span s, Span in) {
+        const float lo = std::clamp(s.lo, in.lo, in.hi);
+        return Span{lo, std::clamp(s.hi, lo, in.hi)};
     };
-    const Rect whole{0, 0, 1, 1};
-    const Rect shaded = clamped(region_->shaded, whole);
-    around(whole, shaded, region_->plain.get());
-    const Rect clear = region_->clear ? clamped(*region_->clear, shaded) : Rect{};
-    if (clear.width > 0 && clear.height > 0)
-        around(shaded, clear, material_.get());
-    else
-        piece(shaded.x, shaded.y, shaded.x + shaded.width, shaded.y + shaded.height,
-              material_.get());
+    const Span whole{0, 1};
+    // The bands clamped to the rect, in order of their rows and not overlapping. A clear span
+    // left empty sits inside the shaded one, so the two pieces beside it are the whole span.
+    std::vector<MaterialBand> bands;
+    float below = 0;
+    for (const MaterialBand& band : region_->bands) {
+        const Span rows = within(band.rows, Span{below, 1});
+        const Span shaded = within(band.shaded, whole);
+        bands.push_back({rows, shaded, within(band.clear, shaded)});
+        below = rows.hi;
+    }
+    // The plain pieces first, then the material's: they do not overlap, so the order is
+    // free, and each kind goes in one draw call.
+    below = 0;
+    for (const MaterialBand& band : bands) {
+        piece(whole, Span{below, band.rows.lo}, region_->plain.get());
+        piece(Span{0, band.shaded.lo}, band.rows, region_->plain.get());
+        piece(Span{band.shaded.hi, 1}, band.rows, region_->plain.get());
+        below = band.rows.hi;
+    }
+    piece(whole, Span{below, 1}, region_->plain.get());
+    for (const MaterialBand& band : bands) {
+        piece(Span{band.shaded.lo, band.clear.lo}, band.rows, material_.get());
+        piece(Span{band.clear.hi, band.shaded.hi}, band.rows, material_.get());
+    }
 }
 
 }  // namespace wd

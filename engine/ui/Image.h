@@ -4,8 +4,10 @@
 // along, the middle both ways (the dialog panel and the button pills).
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/MaterialBand.h"
 #include "engine/render/RenderMath.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -40,15 +42,12 @@ public:
     const std::shared_ptr<const Material>& material() const { return material_; }
     void SetMaterial(std::shared_ptr<const Material> m) { material_ = std::move(m); }
 
-    /// Where a material changes the picture, in shares of the image's rect from its
-    /// bottom-left: outside `shaded` it leaves the picture as it is, inside `clear` it leaves
-    /// nothing of it. The image then draws the material's pieces only where they are needed,
-    /// the rest with the plain sprite shader, and nothing inside `clear`: for a full-screen
-    /// shader that changes a small part of the screen (the logo's fade), which a software
-    /// rasteriser would otherwise run for every pixel. Not for a nine-sliced image.
+    /// Where the material changes the picture (see MaterialBand; bands in order of their rows,
+    /// not overlapping). The image then draws the material's pieces only where they are
+    /// needed, the rest with the plain sprite shader, and nothing where the material leaves
+    /// nothing. Not for a nine-sliced image.
     struct MaterialRegion {
-        Rect shaded{0, 0, 1, 1};
-        std::optional<Rect> clear;
+        std::vector<MaterialBand> bands;
         /// What the plain pieces draw with: null, the sprite shader; an opaque material for a
         /// picture with no see-through texel (a captured screen), copied instead of blended.
         std::shared_ptr<const Material> plain;

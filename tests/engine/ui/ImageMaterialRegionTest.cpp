@@ -3,6 +3,7 @@
 // whole image drawn with the material. Shown with the logo's fade, the material it is for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -74,10 +75,10 @@ TEST(ImageMaterialRegion, TheLogoFadeDrawnOnlyWhereItChangesThePictureLooksAsDra
         fade->SetMaterial(std::make_shared<Material>(material));
         fade->SetMaterialRegion(std::nullopt);
         const std::vector<std::uint8_t> whole = draw();
-        const FadeShader::Regions regions = FadeShader::RegionsAt(material, seconds);
+        const std::vector<MaterialBand> bands = FadeShader::BandsAt(material, seconds);
         // The picture has no see-through texel: its plain pieces may be copied, not blended.
         for (const auto& plain : {std::shared_ptr<const Material>(), opaque}) {
-            fade->SetMaterialRegion(Image::MaterialRegion{regions.shaded, regions.clear, plain});
+            fade->SetMaterialRegion(Image::MaterialRegion{bands, plain});
             const std::vector<std::uint8_t> pieces = draw();
             ASSERT_EQ(pieces.size(), whole.size());
             // The plain pieces are drawn by the rasteriser's own path for a plain texture,
@@ -95,10 +96,22 @@ TEST(ImageMaterialRegion, TheLogoFadeDrawnOnlyWhereItChangesThePictureLooksAsDra
             EXPECT_LT(far, kWidth * kHeight / 1000) << seconds << " s, " << how;
         }
     }
-    // Early on the shader is needed on a small part of the screen only, late the hole is wide.
-    EXPECT_LT(FadeShader::RegionsAt(material, 0.3f).shaded.width, 0.6f);
-    ASSERT_TRUE(FadeShader::RegionsAt(material, 1.2f).clear);
-    EXPECT_GT(FadeShader::RegionsAt(material, 1.2f).clear->height, 0.5f);
+    // The shader runs on little more than the rim's ring, clipped to the screen: early on a
+    // small patch, late a ring round a hole wider than the screen.
+    const auto shadedShare = [&](float seconds) {
+        double share = 0;
+        for (const MaterialBand& band : FadeShader::BandsAt(material, seconds)) {
+            const Span rows{std::max(band.rows.lo, 0.0f), std::min(band.rows.hi, 1.0f)};
+            const auto onScreen = [](Span s) {
+                return Span{std::max(s.lo, 0.0f), std::min(s.hi, 1.0f)}.length();
+            };
+            share += rows.length() * (onScreen(band.shaded) - onScreen(band.clear));
+        }
+        return share;
+    };
+    EXPECT_LT(shadedShare(0.3f), 0.12);
+    EXPECT_LT(shadedShare(1.0f), 0.35);
+    EXPECT_LT(shadedShare(1.3f), 0.3);
 }
 
 }  // namespace
