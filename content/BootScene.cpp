@@ -146,9 +146,8 @@ void BuildBoot(Scene& scene) {
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
     if (fadeout.fadeImage->material()) WarmShaders(scene, *fadeout.fadeImage->material());
-    // The logo plays for seconds: time enough to have the first screen's pictures and every
-    // sound of play ready; the play field warms its other sheets in its first seconds.
-    AddFirstScreenWarmer(scene);
+    // The logo plays for seconds: time enough to have every picture and sound of play ready.
+    AddLogoWarmer(scene);
     LoadSoundsAhead(scene, anim);
 }
 

@@ -31,12 +31,26 @@ std::vector<const Sprite*> FirstScreenSprites(const GameAssets& assets) {
     return sprites;
 }
 
+/// One sprite of each sheet play draws that the first screen does not.
+std::vector<const Sprite*> SheetsAfterTheFirstScreen(const GameAssets& assets) {
+    const std::vector<const Sprite*> first = FirstScreenSprites(assets);
+    std::vector<const Sprite*> later;
+    for (const Sprite* sprite : assets.OneSpritePerDrawnSheet()) {
+        const bool shown = std::any_of(first.begin(), first.end(), [&](const Sprite* f) {
+            return &f->GetTexture() == &sprite->GetTexture();
+        });
+        if (!shown) later.push_back(sprite);
+    }
+    return later;
+}
+
 /// A warmer on a new object of `scene` with what the first screen shows queued first: the
 /// background at the screen's size and the sheets of `sprites`, creatures with their fur mask
 /// and shader; then each pattern and accessory picture once on a cat, decoded and copied into
 /// the creatures' pattern atlas (together they weigh less than one sheet), which keeps room
-/// for them all.
-void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int startAfterFrames) {
+/// for them all; then the sheets of `later`.
+void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int startAfterFrames,
+               const std::vector<const Sprite*>& later = {}) {
     Engine& engine = scene.engine();
     Renderer* renderer = engine.services().Find<Renderer>();
     if (!renderer) return;
@@ -45,8 +59,11 @@ void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int star
     warmer.startAfterFrames = startAfterFrames;
     if (auto opaque = OpaqueMaterial(engine)) warmer.Add(*BackgroundPicture(engine), opaque.get());
     const Material creature = renderer->shaders().CreatureMaterial();
-    for (const Sprite* sprite : sprites)
-        warmer.Add(*sprite, sprite->Mask() != nullptr ? &creature : nullptr);
+    const auto addSheets = [&](const std::vector<const Sprite*>& sheets) {
+        for (const Sprite* sprite : sheets)
+            warmer.Add(*sprite, sprite->Mask() != nullptr ? &creature : nullptr);
+    };
+    addSheets(sprites);
     const Sprite& cat = assets.SpriteNamed("neko_stand_down_0");
     std::vector<std::shared_ptr<Texture>> coats = NekoPatterns(assets);
     for (auto& pattern : OtherAnimalPatterns(assets)) coats.push_back(std::move(pattern));
@@ -61,6 +78,7 @@ void AddWarmer(Scene& scene, const std::vector<const Sprite*>& sprites, int star
         coat.SetTexture("_PatternTex", pattern);
         warmer.Add(cat, &coat);
     }
+    addSheets(later);
 }
 
 }  // namespace
@@ -74,9 +92,10 @@ void DecodeFirstFrameAhead(Engine& engine) {
     }
 }
 
-void AddFirstScreenWarmer(Scene& scene) {
+void AddLogoWarmer(Scene& scene) {
     if (!scene.engine().services().Find<Renderer>()) return;
-    AddWarmer(scene, FirstScreenSprites(AssetsOf(scene.engine())), 0);
+    const GameAssets& assets = AssetsOf(scene.engine());
+    AddWarmer(scene, FirstScreenSprites(assets), 0, SheetsAfterTheFirstScreen(assets));
 }
 
 void AddPlayFieldWarmer(Scene& scene, int startAfterFrames) {

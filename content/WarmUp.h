@@ -16,12 +16,12 @@ namespace wd::content {
 /// without a renderer.
 void DecodeFirstFrameAhead(Engine& engine);
 
-/// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
-/// size, the sheets the play field's first frame draws and every pattern: for the boot logo's
-/// seconds. The other sheets wait for the play field's own warmer, so that the GPU's memory
-/// (the process's own on a software renderer) holds no more than the first screen needs when
-/// it is first drawn. Adds nothing without a renderer (no GL).
-void AddFirstScreenWarmer(Scene& scene);
+/// A TextureWarmer on a new object of `scene`, for the boot logo's seconds: queued with the
+/// background at the screen's size, the sheets the play field's first frame draws, every
+/// coat, then every other sheet play draws. The logo's frames cost little, so play, the fade
+/// into it and the title find every picture on the GPU and send nothing themselves. Adds
+/// nothing without a renderer (no GL).
+void AddLogoWarmer(Scene& scene);
 
 /// A TextureWarmer on a new object of `scene`, queued with the background at the screen's
 /// size, every sheet of the manifest (creatures with their fur mask and shader) and every

@@ -36,7 +36,8 @@ namespace {
 /// drawn with sheets kept at what `artTexelsPerUnit` makes of the screen (0: every texel).
 class PlayField {
 public:
-    PlayField(float artTexelsPerUnit, int frames, int width = 540, int height = 960) {
+    PlayField(float artTexelsPerUnit, int frames, int width = 540, int height = 960,
+              const char* scene = content::kPlaySceneName) {
         test::Gl();
         app::Options options;
         options.headless = true;
@@ -51,7 +52,7 @@ public:
         renderer_ =
             &InstallRendering(engine, std::make_unique<Renderer>(), nullptr, artTexelsPerUnit);
         content::LoadFonts(engine, *renderer_);
-        engine.StartScene(content::kPlaySceneName);
+        engine.StartScene(scene);
         for (int i = 0; i < frames; ++i) engine.RunFixedFrame();
     }
     test::Readback Shot() {
@@ -171,16 +172,11 @@ TEST(BackgroundSampling, NearestDrawsTheFieldAsLinearDoes) {
     EXPECT_LT(d.shareOff, 0.0005);
 }
 
-TEST(PlayFieldWarmUp, SendsEverySheetPlayDrawsAndNoneItShowsAnotherWay) {
-    PlayField field(128, 1);
-    const auto* warmer = field.engine.Find("TextureWarmer")->GetComponent<TextureWarmer>();
-    // Frames a millisecond apart, the decoding running beside them, for some seconds at most.
-    for (int frame = 0; frame < 10000 && !warmer->done(); ++frame) {
-        field.engine.RunFixedFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(warmer->done());
-
+/// Every sheet play draws is on the GPU with its mask, the background at the screen's size too,
+/// and the two kinds of sheet play shows another way are not; every coat and accessory picture
+/// is on one pattern page, which grew to the room kept for them, not to square, so that no
+/// coat met later in play makes it grow in a frame of play.
+void ExpectEverySheetOfPlaySent(PlayField& field) {
     struct Case {
         const char* sprite;
         bool onGpu;
@@ -213,8 +209,6 @@ TEST(PlayFieldWarmUp, SendsEverySheetPlayDrawsAndNoneItShowsAnotherWay) {
     }
     EXPECT_GT(field.BackgroundTexture().TexelWidth(), 0);
 
-    // Every coat and accessory picture is on one pattern page, which grew to the room kept for
-    // them, not to square: no coat met later in play makes it grow in a frame of play.
     content::GameAssets& assets = content::AssetsOf(field.engine);
     std::vector<std::shared_ptr<Texture>> coats = content::NekoPatterns(assets);
     for (auto& coat : content::OtherAnimalPatterns(assets)) coats.push_back(coat);
@@ -223,6 +217,31 @@ TEST(PlayFieldWarmUp, SendsEverySheetPlayDrawsAndNoneItShowsAnotherWay) {
     const Texture* page = patterns.PlaceOf(*coats.front()).page;
     for (const auto& coat : coats) EXPECT_EQ(patterns.PlaceOf(*coat).page, page);
     EXPECT_LT(page->Height(), PatternAtlas::kPageSize);
+}
+
+TEST(PlayFieldWarmUp, SendsEverySheetPlayDrawsAndNoneItShowsAnotherWay) {
+    PlayField field(128, 1);
+    const auto* warmer = field.engine.Find("TextureWarmer")->GetComponent<TextureWarmer>();
+    // Frames a millisecond apart, the decoding running beside them, for some seconds at most.
+    for (int frame = 0; frame < 10000 && !warmer->done(); ++frame) {
+        field.engine.RunFixedFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(warmer->done());
+    ExpectEverySheetOfPlaySent(field);
+}
+
+// Started with the logo, the play field finds every picture on the GPU when it takes over: the
+// fade into play, the title and play send nothing themselves. Frames a display's refresh apart,
+// as the logo's seconds pass for a player.
+TEST(LogoWarmUp, SendsEverySheetPlayDrawsBeforeThePlayFieldTakesOver) {
+    PlayField field(128, 0, 540, 960, content::kBootSceneName);
+    for (int frame = 0; frame < 600 && !field.engine.Find("ControlSequence", true); ++frame) {
+        field.engine.RunFixedFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    ASSERT_NE(field.engine.Find("ControlSequence", true), nullptr) << "the play field never came";
+    ExpectEverySheetOfPlaySent(field);
 }
 
 }  // namespace
