@@ -6,12 +6,12 @@
 //                      behind the captured logo, the title, Start as a returning player
 //                      presses it, then play;
 //   session/skip_boot  the play field started as --skip-boot does, timed from play on;
-//   session/from_boot_paced  the first, ten minutes of play, each frame shown at the first
-//                      60 Hz refresh after it is done, as a window with vsync shows it.
+//   session/from_boot_paced  the first with ten minutes of play, each frame shown at the
+//                      first 60 Hz refresh after it is done, as a window with vsync shows it.
 // Reported: the median frame, the 95th percentile, the slowest frame and the ratio of it to
 // the median, and the frames over twice the median, after the first frame; the same in the
-// drawing thread's CPU time; in the paced run, how long each frame was shown. With WD_SLOWEST=N the
-// N slowest frames are listed on stderr with what the game was showing.
+// drawing thread's CPU time; in the paced run, how long each frame was shown. With
+// WD_SLOWEST=N the N slowest frames are listed on stderr with what the game was showing.
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
