@@ -240,7 +240,7 @@ SceneLoader::Steps PlayGroundSteps() {
         },
         [parts](Scene& scene) {
             // Started without the logo, what the first frame does not draw gets ready in the
-            // next ones.
+            // next ones; after the logo, whose warmer sent it all, nothing is left to send.
             AddPlayFieldWarmer(scene, 1);
             // The templates only read their sounds' headers: the sounds decode over the next
             // frames (after the logo they are decoded already).

@@ -46,6 +46,7 @@ FrameTimes::Summary FrameTimes::Summarise(const std::vector<double>& times, std:
     summary.slowest = static_cast<int>(slowest - times.begin());
     summary.over2x = static_cast<int>(std::count_if(
         sorted.begin(), sorted.end(), [&](double ms) { return ms > 2 * summary.median; }));
+    // A hair over, so that a paced run's frames shown for exactly the median refresh do not count.
     summary.overMedian = static_cast<int>(std::count_if(
         sorted.begin(), sorted.end(), [&](double ms) { return ms > summary.median * 1.01; }));
     return summary;

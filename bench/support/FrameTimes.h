@@ -26,8 +26,8 @@ public:
         double median = 0, p95 = 0, max = 0;
         int slowest = -1;  ///< the index of the slowest frame
         int over2x = 0;    ///< frames over twice the median
-        int overMedian =
-            0;  ///< frames over the median: when paced, shown for more than one refresh
+        /// Frames over the median: when paced, those shown for more than one refresh.
+        int overMedian = 0;
     };
     /// Of every frame from `from` on.
     Summary Wall(std::size_t from) const;
