@@ -1,7 +1,9 @@
 #include "game/data/CatalogueChecker.h"
 
+#include <cstdio>
 #include <set>
 
+#include "engine/render/Utf8.h"
 #include "game/data/CSVCell.h"
 #include "game/data/MessageCell.h"
 #include "game/data/TableError.h"
@@ -27,6 +29,14 @@ CatalogueChecker::Issue At(const TableLine& line, int field, std::string message
 }
 
 std::string KindName(FolderType kind) { return std::string(FolderTypeName(kind)); }
+
+bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+std::string CodePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
 
 /// The faults of one well-formed row against its folder.
 void CheckRow(const TableLine& line, const CSVCell& row, const CatalogueChecker::Folders& folders,
@@ -106,6 +116,31 @@ std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckMessages(const std::
             issues.push_back(
                 {file, end, 1,
                  "no row for the message " + std::string(MessageCell::kKeyTypeNames.Name(key))});
+    }
+    return issues;
+}
+
+std::vector<CatalogueChecker::Issue> CatalogueChecker::CheckGlyphs(
+    const std::string& file, const std::string& text, const std::string& fontName,
+    const std::function<bool(char32_t)>& drawable) {
+    std::vector<Issue> issues;
+    int line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        while (end < text.size() && ContinuesACharacter(text[end])) ++end;
+        const std::string_view bytes(text.data() + at, end - at);
+        if (bytes == "\n") {
+            ++line;
+            lineStart = end;
+        } else if (bytes != "\r") {
+            const char32_t c = Utf8::Decode(bytes).front();
+            if (!drawable(c))
+                issues.push_back({file, line, static_cast<int>(at - lineStart) + 1,
+                                  fontName + " has no glyph for " + CodePointName(c) + " \"" +
+                                      std::string(bytes) + "\""});
+        }
+        at = end;
     }
     return issues;
 }

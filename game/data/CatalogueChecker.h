@@ -1,8 +1,9 @@
 #pragma once
 // Checks the shipped tables against what the game needs: every catalogue row's kind, template
 // and pattern exist in its folder, the rows the game requires are there, ids are unique, and
-// every message key has a row. Each fault names file, line and column. Used by the tests and
-// the build's table check.
+// every message key has a row, and the font draws every character. Each fault names file, line
+// and column. Used by the tests and the build's table check.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
                                              const Folders& folders);
     /// The faults of a message table text (one header line, then rows): bad rows, missing keys.
     static std::vector<Issue> CheckMessages(const std::string& file, const std::string& text);
+    /// A fault for each character of a table text that the font named `fontName` cannot draw
+    /// (`drawable` false): on screen it would be the font's missing-glyph box.
+    static std::vector<Issue> CheckGlyphs(const std::string& file, const std::string& text,
+                                          const std::string& fontName,
+                                          const std::function<bool(char32_t)>& drawable);
 };
 
 }  // namespace wd::game

@@ -1,5 +1,7 @@
 // A static file server for the built page, as any host would serve it; `offline` makes it
-// refuse every request, as a phone without a network would see it.
+// refuse every request, as a phone without a network would see it. Given a `link`
+// ({mbps, latencyMs}), it answers as over a phone's connection: each response starts after the
+// latency, and all of them share the link's bandwidth, a chunk at a time.
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -10,8 +12,28 @@ const TYPES = {
   ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json",
 };
 
-function serveSite(root) {
+const CHUNK = 16 * 1024;
+
+/// Sends data over the shared link: each chunk takes its turn and its time on it.
+function pacedSender(link) {
+  let linkFreeAt = 0;
+  return (response, data) => {
+    const bytesPerMs = link.mbps * 1e6 / 8 / 1000;
+    let at = Date.now() + link.latencyMs;
+    for (let offset = 0; offset < data.length; offset += CHUNK) {
+      const chunk = data.subarray(offset, offset + CHUNK);
+      at = Math.max(at, linkFreeAt) + chunk.length / bytesPerMs;
+      linkFreeAt = at;
+      const last = offset + CHUNK >= data.length;
+      setTimeout(() => (last ? response.end(chunk) : response.write(chunk)), at - Date.now());
+    }
+    if (data.length === 0) setTimeout(() => response.end(), link.latencyMs);
+  };
+}
+
+function serveSite(root, link) {
   const state = {offline: false, requests: 0};
+  const send = link ? pacedSender(link) : (response, data) => response.end(data);
   const server = http.createServer((request, response) => {
     state.requests++;
     if (state.offline) { request.socket.destroy(); return; }
@@ -21,7 +43,7 @@ function serveSite(root) {
     fs.readFile(file, (error, data) => {
       if (error) { response.writeHead(404).end(); return; }
       response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
-      response.end(data);
+      send(response, data);
     });
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {

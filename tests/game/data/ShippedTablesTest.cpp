@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
 #include "game/data/CatalogueChecker.h"
 #include "tests/support/PlayFieldWorld.h"
 
@@ -50,6 +54,48 @@ TEST(ShippedTablesTest, TheShippedTablesLoadOnAPlayField) {
     EXPECT_GE(hub.csvData->dataForFolder.Find(FolderType::Neko)->size(), 30u);
     EXPECT_EQ(data->dataForDic.size(), static_cast<size_t>(MessageCell::KeyType::Max));
     EXPECT_TRUE(world.prefs().HasKey("ParamItem0"));
+}
+
+// The game ships its fonts cut down to the characters it shows: each must still hold every
+// character of the tables and of the texts the code writes, and lay them out to the same widths
+// (advances and kerning) as the whole font.
+TEST(ShippedTablesTest, TheGamesFontsLayEveryTextOutAsTheWholeFontsDo) {
+    const struct {
+        const char* shipped;
+        const char* whole;
+    } fonts[] = {{"Mplus1-Regular.otf", WD_WHOLE_FONT_REGULAR},
+                 {"Mplus1-Bold.otf", WD_WHOLE_FONT_BOLD}};
+    std::vector<std::string> texts = {
+        "+3",       "Thank you!",         "Close \u00d7", "ありがとう！", "とじる \u00d7",
+        "スキップ", "「ねこ」、…\u3000ー"};
+    for (const char* table : {"catalogue.csv", "messages.csv"}) {
+        std::istringstream lines(Read(table));
+        for (std::string line; std::getline(lines, line);) texts.push_back(line);
+    }
+    TextLayout::Settings measure;
+    measure.fontSize = 48;
+    measure.placeGlyphs = false;
+    for (const auto& font : fonts) {
+        const auto shipped = Font::Load(std::string(WD_ASSET_DIR) + "/fonts/" + font.shipped);
+        const auto whole = Font::Load(font.whole);
+        for (const std::string& text : texts) {
+            for (const char32_t c : Utf8::Decode(text))
+                EXPECT_EQ(shipped->HasGlyph(c), whole->HasGlyph(c))
+                    << font.shipped << ": U+" << std::hex << static_cast<unsigned>(c);
+            EXPECT_FLOAT_EQ(TextLayout::Build(*shipped, text, measure).size.x,
+                            TextLayout::Build(*whole, text, measure).size.x)
+                << font.shipped << ": " << text;
+        }
+    }
+}
+
+TEST(CatalogueCheckerTest, ACharacterTheFontCannotDrawIsNamedWithItsPlace) {
+    const auto ascii = [](char32_t c) { return c < 0x80; };
+    EXPECT_EQ(Joined(CatalogueChecker::CheckGlyphs(
+                  "m.csv", "key,ja\r\nTitle,\u732b\u3068\nOk,\xff!\n", "F.otf", ascii)),
+              "m.csv:2:7: F.otf has no glyph for U+732B \"\u732b\"\n"
+              "m.csv:2:10: F.otf has no glyph for U+3068 \"\u3068\"\n"
+              "m.csv:3:4: F.otf has no glyph for U+FFFD \"\xff\"\n");
 }
 
 TEST(CatalogueCheckerTest, EachFaultNamesItsPlace) {
