@@ -233,6 +233,9 @@ void BalloonAction::DriftOn() {
     if (anim) anim->SetBool("Hold", false);
     if (rigid) rigid->SetVelocity({0, 0});
     add = heldDrift_;
+    // Held past the screen's edge, it found itself out with "Hold" set and stopped looking:
+    // it looks again, so that it is taken away once it has drifted off.
+    if (auto* edges = object().GetComponent<ScreenOutside>()) edges->SetEnabled(true);
 }
 
 void BalloonAction::OnAnimationEvent(const std::string& name) {

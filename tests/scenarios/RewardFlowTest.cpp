@@ -2,6 +2,8 @@
 // them, a reset that forgets the balloons waiting for a video, and a how-to seen once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/scenarios/GameRun.h"
 #include "tests/scenarios/ScreenPoint.h"
 
@@ -72,6 +74,23 @@ TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
     EXPECT_EQ(run.states, std::vector<std::string>{"Game"});
     EXPECT_EQ(run.prefs.count("MovieSuccessCount"), 0u);
     EXPECT_EQ(run.prefs.count("MovieFailedCount"), 0u);
+}
+
+TEST(RewardFlow, AVideoBalloonDeclinedAfterBeingDraggedOffTheScreenIsTakenAway) {
+    GameRun game;
+    // With seed 1 the second balloon carries the video mark and drifts to the right, where it
+    // is let go beyond the edge, out of sight when the question comes.
+    GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) +
+            "wait-for Balloon/* 20\nwait 1.5\ntap-object Balloon/*\nwait 2\n"
+            "wait-for Balloon/*/MarkVideo 20\nwait 1.5\ndrag-object Balloon/* 700 0 0.5\n"
+            "wait 0.5\nprint-state\npress NoButton\nwait 3\nprint-state\nprint-scene\n",
+        {"--skip-boot", "--seed", "1", "--screen", "540x960"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Game"}));
+    // The field reaches 3 units either side of its middle on this screen.
+    for (const SceneNode* balloon : run.scenes.at(0).ChildrenOf("Balloon"))
+        EXPECT_LT(std::abs(balloon->x), 4.0f) << balloon->name << " drifts on out of sight";
 }
 
 TEST(RewardFlow, TheHowToSeenOnceDoesNotShowAgainAfterAReset) {
