@@ -4,6 +4,7 @@
 
 #include "app/DesktopControls.h"
 #include "app/StopSignal.h"
+#include "engine/audio/SdlMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/platform/DebugLog.h"
@@ -69,6 +70,7 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
 
         if (events.paused() != wasPaused) {
             wasPaused = events.paused();
+            SdlMixer::HoldStill(wasPaused);
             if (DebugLog* log = engine.services().Find<DebugLog>())
                 log->Write(wasPaused ? "window: in the background, the game holds still"
                                      : "window: playing again");

@@ -32,6 +32,20 @@ std::unique_ptr<Mixer> SdlMixer::Open(const LogLine& log, int sampleRate) {
     return std::make_unique<SilentMixer>();
 }
 
+void SdlMixer::HoldStill(bool held) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) return;
+    if (held) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 SdlMixer::SdlMixer() : channelOwner_(kChannels, kNoPlayback), channelVolume_(kChannels, 1.0f) {
     // Ogg Vorbis for the tune; the effects' decoders need no set-up.
     Mix_Init(MIX_INIT_OGG);

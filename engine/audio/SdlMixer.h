@@ -29,6 +29,11 @@ public:
     static std::unique_ptr<Mixer> Open(const LogLine& log, int sampleRate);
     ~SdlMixer() override;
 
+    /// While the game holds still (its window in the background or minimised) its sound
+    /// waits too: every effect and the tune paused, then taken up again where they were.
+    /// Does nothing when no device is open.
+    static void HoldStill(bool held);
+
     void Stop(PlaybackId playback) override;
     bool IsPlaying(PlaybackId playback) const override;
     void SetVolume(PlaybackId playback, float volume) override;

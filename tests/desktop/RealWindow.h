@@ -51,13 +51,18 @@ protected:
         return env;
     }
 
-    /// The installed game on the display, from the title, with any further options.
-    std::unique_ptr<Process> StartGame(const std::vector<std::string>& options = {}) const {
+    /// The installed game on the display, from the title, with any further options and
+    /// environment settings.
+    std::unique_ptr<Process> StartGame(
+        const std::vector<std::string>& options = {},
+        const std::map<std::string, std::optional<std::string>>& settings = {}) const {
         std::vector<std::string> argv = {Binary().string(), "--save-dir", save_.string(),
                                          "--skip-boot",     "--seed",     "3"};
         argv.insert(argv.end(), options.begin(), options.end());
+        auto env = Env();
+        for (const auto& [name, value] : settings) env[name] = value;
         return std::make_unique<Process>(
-            ProcessSpec{argv, Env(), work_.Path(), work_ / "out.txt", work_ / "err.txt"});
+            ProcessSpec{argv, env, work_.Path(), work_ / "out.txt", work_ / "err.txt"});
     }
 
     std::string Xdotool(std::vector<std::string> args, double seconds = 15) const {

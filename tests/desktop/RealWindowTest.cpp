@@ -2,7 +2,11 @@
 // through xdotool as a player would: a balloon held and let go bursts and its cats are
 // saved; in the background or minimised it holds still; F11 and Alt+Enter switch full screen;
 // closing the window ends the game with exit 0 and the store intact; the next launch opens
-// where the window was.
+// where the window was; minimised, its sound waits with it.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
 #include "tests/desktop/RealWindow.h"
 
 namespace wd::desktop {
@@ -99,6 +103,44 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     ASSERT_TRUE(closed) << "closing the window did not end the game";
     EXPECT_EQ(*closed, 0);
     EXPECT_EQ(CatsSaved(), saved);
+}
+
+/// The loudest sample SDL's disk driver wrote to `file` past `from` bytes (signed 16-bit).
+int LoudestAfter(const std::filesystem::path& file, std::uintmax_t from) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    int loudest = 0;
+    for (std::int16_t sample = 0; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    return loudest;
+}
+
+TEST_F(RealWindow, MinimisedItsSoundWaitsWithTheGame) {
+    // SDL's disk driver writes what the game plays, at the pace a sound card would take it.
+    const std::filesystem::path heard = work_ / "audio.raw";
+    auto game = StartGame({}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", heard.string()}});
+    const std::string window = FindWindow();
+    ASSERT_FALSE(window.empty()) << ReadFile(work_ / "err.txt");
+    // What plays in a stretch of `seconds` from now: the meadow's breeze never stops.
+    const auto loudestFor = [&](std::chrono::milliseconds stretch) {
+        const std::uintmax_t from = std::filesystem::file_size(heard);
+        std::this_thread::sleep_for(stretch);
+        return LoudestAfter(heard, from);
+    };
+    std::this_thread::sleep_for(2s);
+    EXPECT_GT(loudestFor(1500ms), 500) << "the field plays its breeze";
+
+    const int pauses = Pauses();
+    Xdotool({"windowminimize", "--sync", window});
+    WaitForPause(pauses);
+    std::this_thread::sleep_for(300ms);  // the buffers the device held when it paused
+    EXPECT_EQ(loudestFor(1500ms), 0) << "minimised, the game's sound goes on";
+
+    Xdotool({"windowactivate", "--sync", window});
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(loudestFor(1500ms), 500) << "back in front, the breeze takes up again";
+    Xdotool({"key", "alt+F4"});
+    ASSERT_TRUE(game->Wait(30));
 }
 
 }  // namespace
