@@ -86,6 +86,12 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
                 break;
             case SDL_WINDOWEVENT:
                 WindowEvent(e.window, screen);
+                // A button let go over another window never reaches this one: what it held
+                // would follow the pointer when the player comes back. Let go of it now.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_) {
+                    input.QueueMouseButton(false, mouseAt_);
+                    mouseHeld_ = false;
+                }
                 break;
             case SDL_KEYDOWN:
                 KeyDown(e.key);
@@ -115,14 +121,18 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
                 break;
             }
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.QueueMouseMove(mousePixel(e.motion.windowID, e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    mouseAt_ = mousePixel(e.motion.windowID, e.motion.x, e.motion.y);
+                    input.QueueMouseMove(mouseAt_);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.QueueMouseButton(e.type == SDL_MOUSEBUTTONDOWN,
-                                           mousePixel(e.button.windowID, e.button.x, e.button.y));
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+                    mouseAt_ = mousePixel(e.button.windowID, e.button.x, e.button.y);
+                    input.QueueMouseButton(mouseHeld_, mouseAt_);
+                }
                 break;
             default:
                 break;

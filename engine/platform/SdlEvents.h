@@ -47,6 +47,9 @@ private:
 
     FingerNumbers fingers_;
     Requests requests_;
+    /// The left button as this window last saw it, and where the pointer was.
+    bool mouseHeld_ = false;
+    Vec2 mouseAt_;
     bool focused_ = true;
     bool minimised_ = false;
 };

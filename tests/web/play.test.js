@@ -1,7 +1,7 @@
 // Plays the browser build in Debian's headless Chromium the way a phone would: real touch
 // events through the DevTools protocol, two fingers at once, a reload that must bring the
-// meadow back, a reload with the network gone and a second tab on the same save. Fails at the
-// first step that does not happen.
+// meadow back, a reload with the network gone and a second tab on the same save; then a
+// desktop browser's mouse let go outside the page. Fails at the first step that does not happen.
 //   node tests/web/play.test.js build-web/site
 "use strict";
 const path = require("path");
@@ -163,6 +163,45 @@ async function openGame(page, url) {
   ok("the title shows");
 }
 
+/// On a desktop browser the mouse holds the meadow's first item; the button is let go over
+/// another window, so no mouseup reaches the page: back on it, a move with the button up must
+/// not drag the item along.
+async function checkAMouseLetGoOutsideThePage(site) {
+  const browser = await chromium.launch({executablePath: CHROMIUM, args: CHROMIUM_ARGS});
+  try {
+    const page = await browser.newPage({viewport: VIEWPORT});
+    const cdp = await page.context().newCDPSession(page);
+    const mouse = (type, x, y, buttons) =>
+      cdp.send("Input.dispatchMouseEvent", {type, x, y, button: buttons ? "left" : "none", buttons, clickCount: 1});
+    const click = async (name) => {
+      const at = await waitFor(name, 10, () => askOne(page, `button ${name}`));
+      await page.mouse.click(at.x, at.y);
+    };
+    await openGame(page, site.url + "?lang=en&seed=3");
+    await click("StartButton");
+    await click("OkButton");
+    await waitFor("the play field", 10, async () => (await askOne(page, "state")) === "Game");
+    const item = async () => (await askOne(page, "children Folders/Item"))[0];
+    const first = await waitFor("an item in the meadow", 10, item);
+    await mouse("mousePressed", first.x, first.y, 1);
+    await new Promise((r) => setTimeout(r, 200));  // the press in a frame of its own
+    await mouse("mouseMoved", 270, 300, 1);
+    await new Promise((r) => setTimeout(r, 500));
+    const dragged = await item();
+    if (Math.hypot(dragged.x - 270, dragged.y - 300) > 60) throw new Error(`the mouse did not drag ${first.name}`);
+    await mouse("mouseMoved", 400, 800, 0);
+    await new Promise((r) => setTimeout(r, 500));
+    // Let go, the item does what it does when let go (and may leave the meadow); it must not
+    // be at the pointer.
+    const after = await item();
+    if (after && after.name === first.name && Math.hypot(after.x - 400, after.y - 800) < 100)
+      throw new Error(`${first.name} followed the pointer with the button up (${after.x}, ${after.y})`);
+    ok("a mouse button let go outside the page lets go of what it held");
+  } finally {
+    await browser.close();
+  }
+}
+
 /// A browser with WebGL turned off gets a clear message instead of a blank page.
 async function checkWithoutWebGl(site) {
   const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
@@ -295,6 +334,7 @@ async function main() {
   }
   site.state.offline = false;
   try {
+    await checkAMouseLetGoOutsideThePage(site);
     await checkWithoutWebGl(site);
   } finally {
     site.close();

@@ -120,11 +120,18 @@ int WebEvents::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) 
     // from its top-left corner.
     Vec2 p = events.ToScreen(event->clientX, event->clientY);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        // A button let go outside the page (over another window that took the focus) sends
+        // no mouseup: a move with the button up ends the hold there.
+        if (events.mouseHeld_ && (event->buttons & 1) == 0) {
+            events.mouseHeld_ = false;
+            events.input_.QueueMouseButton(false, p);
+        }
         events.input_.QueueMouseMove(p);
         return EM_FALSE;
     }
     if (event->button != 0) return EM_FALSE;
-    events.input_.QueueMouseButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN, p);
+    events.mouseHeld_ = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    events.input_.QueueMouseButton(events.mouseHeld_, p);
     return EM_TRUE;
 }
 

@@ -54,6 +54,7 @@ private:
     Screen& screen_;
     std::function<void(bool)> onVisible_;
     FingerNumbers fingers_;
+    bool mouseHeld_ = false;  // the left button as the page last saw it
     double pixelsPerCss_ = 1.0;
     bool fitPending_ = true;
 };

@@ -1,5 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlEvents.h"
 
@@ -25,6 +27,67 @@ TEST(SdlEvents, MousePointsBecomeDrawablePixelsFromTheBottomLeft) {
         EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.display;
         EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.display;
     }
+}
+
+void PushMouseButton(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushMouseMove(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushWindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+// The window loses the focus while the button holds something, and the button is let go over
+// the other window, where this one never hears of it: the hold ends where the pointer was.
+TEST(SdlEvents, AButtonHeldWhenTheFocusLeavesIsLetGoWhereThePointerWas) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    Screen screen;
+    screen.Resize(540, 960);
+    Input input;
+    SdlEvents events;
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
+    PushMouseMove(300, 400);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(events.Pump(input, screen));
+    EXPECT_TRUE(events.paused());
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonDown());
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonUp());
+    EXPECT_FALSE(input.GetMouseButton());
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 300);
+    EXPECT_FLOAT_EQ(input.mousePosition().y, 560);
+
+    // Back in front, the release some systems deliver late changes nothing, and a new press
+    // is a press.
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PushMouseButton(SDL_MOUSEBUTTONUP, 300, 400);
+    ASSERT_TRUE(events.Pump(input, screen));
+    input.BeginFrame();
+    EXPECT_FALSE(input.GetMouseButtonUp());
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, 50, 60);
+    ASSERT_TRUE(events.Pump(input, screen));
+    input.BeginFrame();
+    EXPECT_TRUE(input.GetMouseButtonDown());
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 }  // namespace
