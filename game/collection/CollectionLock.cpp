@@ -39,8 +39,11 @@ void CollectionLock::UpdateText() {
 
 void CollectionLock::UseKeyButton() {
     ControlSequence& h = hub();
-    h.saveData->UseUnlockKey(*psData, 1);
-    h.saveData->AddKeyNumber(-1);
+    // One commit: a crash between the two would keep the key in stock and spent at once.
+    h.prefs().WriteTogether([&] {
+        h.saveData->UseUnlockKey(*psData, 1);
+        h.saveData->AddKeyNumber(-1);
+    });
     UpdateText();
     parentTable->ValueChangeCheck();
     h.UpdateKeyNumber();

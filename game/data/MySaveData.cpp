@@ -103,10 +103,8 @@ void MySaveData::WriteStartupLine(std::int64_t now) const {
 void MySaveData::SaveNekoData(ParamString& ps) {
     const int count = SlotCount(ps.type);
     if (count == 0) return;
-    int ring = prefs().GetInt(RingKey(ps.type));
-    // A ring position beyond the folder (its capacity shrank in a later build) starts over.
-    if (ring < 0 || ring >= count) ring = 0;
-    const int slot = FreeSlotFrom(ps.type, ring, count);
+    const int slot =
+        FreeSlotFrom(ps.type, RingPosition(ps.type, count), count, HeldSlots(ps.type, count, &ps));
     ps.saveIndex = slot;
     // The record and the ring move together: a ring left behind would hand out a slot that
     // a creature kept through the crash still holds.
@@ -116,14 +114,52 @@ void MySaveData::SaveNekoData(ParamString& ps) {
     });
 }
 
-int MySaveData::FreeSlotFrom(FolderType type, int ring, int count) const {
-    for (int step = 0; step < count; ++step) {
-        const int slot = (ring + step) % count;
-        // Free only when certainly empty: a slot that could not be read may hold a live record.
-        if (prefs().ReadInt(SlotKey(type, slot)).found == PreferenceStore::Found::Absent)
-            return slot;
+int MySaveData::RingPosition(FolderType type, int count) const {
+    const int ring = prefs().GetInt(RingKey(type));
+    // A ring position beyond the folder (its capacity shrank in a later build) starts over.
+    return ring < 0 || ring >= count ? 0 : ring;
+}
+
+int MySaveData::FreeSlotFrom(FolderType type, int ring, int count,
+                             const std::vector<bool>& held) const {
+    // The store alone is not enough: a slot whose write failed (a full disk) is empty there
+    // though a creature on the field holds it, and a record that did not read back fills a
+    // slot no creature holds. A slot the store holds nothing in comes first; then one whose
+    // record is on no creature of the field.
+    for (const bool storeEmptyOnly : {true, false}) {
+        for (int step = 0; step < count; ++step) {
+            const int slot = (ring + step) % count;
+            if (held[static_cast<size_t>(slot)]) continue;
+            // Only certainly empty: a slot that could not be read is not taken on the first
+            // pass.
+            if (!storeEmptyOnly ||
+                prefs().ReadInt(SlotKey(type, slot)).found == PreferenceStore::Found::Absent)
+                return slot;
+        }
     }
     return ring;
+}
+
+std::vector<ParamString*> MySaveData::FieldRecords(FolderType type) const {
+    std::vector<ParamString*> records;
+    const FolderControl* folder = controlSequence->GetFolder(type);
+    if (!folder) return records;
+    for (Transform* child : folder->transform().children()) {
+        auto* character = child->object().GetComponent<FolderControl::Character>();
+        ParamString* record = character ? character->characterRecord() : nullptr;
+        // An item at work has given its slot up for good.
+        if (record && record->saveIndex != ParamString::kNoSlot) records.push_back(record);
+    }
+    return records;
+}
+
+std::vector<bool> MySaveData::HeldSlots(FolderType type, int count,
+                                        const ParamString* except) const {
+    std::vector<bool> held(static_cast<size_t>(count), false);
+    for (const ParamString* record : FieldRecords(type))
+        if (record != except && record->saveIndex >= 0 && record->saveIndex < count)
+            held[static_cast<size_t>(record->saveIndex)] = true;
+    return held;
 }
 
 void MySaveData::UpdateNekoData(const ParamString& ps) {
@@ -178,13 +214,7 @@ bool MySaveData::WriteCurrentState() {
         for (const auto& [kind, folder] : controlSequence->folderDic) {
             const int count = SlotCount(kind);
             if (count == 0) continue;
-            std::vector<const ParamString*> holders(static_cast<size_t>(count), nullptr);
-            for (Transform* child : folder->transform().children()) {
-                auto* character = child->object().GetComponent<FolderControl::Character>();
-                const ParamString* record = character ? character->characterRecord() : nullptr;
-                if (record && record->saveIndex >= 0 && record->saveIndex < count)
-                    holders[static_cast<size_t>(record->saveIndex)] = record;
-            }
+            std::vector<const ParamString*> holders = PlaceOnSlots(kind, count);
             for (int slot = 0; slot < count; ++slot) {
                 if (const ParamString* record = holders[static_cast<size_t>(slot)])
                     prefs().SetString(SlotKey(kind, slot), record->Param2String());
@@ -193,6 +223,37 @@ bool MySaveData::WriteCurrentState() {
             }
         }
     });
+}
+
+std::vector<const ParamString*> MySaveData::PlaceOnSlots(FolderType type, int count) {
+    std::vector<const ParamString*> holders(static_cast<size_t>(count), nullptr);
+    std::vector<bool> held(static_cast<size_t>(count), false);
+    std::vector<ParamString*> homeless;
+    for (ParamString* record : FieldRecords(type)) {
+        const int slot = record->saveIndex;
+        if (slot >= 0 && slot < count && !held[static_cast<size_t>(slot)]) {
+            held[static_cast<size_t>(slot)] = true;
+            holders[static_cast<size_t>(slot)] = record;
+        } else {
+            homeless.push_back(record);
+        }
+    }
+    // A creature that shares its slot with another (two newcomers were given the slot of a
+    // write that failed) or holds one the folder lacks moves to a free one, and the ring
+    // follows it.
+    const int ringBefore = RingPosition(type, count);
+    int ring = ringBefore;
+    for (ParamString* record : homeless) {
+        const int slot = FreeSlotFrom(type, ring, count, held);
+        // More creatures than slots: the folder trims the oldest away.
+        if (held[static_cast<size_t>(slot)]) break;
+        held[static_cast<size_t>(slot)] = true;
+        holders[static_cast<size_t>(slot)] = record;
+        record->saveIndex = slot;
+        ring = (slot + 1) % count;
+    }
+    if (ring != ringBefore) prefs().SetInt(RingKey(type), ring);
+    return holders;
 }
 
 int MySaveData::GetCollectionCount(const ParamString& ps) const {

@@ -57,9 +57,11 @@ public:
     /// Version check, first-launch time, start-up log line, launch report.
     void Setup() override;
 
-    /// Stores `ps` in a free slot of its kind, the first from the ring position on (only when
-    /// every slot holds a record does the ring's own slot get replaced), advances the ring past
-    /// it and sets `ps.saveIndex`; the record and the ring are one commit.
+    /// Stores `ps` in a free slot of its kind, the first from the ring position on that no
+    /// creature on the field holds: one the store holds nothing in first, else one whose record
+    /// is on no creature (it did not read back); only when every slot is held does the ring's own
+    /// slot get replaced. Advances the ring past it and sets `ps.saveIndex`; the record and the
+    /// ring are one commit.
     void SaveNekoData(ParamString& ps);
     /// Writes `ps` under its kind and slot; nothing for a record that holds no slot.
     void UpdateNekoData(const ParamString& ps);
@@ -76,8 +78,10 @@ public:
     /// Empties every slot of the kind; the ring position stays.
     void ResetNekoData(FolderType type);
     /// Writes the play field as it stands into the slots of every saving folder: each slot holds
-    /// the record of the resident that has it, or nothing; one commit. For when writes failed
-    /// (a full disk) and the store fell behind the field. True once committed.
+    /// the record of the resident that has it, or nothing; a resident that shares its slot with
+    /// another (or holds one the folder lacks) is given a free one first, and the ring moves
+    /// past it. One commit. For when
+    /// writes failed (a full disk) and the store fell behind the field. True once committed.
     bool WriteCurrentState();
 
     // The progress of `ps`'s catalogue row, under the keys the row names (CSVCell).
@@ -118,8 +122,20 @@ private:
     static std::string RingKey(FolderType type);
     /// The key of one slot ("ParamNeko0").
     static std::string SlotKey(FolderType type, int slot);
-    /// The first slot from `ring` on (wrapping) that holds no record; `ring` when all do.
-    int FreeSlotFrom(FolderType type, int ring, int count) const;
+    /// The ring position of the kind, within its `count` slots.
+    int RingPosition(FolderType type, int count) const;
+    /// The first slot from `ring` on (wrapping) that is not `held`: one the store holds no
+    /// record in first, then any; `ring` when every slot is held.
+    int FreeSlotFrom(FolderType type, int ring, int count, const std::vector<bool>& held) const;
+    /// The records of the kind's creatures on the field that hold a slot or want one (an item
+    /// at work has given its slot up), oldest first.
+    std::vector<ParamString*> FieldRecords(FolderType type) const;
+    /// Which of the kind's `count` slots a creature on the field other than `except` holds
+    /// (the record about to be saved may already stand on the field).
+    std::vector<bool> HeldSlots(FolderType type, int count, const ParamString* except) const;
+    /// The record that goes into each of the kind's `count` slots: each creature on the field
+    /// keeps its slot, the first of two sharing one keeps it and the other moves to a free one.
+    std::vector<const ParamString*> PlaceOnSlots(FolderType type, int count);
     /// Adds `n` to the integer under `key`, held at the ends of its range; a value that cannot
     /// be read is left alone.
     void Add(const std::string& key, int n);

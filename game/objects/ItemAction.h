@@ -10,7 +10,8 @@ class ItemAction : public CharaAction {
 public:
     /// The character Setup; a riding item hides its shadow for good.
     void Setup() override;
-    /// The throw, then "Jump", out of play, and the saved record deleted.
+    /// The throw, then "Jump", out of play, and the saved record deleted; the keys the effect
+    /// brings (ItemKeyGet) are counted in the same commit.
     void TouchObjectEnded() override;
     /// Leaves the balloon like any character, then stays out of play.
     void StartMoving() override;

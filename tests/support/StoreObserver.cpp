@@ -12,10 +12,14 @@ namespace {
 std::atomic<std::int64_t> rows{0};
 std::atomic<std::int64_t> committed{0};
 std::atomic<std::int64_t> reads{0};
+// Commits still let through before the cut; negative: no cut.
+std::atomic<std::int64_t> beforeCut{-1};
 
 void OnRow(void*, int, const char*, const char*, sqlite3_int64) { ++rows; }
 
 int OnCommit(void*) {
+    if (beforeCut.load() == 0) return 1;  // rolled back, as by a kill before it reached the disk
+    if (beforeCut.load() > 0) --beforeCut;
     ++committed;
     return 0;  // go ahead with the commit
 }
@@ -39,11 +43,16 @@ void (*WatchEntry())() { return reinterpret_cast<void (*)()>(&Watch); }
 }  // namespace
 
 StoreObserver::StoreObserver() { sqlite3_auto_extension(WatchEntry()); }
-StoreObserver::~StoreObserver() { sqlite3_cancel_auto_extension(WatchEntry()); }
+StoreObserver::~StoreObserver() {
+    sqlite3_cancel_auto_extension(WatchEntry());
+    beforeCut = -1;
+}
 
 std::int64_t StoreObserver::rowsWritten() const { return rows.load(); }
 std::int64_t StoreObserver::commits() const { return committed.load(); }
 std::int64_t StoreObserver::tableReads() const { return reads.load(); }
+
+void StoreObserver::CutAtCommit(std::int64_t n) { beforeCut = n - 1; }
 
 void StoreObserver::Reset() {
     rows = 0;

@@ -2,7 +2,9 @@
 // Watches every SQLite connection the process opens from now on (the preference store's
 // among them) and counts what reaches the database: rows written, transactions committed and
 // queries of the preference table. The store itself offers no such count; SQLite's own hooks see
-// every write whatever code makes it. One observer per process.
+// every write whatever code makes it. It can also stand in for a kill at a commit: from a chosen
+// commit on, every commit is turned into a rollback, so the file keeps exactly what a game
+// killed at that commit would have left. One observer per process.
 #include <cstdint>
 
 namespace wd::test {
@@ -22,6 +24,10 @@ public:
     /// Queries (SELECT statements) run on the preference table since the last Reset.
     std::int64_t tableReads() const;
     void Reset();
+    /// From the `n`-th commit after this call on (1: the next one), every commit is refused
+    /// and rolled back, as if the game had been killed there; the game goes on, its writes
+    /// failing. 0 lets every commit through again.
+    void CutAtCommit(std::int64_t n);
 };
 
 }  // namespace wd::test

@@ -273,13 +273,23 @@ TEST_F(ItemEffectsTest, CornerFlightEasesOutAndDriftsBackPastTheEnd) {
     }
 }
 
-TEST_F(ItemEffectsTest, EachEntryOfTheKeyStateGivesAKey) {
-    Animator& item = PaintItem();
+// The key is counted the moment the key item is used, with its record's removal; the key
+// state only shows it arriving, however often it is entered, and a second use counts nothing.
+TEST_F(ItemEffectsTest, AKeyItemCountsItsKeyWhenUsedAndItsStateOnlyShowsIt) {
+    SceneObject& key = Add("I2");
+    world.engine.RunFixedFrame();
     const int before = hub->saveData->GetKeyNumber();
-    ItemKeyGet key;
-    key.StateEnter(item, At(0));
-    key.StateEnter(item, At(0));
-    EXPECT_EQ(hub->saveData->GetKeyNumber(), before + 2);
+    ItemAction& item = *key.GetComponent<ItemAction>();
+    const std::string slot = "ParamItem" + std::to_string(item.param->saveIndex);
+    ASSERT_TRUE(world.prefs().HasKey(slot));
+    item.TouchObjectEnded();
+    EXPECT_EQ(hub->saveData->GetKeyNumber(), before + 1);
+    EXPECT_FALSE(world.prefs().HasKey(slot));
+    ItemKeyGet state;
+    state.StateEnter(*key.GetComponent<Animator>(), At(0));
+    state.StateEnter(*key.GetComponent<Animator>(), At(0));
+    item.TouchObjectEnded();
+    EXPECT_EQ(hub->saveData->GetKeyNumber(), before + 1);
 }
 
 // The authored graphs: let go, the paint can paints every cat and goes; the key gives one key.
