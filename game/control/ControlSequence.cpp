@@ -139,14 +139,18 @@ void ControlSequence::RemoveCalledReward(bool successFlag) {
     if (!calledReward.empty()) {
         RewardBalloon* balloon = calledReward.front().Get();
         calledReward.erase(calledReward.begin());
-        // A balloon destroyed while it waited has nothing left to settle, but the video counts.
-        if (balloon) {
-            if (successFlag)
-                balloon->DoneReward();
-            else
-                balloon->RemoveStart();
-        }
-        saveData->AddMovieCount(successFlag);
+        // The balloon's burst and the video's count are one commit: a crash between them
+        // would keep the passengers of a video never counted. A balloon destroyed while it
+        // waited has nothing left to settle, but the video counts.
+        prefs().WriteTogether([&] {
+            if (balloon) {
+                if (successFlag)
+                    balloon->DoneReward();
+                else
+                    balloon->RemoveStart();
+            }
+            saveData->AddMovieCount(successFlag);
+        });
     }
     FireFlow("Game");
 }

@@ -115,7 +115,8 @@ struct ChoiceCase {
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) {
-    for (Seed seed : c.slots) *os << (seed == Seed::Cat ? "cat " : seed == Seed::Retired ? "retired " : "empty ");
+    for (Seed seed : c.slots)
+        *os << (seed == Seed::Cat ? "cat " : seed == Seed::Retired ? "retired " : "empty ");
     *os << "-> slot " << c.expected;
 }
 

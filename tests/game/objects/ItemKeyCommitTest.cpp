@@ -45,8 +45,8 @@ protected:
     ItemAction& AddKey(Vec3 p, CharaAction::StartMode mode) {
         const auto& names = content::roster::kItemTemplates;
         std::shared_ptr<ParamString> record = field.Record("I1");
-        record->index = static_cast<int>(std::find(names.begin(), names.end(), "Key") -
-                                          names.begin());
+        record->index =
+            static_cast<int>(std::find(names.begin(), names.end(), "Key") - names.begin());
         auto& key = *field.hub->AddAnimal(p, record)->GetComponent<ItemAction>();
         key.startMode = mode;
         return key;
@@ -95,13 +95,11 @@ TEST_P(ItemKeyCommit, TheSaveKeepsTheItemOrItsKey) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(KilledAtEachCommit, ItemKeyCommit,
-                         ::testing::Values(KeyCase{Use::LetGoOnTheField, 1},
-                                           KeyCase{Use::LetGoOnTheField, 2},
-                                           KeyCase{Use::LetGoOnTheField, 3},
-                                           KeyCase{Use::BurstFromABalloon, 1},
-                                           KeyCase{Use::BurstFromABalloon, 2},
-                                           KeyCase{Use::BurstFromABalloon, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    KilledAtEachCommit, ItemKeyCommit,
+    ::testing::Values(KeyCase{Use::LetGoOnTheField, 1}, KeyCase{Use::LetGoOnTheField, 2},
+                      KeyCase{Use::LetGoOnTheField, 3}, KeyCase{Use::BurstFromABalloon, 1},
+                      KeyCase{Use::BurstFromABalloon, 2}, KeyCase{Use::BurstFromABalloon, 3}));
 
 }  // namespace
 }  // namespace wd::game
