@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
 #include "engine/ui/UiInput.h"
@@ -135,7 +134,7 @@ void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     touchPointDic.erase(fingerId);
     if (HoldAction* hold = HeldBy(fingerId)) {
         if (pause)
-            GiveBack(*hold);
+            hold->TouchObjectForgotten();
         else
             hold->TouchObjectEnded();
     }
@@ -143,16 +142,6 @@ void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     TouchSoundPlay(AudioType::TouchEnded);
     if (auto routine = routineArray.find(fingerId); routine != routineArray.end())
         routine->second.Stop();
-}
-
-void MyInput::GiveBack(HoldAction& hold) {
-    // A hold that ends under another screen is not a throw (nothing may burst, be used up
-    // or fly off unseen), but the object must not stay out of physics for good.
-    if (Rigidbody2D* body = hold.rigid.Get()) {
-        body->SetBodyType(Rigidbody2D::BodyType::Dynamic);
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-    }
 }
 
 void MyInput::PlayDragSound(const std::string& fingerId) {
