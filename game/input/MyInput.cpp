@@ -99,7 +99,9 @@ void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint, bool 
     if (!pause && !onUi) {
         Collider2D* collider = Physics2D::OverlapPoint(scene(), tapPoint);
         HoldAction* hold = collider ? collider->object().GetComponent<HoldAction>() : nullptr;
-        if (hold && hold->enableHold) {
+        // A holdable of a folder that is not shown (a balloon still in flight behind the
+        // title) keeps its collider, but only what the player sees can be picked up.
+        if (hold && hold->enableHold && hold->IsActiveAndEnabled()) {
             const Vec3 at = hold->transform().position();
             hold->holdOffset = {at.x - tapPoint.x, at.y - tapPoint.y};
             hold->TouchObjectBegan();
