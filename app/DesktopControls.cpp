@@ -15,9 +15,9 @@ namespace wd::app {
 namespace {
 
 // The buttons that go back, top-most first: the video overlay covers everything, a dialog
-// covers its screen, a collection panel covers the list. A panel closes with a tap on the
-// background around it, so that button counts only while a panel is open (its centre lies
-// under the panel; every other button must be reachable where it is shown).
+// covers its screen, a collection panel covers the list, the credits cover the settings. A panel
+// closes with a tap on the background around it, so that button counts only while a panel is open
+// (its centre lies under the panel; every other button must be reachable where it is shown).
 struct Dismiss {
     const char* button;
     const char* onlyInState;
@@ -27,6 +27,7 @@ const Dismiss kDismissButtons[] = {
     {"NoButton", nullptr},
     {"OkButton", nullptr},
     {"CollectionBackground", "Detail"},
+    {"CreditsCloseButton", nullptr},
     {"BackButton", nullptr},
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Camera2D.h"
 #include "engine/ui/UiInput.h"
@@ -100,7 +99,9 @@ void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint, bool 
     if (!pause && !onUi) {
         Collider2D* collider = Physics2D::OverlapPoint(scene(), tapPoint);
         HoldAction* hold = collider ? collider->object().GetComponent<HoldAction>() : nullptr;
-        if (hold && hold->enableHold) {
+        // A holdable of a folder that is not shown (a balloon still in flight behind the
+        // title) keeps its collider, but only what the player sees can be picked up.
+        if (hold && hold->enableHold && hold->IsActiveAndEnabled()) {
             const Vec3 at = hold->transform().position();
             hold->holdOffset = {at.x - tapPoint.x, at.y - tapPoint.y};
             hold->TouchObjectBegan();
@@ -135,7 +136,7 @@ void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     touchPointDic.erase(fingerId);
     if (HoldAction* hold = HeldBy(fingerId)) {
         if (pause)
-            GiveBack(*hold);
+            hold->TouchObjectForgotten();
         else
             hold->TouchObjectEnded();
     }
@@ -143,16 +144,6 @@ void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     TouchSoundPlay(AudioType::TouchEnded);
     if (auto routine = routineArray.find(fingerId); routine != routineArray.end())
         routine->second.Stop();
-}
-
-void MyInput::GiveBack(HoldAction& hold) {
-    // A hold that ends under another screen is not a throw (nothing may burst, be used up
-    // or fly off unseen), but the object must not stay out of physics for good.
-    if (Rigidbody2D* body = hold.rigid.Get()) {
-        body->SetBodyType(Rigidbody2D::BodyType::Dynamic);
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-    }
 }
 
 void MyInput::PlayDragSound(const std::string& fingerId) {

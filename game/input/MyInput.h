@@ -4,8 +4,9 @@
 // letting go. It keeps the world position of every finger that is down, which the cats read
 // to come towards a finger. While `pause` is set (another screen covers the field) nothing
 // is picked up, dragged or thrown, and a hold that ends then gives its object back to play
-// at rest; fingers are still followed and the sounds still play. A press that the UI took
-// (a button, a panel) picks nothing up.
+// at rest and out of its held pose; fingers are still followed and the sounds still play. A
+// press that the UI took (a button, a panel) picks nothing up, nor one on a holdable that is
+// switched off with its hidden folder.
 //
 // Fingers are told apart by the decimal text of their number ("0", "1", ...). The mouse
 // button is finger "0" at the pointer; while the modifier key is held too, a second finger
@@ -81,8 +82,6 @@ private:
     void PlayDragSound(const std::string& fingerId);
     /// Whether the UI's touch routing took this pointer's press.
     bool UiTook(int pointer) const;
-    /// Back into physics, at rest, without the throw a release would give.
-    static void GiveBack(HoldAction& hold);
     /// The holdable behaviour the finger holds, if its object still exists.
     HoldAction* HeldBy(const std::string& fingerId) const;
     bool SoundsShown() const;

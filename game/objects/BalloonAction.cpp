@@ -153,6 +153,11 @@ void BalloonAction::TouchObjectEnded() {
     Burst();
 }
 
+void BalloonAction::TouchObjectForgotten() {
+    HoldAction::TouchObjectForgotten();
+    DriftOn();
+}
+
 void BalloonAction::Burst() {
     // The burst's counts and records are one commit: one wait for the disk in the frame of
     // the burst instead of one a write, and a crash keeps the whole burst or none of it.

@@ -83,10 +83,13 @@ public:
     /// Records the position, drifts by `add` unless paused (keeping its marks in sight), and
     /// goes once the burst has run.
     void Tick() override;
-    /// Held: stops drifting (for good, unless a video it asks for is declined); "Hold".
+    /// Held: stops drifting (for good, unless a video it asks for is declined or it is let go
+    /// under another screen); "Hold".
     void TouchObjectBegan() override;
     /// Thrown, then bursts, or waits for a rewarded video when it wears that mark.
     void TouchObjectEnded() override;
+    /// Let go under another screen: not burst, and it drifts on as before the touch.
+    void TouchObjectForgotten() override;
     /// Balloon, marks and passengers play their removal; the balloon's collider goes off.
     void RemoveStart() override;
     /// The rewarded video was watched: the mark goes and the balloon bursts.

@@ -67,6 +67,11 @@ void CharaAction::TouchObjectEnded() {
     if (anim) anim->SetBool("Hold", false);
 }
 
+void CharaAction::TouchObjectForgotten() {
+    HoldAction::TouchObjectForgotten();
+    if (anim) anim->SetBool("Hold", false);
+}
+
 void CharaAction::StartMoving() {
     if (parentFolder) transform().SetParent(&parentFolder->transform(), true);
     transform().SetLocalScale(orgScale);

@@ -58,6 +58,7 @@ public:
     /// The holdable pick-up and release; the animator's "Hold" shows the held pose meanwhile.
     void TouchObjectBegan() override;
     void TouchObjectEnded() override;
+    void TouchObjectForgotten() override;
 
     /// The character's own movement, called from Tick; nothing here.
     virtual void UpdateMove() {}

@@ -60,6 +60,13 @@ void HoldAction::TouchObjectEnded() {
     rigid->SetAngularVelocity(turn * v.Length() / maxSpeed);
 }
 
+void HoldAction::TouchObjectForgotten() {
+    if (!rigid) return;
+    rigid->SetBodyType(Rigidbody2D::BodyType::Dynamic);
+    rigid->SetVelocity({0, 0});
+    rigid->SetAngularVelocity(0);
+}
+
 void HoldAction::RemoveStart() {
     enableHold = false;
     if (controlSequence)

@@ -62,6 +62,10 @@ public:
     /// The finger let go: dynamic again and thrown with the average movement of the last
     /// frames, capped at maxSpeed, spinning with the throw unless its rotation is frozen.
     virtual void TouchObjectEnded();
+    /// The finger let go while another screen covered the field: no throw (nothing may burst,
+    /// be used up or fly off unseen), only dynamic again and at rest. An override also puts
+    /// away its held pose, so that the object goes on as if it had not been touched.
+    virtual void TouchObjectForgotten();
     /// No longer holdable, parked in the RemoveTemporary folder, "Remove" fired, destroyed
     /// once endAnimation has run.
     void RemoveStart() override;

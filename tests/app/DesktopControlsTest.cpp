@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiAutomation.h"
 #include "tests/support/TempFolder.h"
 
 namespace wd::app {
@@ -60,6 +61,8 @@ TEST(DesktopControls, EscapeClosesTheTopScreenThroughItsOwnButton) {
         const char* reach;
         const char* shown;
         const char* afterEscape;
+        /// A button of a panel over the screen that Escape closes: gone afterwards.
+        const char* closes = nullptr;
     } cases[] = {
         {"wait-for StartButton 2\npress StartButton\nwait-for OkButton 2\nwait 0.5\n", "Dialog",
          "Game"},
@@ -69,17 +72,23 @@ TEST(DesktopControls, EscapeClosesTheTopScreenThroughItsOwnButton) {
          "Collection"},
         {"press CollectionButton\nwait 1\npress Cellneko_siamese_point\nwait 1\n", "Detail",
          "Collection"},
+        {"press SettingsButton\nwait 1\npress CreditsButton\nwait 1\n", "Settings", "Settings",
+         "CreditsCloseButton"},
     };
     for (const Case& c : cases) {
         Game game;
         if (std::string(c.shown) != "Dialog") game.Play(kToField);
         game.Play(c.reach);
         ASSERT_EQ(FlowStateName(game.engine), c.shown);
+        const bool shownBefore = !c.closes || UiAutomation::FindButton(game.engine, c.closes);
+        ASSERT_TRUE(shownBefore) << c.closes;
         bool asked = false;
         EXPECT_TRUE(GoBack(game.engine, [&] { return asked = true; })) << c.shown;
         EXPECT_FALSE(asked) << "only the title asks to quit";
         game.Play("wait 1\n");
         EXPECT_EQ(FlowStateName(game.engine), c.afterEscape) << "from " << c.shown;
+        const bool goneAfter = !c.closes || !UiAutomation::FindButton(game.engine, c.closes);
+        EXPECT_TRUE(goneAfter) << c.closes << " is still shown";
     }
 }
 
