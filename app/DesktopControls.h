@@ -11,9 +11,9 @@ class Engine;
 namespace wd::app {
 
 /// Escape: presses the visible button that closes the top dialog or panel or goes back one
-/// screen (a video's Close, No, OK, the background around a collection panel, Back); on the
-/// title it asks whether to quit (`askQuit` shows the question, true for quit). False when
-/// the player chose to quit.
+/// screen (a video's Close, No, OK, the background around a collection panel, the credits'
+/// close button, Back); on the title it asks whether to quit (`askQuit` shows the question,
+/// true for quit). False when the player chose to quit.
 bool GoBack(Engine& engine, const std::function<bool()>& askQuit);
 
 /// Scrolls the first scroll view on show by wheel notches (positive: towards the top).
