@@ -60,8 +60,10 @@ void Input::BeginFrame() {
     std::deque<RawMouse> laterMouse;
     bool buttonChanged = false;
     while (!queuedMouse_.empty()) {
-        RawMouse raw = queuedMouse_.front();
-        if (raw.button && buttonChanged) break;  // one press or release per frame
+        const RawMouse raw = queuedMouse_.front();
+        // One press or release per frame, and it is the frame's last event: a pointer moved
+        // on at once (a quick flick) must not carry the press away from where it was made.
+        if (buttonChanged) break;
         queuedMouse_.pop_front();
         mousePosition_ = raw.position;
         if (!raw.button) continue;

@@ -141,6 +141,19 @@ TEST_F(MyInputTest, APlainClickIsOneFingerAndTheModifierAddsTheMirroredOne) {
     EXPECT_EQ(field.Plays("release"), 3);
 }
 
+TEST_F(MyInputTest, AMousePressMovedOnWithinItsFrameHoldsWhatWasUnderThePress) {
+    HoldAction& toy = field.Toy({1.5f, 2});
+    field.input->SetTouchSupported(false);
+    // A quick flick: the button goes down on the toy and the pointer is on open grass before
+    // the next frame.
+    field.input->QueueMouseButton(true, field.Screen({1.5f, 2}));
+    field.input->QueueMouseMove(field.Screen({-1.5f, -2}));
+    field.Frames(1);
+    EXPECT_EQ(Held("0"), &toy.object());
+    field.Frames(1);
+    EXPECT_NEAR(toy.transform().position().x, -1.5f, 1e-3f) << "the flick carries it along";
+}
+
 TEST_F(MyInputTest, APressTheUiTakesPicksUpNothingLyingUnderIt) {
     // A button over the left half of the screen, a toy under it and one beside it.
     Scene& scene = *field.world.engine.activeScene();
