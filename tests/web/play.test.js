@@ -1,7 +1,8 @@
 // Plays the browser build in Debian's headless Chromium the way a phone would: real touch
 // events through the DevTools protocol, two fingers at once, a reload that must bring the
 // meadow back, a reload with the network gone and a second tab on the same save; then a
-// desktop browser's mouse let go outside the page. Fails at the first step that does not happen.
+// desktop browser's mouse let go outside the page, and the sound before a phone's first touch.
+// Fails at the first step that does not happen.
 //   node tests/web/play.test.js build-web/site
 "use strict";
 const path = require("path");
@@ -202,6 +203,38 @@ async function checkAMouseLetGoOutsideThePage(site) {
   }
 }
 
+/// A phone's browser keeps the page's sound suspended until the first touch. The title's
+/// ambient sounds meanwhile must not wait to sound all at once at that touch; after it, they
+/// come one at a time again.
+async function checkSoundBeforeTheFirstTouch(site) {
+  const browser = await chromium.launch({executablePath: CHROMIUM, args: CHROMIUM_ARGS});
+  try {
+    const page = await browser.newPage({viewport: VIEWPORT});
+    await page.addInitScript(() => {
+      const Context = window.AudioContext;
+      window.AudioContext = function (...options) {
+        const context = new Context(...options);
+        context.suspend();
+        return context;
+      };
+    });
+    await openGame(page, site.url + "?lang=en&seed=3");
+    const waiting = () => page.evaluate(() =>
+      Object.values(Module.wdAudio.voices).filter((voice) => !voice.source.loop).length);
+    await new Promise((r) => setTimeout(r, 8000));  // the ambient sounds come every 2 to 3 s
+    const before = await page.evaluate(() => ({state: Module.wdAudio.context.state, started: Module.wdAudio.started}));
+    if (before.state !== "suspended") throw new Error(`the page's sound was ${before.state} before any touch`);
+    const heldBack = await waiting();
+    if (heldBack > 0) throw new Error(`${heldBack} sound(s) wait to sound at the first touch`);
+    await page.mouse.click(20, 20);
+    await waitFor("the sound woken by the touch", 5, () => page.evaluate(() => Module.wdAudio.context.state === "running"));
+    await waitFor("an ambient sound after the touch", 10, () => page.evaluate((n) => Module.wdAudio.started > n, before.started));
+    ok("before the first touch no sound waits to burst out at it; after it the ambient sounds play");
+  } finally {
+    await browser.close();
+  }
+}
+
 /// A browser with WebGL turned off gets a clear message instead of a blank page.
 async function checkWithoutWebGl(site) {
   const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
@@ -335,6 +368,7 @@ async function main() {
   site.state.offline = false;
   try {
     await checkAMouseLetGoOutsideThePage(site);
+    await checkSoundBeforeTheFirstTouch(site);
     await checkWithoutWebGl(site);
   } finally {
     site.close();

@@ -10,12 +10,16 @@
 
 // clang-format off
 // Web Audio's side: one AudioBuffer per clip handle, one source node and gain node per
-// playback, forgotten when the source ends; `started` counts the playbacks begun.
+// playback, forgotten when the source ends; `started` counts the playbacks begun. A phone's
+// browser keeps the context suspended until the player's first touch (`woken` then).
 EM_JS(int, wd_audio_open, (), {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
-    var audio = Module.wdAudio = {context: new Context(), buffers: {}, voices: {}, started: 0};
-    var wake = function() { if (audio.context.state === "suspended" && !document.hidden) audio.context.resume(); };
+    var audio = Module.wdAudio = {context: new Context(), buffers: {}, voices: {}, started: 0, woken: false};
+    var wake = function() {
+        audio.woken = true;
+        if (audio.context.state === "suspended" && !document.hidden) audio.context.resume();
+    };
     ["touchstart", "touchend", "mousedown", "keydown"].forEach(function(name) {
         addEventListener(name, wake, {capture: true, passive: true});
     });
@@ -34,6 +38,10 @@ EM_JS(void, wd_audio_buffer, (int handle, int channels, int frames, int rate, co
 });
 EM_JS(void, wd_audio_play, (int handle, double playback, float volume, int loop), {
     var audio = Module.wdAudio;
+    // Before the first touch a sound started on the suspended context would wait and sound
+    // at the touch, all the waiting ones at once: a short one is let go unheard instead (as
+    // if it had played to its end); a loop starts, to be heard from the touch on.
+    if (!loop && !audio.woken && audio.context.state !== "running") return;
     var source = audio.context.createBufferSource();
     var gain = audio.context.createGain();
     source.buffer = audio.buffers[handle];
