@@ -1,5 +1,7 @@
 #pragma once
 // Questions asked of a scene's physics from game code.
+#include <functional>
+
 #include "engine/core/Math.h"
 
 namespace wd {
@@ -14,6 +16,10 @@ public:
     /// those of inactive objects or non-simulated bodies are never hit; triggers are hit
     /// unless `includeTriggers` is false.
     static Collider2D* OverlapPoint(Scene& scene, Vec2 worldPoint, bool includeTriggers = true);
+    /// The same among the colliders `counts` accepts: one it turns down is neither hit nor
+    /// hides what lies under it.
+    static Collider2D* OverlapPoint(Scene& scene, Vec2 worldPoint, bool includeTriggers,
+                                    const std::function<bool(const Collider2D&)>& counts);
 };
 
 }  // namespace wd

@@ -97,11 +97,16 @@ void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint, bool 
     // A press that a button or panel took is the UI's alone: the creature lying under the
     // book button stays where it is.
     if (!pause && !onUi) {
-        Collider2D* collider = Physics2D::OverlapPoint(scene(), tapPoint);
-        HoldAction* hold = collider ? collider->object().GetComponent<HoldAction>() : nullptr;
         // A holdable of a folder that is not shown (a balloon still in flight behind the
-        // title) keeps its collider, but only what the player sees can be picked up.
-        if (hold && hold->enableHold && hold->IsActiveAndEnabled()) {
+        // title) keeps its collider, but is not there for the finger: neither picked up nor
+        // hiding what the player sees under it.
+        const auto shown = [](const Collider2D& c) {
+            const HoldAction* hold = c.object().GetComponent<HoldAction>();
+            return !hold || hold->IsActiveAndEnabled();
+        };
+        Collider2D* collider = Physics2D::OverlapPoint(scene(), tapPoint, true, shown);
+        HoldAction* hold = collider ? collider->object().GetComponent<HoldAction>() : nullptr;
+        if (hold && hold->enableHold) {
             const Vec3 at = hold->transform().position();
             hold->holdOffset = {at.x - tapPoint.x, at.y - tapPoint.y};
             hold->TouchObjectBegan();

@@ -14,8 +14,8 @@ namespace wd::scenarios {
 namespace {
 
 bool AnythingCounted(const std::map<std::string, std::string>& prefs) {
-    return std::ranges::any_of(prefs,
-                               [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
+    return std::any_of(prefs.begin(), prefs.end(),
+                       [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
 }
 
 TEST(HiddenBalloon, ATapOnTheTitleWhereItFliesTakesNothingAndPlayFindsItAgain) {

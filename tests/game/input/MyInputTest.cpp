@@ -154,6 +154,18 @@ TEST_F(MyInputTest, AMousePressMovedOnWithinItsFrameHoldsWhatWasUnderThePress) {
     EXPECT_NEAR(toy.transform().position().x, -1.5f, 1e-3f) << "the flick carries it along";
 }
 
+TEST_F(MyInputTest, AHoldableSwitchedOffWithItsHiddenFolderNeitherTakesNorHidesATouch) {
+    HoldAction& seen = field.Toy({1, 1});
+    HoldAction& hidden = field.Toy({1, 1});  // made later: drawn in front of the other
+    hidden.SetEnabled(false);
+    field.Touch(0, Phase::Began, {1, 1});
+    EXPECT_EQ(Held("0"), &seen.object()) << "the toy under the hidden one is picked up";
+    field.Touch(0, Phase::Ended, {1, 1});
+    seen.SetEnabled(false);
+    field.Touch(1, Phase::Began, {1, 1});
+    EXPECT_EQ(Held("1"), nullptr) << "with both hidden nothing is";
+}
+
 TEST_F(MyInputTest, APressTheUiTakesPicksUpNothingLyingUnderIt) {
     // A button over the left half of the screen, a toy under it and one beside it.
     Scene& scene = *field.world.engine.activeScene();
