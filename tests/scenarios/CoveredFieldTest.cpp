@@ -141,13 +141,9 @@ TEST(CoveredField, ABalloonLetGoUnderTheSettingsIsBackInPlayWhenTheFieldReturns)
     const SceneNode& held = *run.scenes[0].ChildrenOf("Folders/Balloon")[0];
     EXPECT_EQ(held.name, balloon->name);
     EXPECT_LT(std::hypot(held.x - balloon->x, held.y - balloon->y), 0.1f);
-    const auto counted = [](const std::map<std::string, std::string>& prefs) {
-        return std::count_if(prefs.begin(), prefs.end(),
-                             [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
-    };
-    EXPECT_EQ(counted(run.prefDumps.at(0)), 0);
+    EXPECT_FALSE(AnythingCounted(run.prefDumps.at(0)));
     // Back on the field it is a balloon like any other: a tap bursts it.
-    EXPECT_GT(counted(run.prefDumps.at(1)), 0);
+    EXPECT_TRUE(AnythingCounted(run.prefDumps.at(1)));
 }
 
 }  // namespace

@@ -154,4 +154,9 @@ std::string GameRun::Sqlite(const std::string& sql) const {
     return ReadFile(out);
 }
 
+bool AnythingCounted(const std::map<std::string, std::string>& prefs) {
+    return std::any_of(prefs.begin(), prefs.end(),
+                       [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
+}
+
 }  // namespace wd::scenarios

@@ -27,6 +27,9 @@ struct GameResult {
     std::vector<SceneDump> scenes;
 };
 
+/// Whether a preferences dump counts any kind met: something burst and brought it.
+bool AnythingCounted(const std::map<std::string, std::string>& prefs);
+
 /// The first steps of a first launch up to the play field: the title, the start button, the
 /// how-to dialog and its OK button. Seeds chosen for what they bring assume exactly these.
 inline constexpr const char* kFirstLaunchToField =

@@ -13,11 +13,6 @@
 namespace wd::scenarios {
 namespace {
 
-bool AnythingCounted(const std::map<std::string, std::string>& prefs) {
-    return std::any_of(prefs.begin(), prefs.end(),
-                       [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
-}
-
 TEST(HiddenBalloon, ATapOnTheTitleWhereItFliesTakesNothingAndPlayFindsItAgain) {
     // Seed 3: a lemon balloon flies at the top left as the settings open. On the 540 x 960
     // screen (96 pixels a world unit, the origin at its centre) the title's tap lands at

@@ -19,17 +19,12 @@ namespace {
 constexpr float kLifted = 0.05f;
 
 int LiftedCats(const SceneDump& scene) {
-    return static_cast<int>(
-        std::ranges::count_if(scene.ChildrenOf("Folders/Neko"), [&scene](const SceneNode* cat) {
-            for (const SceneNode* part : scene.Children(*cat))
-                if (part->name == "Body") return part->y - cat->y > kLifted;
-            return false;
-        }));
-}
-
-bool AnythingCounted(const std::map<std::string, std::string>& prefs) {
-    return std::ranges::any_of(prefs,
-                               [](const auto& e) { return e.first.rfind("GetCount", 0) == 0; });
+    const std::vector<const SceneNode*> cats = scene.ChildrenOf("Folders/Neko");
+    return static_cast<int>(std::count_if(cats.begin(), cats.end(), [&scene](const SceneNode* cat) {
+        for (const SceneNode* part : scene.Children(*cat))
+            if (part->name == "Body") return part->y - cat->y > kLifted;
+        return false;
+    }));
 }
 
 enum class Held { Cat, Balloon };

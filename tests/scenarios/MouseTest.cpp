@@ -30,10 +30,7 @@ TEST(Mouse, APlainClickTouchesNothingAtTheMirroredPointButTheModifierAddsThatFin
                                         {"--skip-boot", "--seed", "3", "--mouse"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         // Only the mirrored finger can have reached the balloon; burst, it is counted.
-        const bool counted = std::any_of(run.prefs.begin(), run.prefs.end(), [](const auto& e) {
-            return e.first.rfind("GetCount", 0) == 0;
-        });
-        EXPECT_EQ(counted, modifier);
+        EXPECT_EQ(AnythingCounted(run.prefs), modifier);
     }
 }
 
