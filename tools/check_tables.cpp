@@ -46,10 +46,7 @@ int main(int argc, char** argv) {
                 Report(CatalogueChecker::CheckGlyphs(argv[2], messages.Text(), name, drawable));
         }
         return faults == 0 ? 0 : 1;
-    } catch (const wd::TextAsset::Error& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
-    } catch (const std::runtime_error& e) {  // a font that cannot be read
+    } catch (const std::runtime_error& e) {  // a table or a font that cannot be read
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }

@@ -33,6 +33,16 @@ public:
     /// default state entered at the next frame.
     void SetController(AnimatorControllerRef controller);
     const AnimatorControllerRef& controller() const { return controller_; }
+    /// The behaviours of type T on every state of the controller: the instances the states
+    /// run.
+    template <class T>
+    std::vector<T*> GetBehaviours() const {
+        std::vector<T*> found;
+        for (const auto& state : behaviours_)
+            for (const auto& behaviour : state)
+                if (auto* t = dynamic_cast<T*>(behaviour.get())) found.push_back(t);
+        return found;
+    }
 
     /// Playback speed of every state, and of their progress.
     float speed = 1;

@@ -41,10 +41,6 @@ private:
 };
 }  // namespace
 
-Collider2D* Physics2D::OverlapPoint(Scene& scene, Vec2 worldPoint, bool includeTriggers) {
-    return OverlapPoint(scene, worldPoint, includeTriggers, {});
-}
-
 Collider2D* Physics2D::OverlapPoint(Scene& scene, Vec2 worldPoint, bool includeTriggers,
                                     const std::function<bool(const Collider2D&)>& counts) {
     PhysicsWorld* world = scene.FindSystem<PhysicsWorld>();

@@ -17,14 +17,7 @@ void ItemKeyGet::StateEnter(Animator& animator, const AnimatorStateInfo&) {
 }
 
 int ItemKeyGet::KeysGivenBy(const Animator& animator) {
-    const AnimatorController* graph = animator.controller().get();
-    if (!graph) return 0;
-    int keys = 0;
-    // The graph keeps only the makers of its behaviours: making one tells what it is.
-    for (int state = 0; state < graph->stateCount(); ++state)
-        for (const AnimatorState::BehaviourFactory& make : graph->state(state).behaviours())
-            if (dynamic_cast<ItemKeyGet*>(make().get())) ++keys;
-    return keys;
+    return static_cast<int>(animator.GetBehaviours<ItemKeyGet>().size());
 }
 
 }  // namespace wd::game
