@@ -1,6 +1,8 @@
 #include "app/Services.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/InstallPhysics.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AssetArrival.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferenceStore.h"
@@ -25,7 +28,7 @@ namespace wd::app {
 namespace {
 
 void RegisterServices(Engine& engine, const Options& options, const SaveFolder& saveFolder,
-                      const std::string& assetFolder) {
+                      const std::string& assetFolder, std::function<bool()> lateFilesArrived) {
     Services& services = engine.services();
     DebugLog& log = services.Set(std::make_unique<DebugLog>(saveFolder.File("debug.log")));
     services.Set(std::make_unique<PreferenceStore>(PreferenceStore::Open(saveFolder.Path(), log)));
@@ -42,9 +45,13 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
 
     services.Set(std::make_unique<SystemLanguage>(SystemLanguage::Detect(options.lang)));
 
-    auto assets = content::GameAssets::Load(assetFolder);
-    std::string soundDir = assets->PathOf("sounds");
-    services.Set(std::move(assets));
+    content::GameAssets& assets =
+        services.Set(lateFilesArrived ? content::GameAssets::LoadFilesPresent(assetFolder)
+                                      : content::GameAssets::Load(assetFolder));
+    if (lateFilesArrived)
+        services.Set(std::make_unique<AssetArrival>(std::move(lateFilesArrived),
+                                                    [&assets] { assets.AddLateFiles(); }));
+    const std::string soundDir = assets.PathOf("sounds");
 
     Mixer& mixer =
         options.headless
@@ -57,9 +64,9 @@ void RegisterServices(Engine& engine, const Options& options, const SaveFolder& 
 }  // namespace
 
 void SetUpEngine(Engine& engine, const Options& options, const SaveFolder& saveFolder,
-                 const std::string& assetFolder) {
+                 const std::string& assetFolder, std::function<bool()> lateFilesArrived) {
     if (options.seedGiven) engine.random().Seed(options.seed);
-    RegisterServices(engine, options, saveFolder, assetFolder);
+    RegisterServices(engine, options, saveFolder, assetFolder, std::move(lateFilesArrived));
     InstallPhysics(engine);
     InstallAnimation(engine);
     content::RegisterScenes(engine);

@@ -39,6 +39,8 @@
 EM_JS(void, wd_tell_page, (const char* event, const char* detail), {
     if (Module.onGameEvent) Module.onGameEvent(UTF8ToString(event), UTF8ToString(detail));
 });
+// Whether the files the boot logo does not show are in (WebAssets.js fetches them).
+EM_JS(int, wd_play_files_arrived, (), { return Module.wdPlayFiles.arrived ? 1 : 0; });
 // clang-format on
 
 namespace wd::app {
@@ -75,7 +77,8 @@ WebGame* game = nullptr;
 
 void Start(WebGame& g) {
     Engine& engine = g.engine;
-    SetUpEngine(engine, g.options, g.saveFolder, FindAssetFolder());
+    SetUpEngine(engine, g.options, g.saveFolder, FindAssetFolder(),
+                [] { return wd_play_files_arrived() != 0; });
     if (std::string problem = WebSave::RestoreProblem(); !problem.empty())
         engine.services().Find<DebugLog>()->Write("save: " + problem);
     InstallDrawing(engine, g.gl.get());

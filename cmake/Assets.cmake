@@ -71,3 +71,5 @@ wd_subset_font(${WD_FONT_REGULAR} fonts/Mplus1-Regular.otf)
 wd_subset_font(${WD_FONT_BOLD} fonts/Mplus1-Bold.otf)
 
 add_custom_target(assets ALL DEPENDS ${wd_asset_outputs})
+# For what packs them elsewhere (the browser build).
+set_property(GLOBAL PROPERTY WD_ASSET_OUTPUTS ${wd_asset_outputs})

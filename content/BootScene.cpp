@@ -10,7 +10,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AssetArrival.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FadeShader.h"
@@ -146,9 +149,15 @@ void BuildBoot(Scene& scene) {
     anim.logoFadeout = &fadeout;
     anim.debugText = &loadingText;
     if (fadeout.fadeImage->material()) WarmShaders(scene, *fadeout.fadeImage->material());
-    // The logo plays for seconds: time enough to have every picture and sound of play ready.
-    AddLogoWarmer(scene);
-    LoadSoundsAhead(scene, anim);
+    // The logo plays for seconds: time enough to have every picture and sound of play ready,
+    // from the moment their files are in (at once, unless a browser page is still fetching
+    // them).
+    Engine& engine = scene.engine();
+    scene.routines().Start(
+        anim, Routine().WaitUntil([&engine] { return AssetsArrived(engine); }).Do([&scene, &anim] {
+            AddLogoWarmer(scene);
+            LoadSoundsAhead(scene, anim);
+        }));
 }
 
 }  // namespace wd::content

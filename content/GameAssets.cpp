@@ -13,6 +13,11 @@ std::unique_ptr<GameAssets> GameAssets::Load(const std::string& assetDir) {
     return std::unique_ptr<GameAssets>(new GameAssets(assetDir, std::move(atlas)));
 }
 
+std::unique_ptr<GameAssets> GameAssets::LoadFilesPresent(const std::string& assetDir) {
+    SpriteAtlas atlas = SpriteAtlas::LoadSheetsPresent(assetDir + "/art/sprites.txt");
+    return std::unique_ptr<GameAssets>(new GameAssets(assetDir, std::move(atlas)));
+}
+
 const Sprite& GameAssets::SpriteNamed(const std::string& name) const {
     const Sprite* sprite = atlas_.Find(name);
     if (!sprite) throw std::runtime_error(dir_ + "/art/sprites.txt has no sprite \"" + name + "\"");

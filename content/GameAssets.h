@@ -25,6 +25,11 @@ class GameAssets {
 public:
     /// Reads `assetDir`/art/sprites.txt. Throws std::runtime_error naming the file and line.
     static std::unique_ptr<GameAssets> Load(const std::string& assetDir);
+    /// The same for a folder whose files are still arriving (a browser page fetching them):
+    /// only the sheets in it now. The others, and their sprites, come with AddLateFiles.
+    static std::unique_ptr<GameAssets> LoadFilesPresent(const std::string& assetDir);
+    /// Takes in the sheets that were not in the folder at the load; each must be in now.
+    void AddLateFiles() { atlas_.AddSheetsLeftOut(); }
 
     /// The sprite of that name; a name the manifest lacks is an error of the content.
     const Sprite& SpriteNamed(const std::string& name) const;

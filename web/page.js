@@ -1,7 +1,7 @@
 // Starts the game on the page: checks for WebGL, waits while another page plays from the same
-// save, shows the assets' download as a bar, passes the address's ?lang=, ?seed= and ?skip-boot
-// to the game, and registers the service worker that keeps the game playable offline. Its
-// messages are in the game's language.
+// save, shows the first assets' download as a bar, passes the address's ?lang=, ?seed= and
+// ?skip-boot to the game, and once the title shows registers the service worker that keeps the
+// game playable offline. Its messages are in the game's language.
 (function () {
   "use strict";
   var loading = document.getElementById("loading");
@@ -80,8 +80,15 @@
         progress.style.width = "100%";
         loading.hidden = true;
       }
-      if (event === "title") window.wdTitleShownAt = performance.now();
+      if (event === "title") {
+        window.wdTitleShownAt = performance.now();
+        keepOffline();
+      }
       if (event === "failed") showProblem(says.failed + detail);
+      if (event === "not-loaded") {
+        console.warn("whiskerdrift: " + detail);
+        showProblem(says.notLoaded);
+      }
     },
     onAbort: function (what) { showProblem(says.stopped + what); },
     printErr: function (text) { console.warn(text); },
@@ -101,7 +108,10 @@
     document.body.appendChild(script);
   });
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  // The service worker copies every file of the game on its first visit: only once the title
+  // shows, so that on a slow link the copy does not hold up the download the player waits for.
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
     navigator.serviceWorker.register("sw.js").catch(function (error) {
       console.warn("whiskerdrift: no offline copy (" + error + ")");
     });

@@ -8,19 +8,16 @@
 namespace wd {
 namespace {
 
-struct Sheet {
-    std::shared_ptr<Texture> texture;
-    std::shared_ptr<Texture> mask;
-};
-
 std::string MaskPathFor(const std::filesystem::path& sheet) {
     std::filesystem::path mask = sheet;
     mask.replace_extension(".mask" + sheet.extension().string());
     return mask.string();
 }
 
-Sheet LoadSheet(const std::filesystem::path& path) {
-    Sheet sheet{Texture::Load(path.string()), nullptr};
+}  // namespace
+
+SpriteAtlas::Sheet SpriteAtlas::LoadSheet(const std::string& path) {
+    Sheet sheet{Texture::Load(path), nullptr};
     const std::string maskPath = MaskPathFor(path);
     if (std::filesystem::exists(maskPath)) {
         sheet.mask = Texture::LoadAlpha(maskPath);
@@ -32,19 +29,33 @@ Sheet LoadSheet(const std::filesystem::path& path) {
     return sheet;
 }
 
-}  // namespace
-
 SpriteAtlas SpriteAtlas::Load(const std::string& manifestPath) {
-    const SpriteManifest manifest = SpriteManifest::Read(manifestPath);
-    const std::filesystem::path folder = std::filesystem::path(manifestPath).parent_path();
-    std::map<std::string, Sheet> sheets;
-    SpriteAtlas atlas;
+    SpriteAtlas atlas(manifestPath);
+    atlas.AddSheets(false);
+    return atlas;
+}
+
+SpriteAtlas SpriteAtlas::LoadSheetsPresent(const std::string& manifestPath) {
+    SpriteAtlas atlas(manifestPath);
+    atlas.AddSheets(true);
+    return atlas;
+}
+
+void SpriteAtlas::AddSheetsLeftOut() { AddSheets(false); }
+
+void SpriteAtlas::AddSheets(bool onlyPresent) {
+    const SpriteManifest manifest = SpriteManifest::Read(manifestPath_);
+    const std::filesystem::path folder = std::filesystem::path(manifestPath_).parent_path();
+    std::map<std::string, Sheet> added;
     for (const SpriteManifest::Entry& e : manifest.Entries()) {
-        const std::string where = manifestPath + ":" + std::to_string(e.line);
-        auto found = sheets.find(e.sheet);
-        if (found == sheets.end()) {
+        if (sheets_.count(e.sheet)) continue;
+        const std::filesystem::path file = folder / e.sheet;
+        if (onlyPresent && !std::filesystem::exists(file)) continue;
+        const std::string where = manifestPath_ + ":" + std::to_string(e.line);
+        auto found = added.find(e.sheet);
+        if (found == added.end()) {
             try {
-                found = sheets.emplace(e.sheet, LoadSheet(folder / e.sheet)).first;
+                found = added.emplace(e.sheet, LoadSheet(file.string())).first;
             } catch (const std::runtime_error& error) {
                 throw std::runtime_error(where + ": " + error.what());
             }
@@ -56,11 +67,10 @@ SpriteAtlas SpriteAtlas::Load(const std::string& manifestPath) {
                                      " (" + std::to_string(sheet.texture->Width()) + "x" +
                                      std::to_string(sheet.texture->Height()) + ")");
         }
-        atlas.sprites_.emplace(
+        sprites_.emplace(
             e.name, Sprite(sheet.texture, e.rect, e.pivot, e.pixelsPerUnit, sheet.mask, e.trim));
     }
-    atlas.sheetCount_ = static_cast<int>(sheets.size());
-    return atlas;
+    sheets_.merge(added);
 }
 
 const Sprite* SpriteAtlas::Find(const std::string& name) const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/AssetArrival.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenOf.h"
@@ -57,7 +58,10 @@ void LogoAnim::Tick() {
     if (const Screen screen = ScreenOf(engine());
         screen.width != fittedWidth_ || screen.height != fittedHeight_)
         FitLogo();
-    if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty()) {
+    // A browser page may still be fetching the play scene's files: the logo plays on until
+    // they are in.
+    if (engine().time().realtimeSinceStartup() > kLoadStartSeconds && asyncDic.empty() &&
+        AssetsArrived(engine())) {
         LoadScene();
         LogProgress();
     }

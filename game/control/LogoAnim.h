@@ -1,6 +1,7 @@
 #pragma once
 // The boot logo's timing: fits the logo to the screen, starts loading the play scene 1.5
-// seconds after the game started (held back from taking over), logs the loading progress
+// seconds after the game started, or once its files are in where they come later (a browser
+// page fetching them while the logo plays; held back from taking over), logs the loading progress
 // (and shows it on screen behind a developer switch),
 // and when the logo has played for 4 seconds (divided by its speed; a stopped logo counts
 // as speed 1) and the load is under way, has its picture captured and lets the play scene

@@ -1,7 +1,8 @@
 // Plays the browser build in Debian's headless Chromium the way a phone would: real touch
 // events through the DevTools protocol, two fingers at once, a reload that must bring the
 // meadow back, a reload with the network gone and a second tab on the same save; then a
-// desktop browser's mouse let go outside the page, and the sound before a phone's first touch.
+// desktop browser's mouse let go outside the page, the sound before a phone's first touch,
+// and the logo that plays while the play field's files are on their way.
 // Fails at the first step that does not happen.
 //   node tests/web/play.test.js build-web/site
 "use strict";
@@ -235,6 +236,51 @@ async function checkSoundBeforeTheFirstTouch(site) {
   }
 }
 
+/// The page starts the game on the files the boot logo shows and fetches the rest while it
+/// plays: the logo shows and plays on while they are held back, and the title comes once they
+/// are in. Started without the logo, the game waits for them. Without them, the page says the
+/// game could not be loaded.
+async function checkTheLogoBeforeThePlayFiles(site) {
+  const PLAY_FILES = "/whiskerdrift-play.data";
+  const browser = await chromium.launch({executablePath: CHROMIUM, args: CHROMIUM_ARGS});
+  try {
+    site.state.held.add(PLAY_FILES);
+    const page = await browser.newPage({viewport: VIEWPORT});
+    await page.goto(site.url + "?lang=en");
+    await waitFor("the logo's first frame", 60, () => page.evaluate(() => window.wdFirstFrameAt));
+    await new Promise((r) => setTimeout(r, 6000));  // longer than the logo's 4 s
+    const [state, dump] = await ask(page, ["state", "scene"]);
+    if (state !== "-" || !/^Logo pos=/m.test(dump))
+      throw new Error(`with the play field's files held back the page shows "${state}", not the logo`);
+    site.state.release(PLAY_FILES);
+    await waitFor("the title once the files are in", 30, async () => (await askOne(page, "state")) === "Title");
+    ok("the logo plays before the play field's files are in, and the title comes once they are");
+
+    site.state.held.add(PLAY_FILES);
+    const skipping = await browser.newPage({viewport: VIEWPORT});
+    await skipping.goto(site.url + "?lang=en&skip-boot");
+    await new Promise((r) => setTimeout(r, 3000));
+    if (await skipping.evaluate(() => !!(window.Module && Module.calledRun)))
+      throw new Error("started without the logo, the game ran before the play field's files were in");
+    site.state.release(PLAY_FILES);
+    await waitFor("the title without the logo", 30, async () => (await askOne(skipping, "state")) === "Title");
+    ok("started without the logo, the game waits for the play field's files");
+
+    site.state.missing.add(PLAY_FILES);
+    const without = await browser.newPage({viewport: VIEWPORT});
+    await without.goto(site.url + "?lang=en");
+    await without.locator("#problem").waitFor({state: "visible", timeout: 60000});
+    const message = await without.locator("#problem-text").textContent();
+    if (!/could not be loaded/.test(message))
+      throw new Error(`without the play field's files the page says "${message}"`);
+    ok("without the play field's files the page says the game could not be loaded");
+  } finally {
+    site.state.held.clear();
+    site.state.missing.clear();
+    await browser.close();
+  }
+}
+
 /// A browser with WebGL turned off gets a clear message instead of a blank page.
 async function checkWithoutWebGl(site) {
   const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
@@ -369,6 +415,7 @@ async function main() {
   try {
     await checkAMouseLetGoOutsideThePage(site);
     await checkSoundBeforeTheFirstTouch(site);
+    await checkTheLogoBeforeThePlayFiles(site);
     await checkWithoutWebGl(site);
   } finally {
     site.close();

@@ -1,5 +1,6 @@
 // A static file server for the built page, as any host would serve it; `offline` makes it
-// refuse every request, as a phone without a network would see it. Given a `link`
+// refuse every request, as a phone without a network would see it; a file's path in `held`
+// keeps its answers waiting until `release(path)`, and one in `missing` is not found. Given a `link`
 // ({mbps, latencyMs}), it answers as over a phone's connection: each response starts after the
 // latency, and all of them share the link's bandwidth, a chunk at a time.
 "use strict";
@@ -32,7 +33,14 @@ function pacedSender(link) {
 }
 
 function serveSite(root, link) {
-  const state = {offline: false, requests: 0};
+  const waiting = [];
+  const state = {
+    offline: false, requests: 0, held: new Set(), missing: new Set(),
+    release(name) {
+      state.held.delete(name);
+      waiting.splice(0).forEach((answer) => answer());
+    },
+  };
   const send = link ? pacedSender(link) : (response, data) => response.end(data);
   const server = http.createServer((request, response) => {
     state.requests++;
@@ -40,11 +48,15 @@ function serveSite(root, link) {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
     if (!file.startsWith(path.resolve(root))) { response.writeHead(403).end(); return; }
-    fs.readFile(file, (error, data) => {
-      if (error) { response.writeHead(404).end(); return; }
-      response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
-      send(response, data);
-    });
+    const answer = () => {
+      if (state.held.has(name)) { waiting.push(answer); return; }
+      fs.readFile(file, (error, data) => {
+        if (error || state.missing.has(name)) { response.writeHead(404).end(); return; }
+        response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
+        send(response, data);
+      });
+    };
+    answer();
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
     resolve({url: `http://127.0.0.1:${server.address().port}/`, state, close: () => server.close()});
