@@ -96,8 +96,24 @@ void FolderBalloon::LoadAndSetObject() {
     FolderControl::LoadAndSetObject();
     nextArray.clear();
     unlockedIdArray.clear();
+    QueueUnlockedNeverMet();
     prePattern = -1;
     if (animator) animator->Rebind();
+}
+
+void FolderBalloon::QueueUnlockedNeverMet() {
+    // The queue lives only in memory: a game closed or killed between the last key and the
+    // balloon it promised would otherwise keep the player's keys and never bring the kind.
+    // A kind the keys unlocked that no balloon has brought yet is still owed its balloon.
+    if (!controlSequence || !controlSequence->csvData) return;
+    const PreferenceStore& prefs = controlSequence->prefs();
+    for (const auto& [kind, ids] : controlSequence->csvData->dataForFolder) {
+        for (const std::string& id : ids) {
+            const CSVCell& row = **controlSequence->csvData->dataForDic.Find(id);
+            if (row.required_key > 0 && row.isUnlock(prefs) && prefs.GetInt(row.countKey()) == 0)
+                AddUnlock(id);
+        }
+    }
 }
 
 void FolderBalloon::AddUnlock(const std::string& key) { unlockedIdArray.push_back(key); }

@@ -42,7 +42,8 @@ public:
     void Setup() override;
     /// Trims the folder, then holds the timer while the game is paused.
     void Tick() override;
-    /// Empties the folder, forgets the queues and the last start position, restarts the timer.
+    /// Empties the folder, forgets the queues and the last start position, restarts the timer;
+    /// kinds unlocked with keys that no balloon has brought yet are queued again.
     void LoadAndSetObject() override;
 
     /// Builds the next balloon in `nextBalloon`. When the drawn kind cannot be filled from the
@@ -63,6 +64,8 @@ public:
     static FolderType PassengerKind(BalloonType kind);
 
 private:
+    /// Queues every kind unlocked with keys that the save has never met.
+    void QueueUnlockedNeverMet();
     /// Appends one batch of balloon kinds to the queue.
     void MakeBalloonArray();
     /// Builds one balloon of `balloonType` in `nextBalloon`; `unlockedCell` (may be null) fills

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -30,15 +31,22 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 /// Runs argv with stdout and stderr captured in files; returns the exit code. With `killAfter`
-/// the run is ended by SIGKILL once that much time has passed, unless it ended before.
+/// the run is ended by SIGKILL once that much time has passed, unless it ended before. With
+/// `inChild` a forked copy of this process runs it on argv instead of the program.
 int Spawn(const std::vector<std::string>& argv, const std::filesystem::path& outFile,
           const std::filesystem::path& errFile,
-          std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+          std::optional<std::chrono::microseconds> killAfter = std::nullopt,
+          const GameRun::InProcess& inChild = nullptr) {
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
         if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr))
             _exit(127);
+        if (inChild) {
+            const int code = inChild(argv);
+            std::fflush(nullptr);
+            _exit(code);
+        }
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -77,8 +85,14 @@ GameResult GameRun::RunKilledAfter(const std::vector<std::string>& args,
     return RunUntil(args, after);
 }
 
+GameResult GameRun::RunInProcess(const std::vector<std::string>& args,
+                                 const InProcess& play) const {
+    return RunUntil(args, std::nullopt, play);
+}
+
 GameResult GameRun::RunUntil(const std::vector<std::string>& args,
-                             std::optional<std::chrono::microseconds> killAfter) const {
+                             std::optional<std::chrono::microseconds> killAfter,
+                             const InProcess& inChild) const {
     std::vector<std::string> argv = {WD_GAME_BINARY, "--headless", "--save-dir", saveDir_.string()};
     if (std::find(args.begin(), args.end(), "--screen") == args.end()) {
         argv.push_back("--screen");
@@ -86,7 +100,7 @@ GameResult GameRun::RunUntil(const std::vector<std::string>& args,
     }
     argv.insert(argv.end(), args.begin(), args.end());
     GameResult result;
-    result.exitCode = Spawn(argv, work_ / "out.txt", work_ / "err.txt", killAfter);
+    result.exitCode = Spawn(argv, work_ / "out.txt", work_ / "err.txt", killAfter, inChild);
     result.out = ReadFile(work_ / "out.txt");
     result.err = ReadFile(work_ / "err.txt");
     bool inPrefs = false;

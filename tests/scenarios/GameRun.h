@@ -3,6 +3,7 @@
 // it left: its output, exit code, preferences, analytics lines and debug log.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -55,6 +56,11 @@ public:
     /// the result holds what it wrote until then.
     GameResult RunKilledAfter(const std::vector<std::string>& args,
                               std::chrono::microseconds after) const;
+    /// The game run by this test program itself, in a forked copy of it, on the command line
+    /// Run would give the binary: `play` sets up what it needs in the copy (a hook on the
+    /// store), runs the game and returns its exit code.
+    using InProcess = std::function<int(const std::vector<std::string>& argv)>;
+    GameResult RunInProcess(const std::vector<std::string>& args, const InProcess& play) const;
     /// Writes `script` to a file in the work folder and runs it with the given arguments.
     GameResult RunScript(const std::string& script, std::vector<std::string> args = {}) const;
 
@@ -74,7 +80,8 @@ public:
 
 private:
     GameResult RunUntil(const std::vector<std::string>& args,
-                        std::optional<std::chrono::microseconds> killAfter) const;
+                        std::optional<std::chrono::microseconds> killAfter,
+                        const InProcess& inChild = nullptr) const;
 
     test::TempFolder work_;
     std::filesystem::path saveDir_;

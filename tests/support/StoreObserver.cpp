@@ -1,5 +1,6 @@
 #include "tests/support/StoreObserver.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -14,11 +15,16 @@ std::atomic<std::int64_t> committed{0};
 std::atomic<std::int64_t> reads{0};
 // Commits still let through before the cut; negative: no cut.
 std::atomic<std::int64_t> beforeCut{-1};
+// Whether the cut kills the process instead of rolling back.
+std::atomic<bool> killAtCut{false};
 
 void OnRow(void*, int, const char*, const char*, sqlite3_int64) { ++rows; }
 
 int OnCommit(void*) {
-    if (beforeCut.load() == 0) return 1;  // rolled back, as by a kill before it reached the disk
+    if (beforeCut.load() == 0) {
+        if (killAtCut.load()) raise(SIGKILL);
+        return 1;  // rolled back, as by a kill before it reached the disk
+    }
     if (beforeCut.load() > 0) --beforeCut;
     ++committed;
     return 0;  // go ahead with the commit
@@ -46,13 +52,22 @@ StoreObserver::StoreObserver() { sqlite3_auto_extension(WatchEntry()); }
 StoreObserver::~StoreObserver() {
     sqlite3_cancel_auto_extension(WatchEntry());
     beforeCut = -1;
+    killAtCut = false;
 }
 
 std::int64_t StoreObserver::rowsWritten() const { return rows.load(); }
 std::int64_t StoreObserver::commits() const { return committed.load(); }
 std::int64_t StoreObserver::tableReads() const { return reads.load(); }
 
-void StoreObserver::CutAtCommit(std::int64_t n) { beforeCut = n - 1; }
+void StoreObserver::CutAtCommit(std::int64_t n) {
+    killAtCut = false;
+    beforeCut = n - 1;
+}
+
+void StoreObserver::KillAtCommit(std::int64_t n) {
+    killAtCut = true;
+    beforeCut = n - 1;
+}
 
 void StoreObserver::Reset() {
     rows = 0;

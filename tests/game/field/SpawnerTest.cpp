@@ -6,6 +6,7 @@
 
 #include "SpawnerWorld.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/control/GlobalParam.h"
 #include "game/data/CSVCell.h"
 #include "game/field/FolderBalloonFirst.h"
@@ -138,6 +139,36 @@ TEST_F(SpawnerTest, AnUnlockedKindFillsEverySeatOfTheNextBalloonAndTheBatchGoesO
     ASSERT_EQ(test::SpawnerWorld::Passengers(penguins).size(), 1u);
     EXPECT_EQ(test::SpawnerWorld::Passengers(penguins)[0]->csvCell->id, "animal_penguin");
     EXPECT_EQ(spawner.upcoming(), before);
+}
+
+// The queue of unlocked kinds is not saved: a field loaded again (the next launch) owes the
+// balloon to every kind its keys unlocked that no balloon has brought yet, and only to those.
+TEST_F(SpawnerTest, AFieldLoadedAgainBringsTheKindsUnlockedButNeverMetFirst) {
+    struct Save {
+        const char* what;
+        int keysSpent;
+        int met;
+        bool owed;
+    };
+    field.Start();
+    PreferenceStore& prefs = field.hub().prefs();
+    // neko_siamese_point asks for two keys.
+    for (const Save& save :
+         {Save{"unlocked, never met", 2, 0, true}, Save{"unlocked and met", 2, 1, false},
+          Save{"one key short", 1, 0, false}}) {
+        SCOPED_TRACE(save.what);
+        prefs.SetInt("UnlockKeyneko_siamese_point", save.keysSpent);
+        prefs.SetInt("GetCountneko_siamese_point", save.met);
+        field.spawner().LoadAndSetObject();
+        BalloonAction& first = field.BuildAndPark();
+        const auto seats = test::SpawnerWorld::Passengers(first);
+        ASSERT_FALSE(seats.empty());
+        const bool featured = std::all_of(seats.begin(), seats.end(), [](const ParamString* seat) {
+            return seat->csvCell->id == "neko_siamese_point";
+        });
+        EXPECT_EQ(featured, save.owed);
+        field.world.engine.activeScene()->DestroyNow(first.object());
+    }
 }
 
 TEST_F(SpawnerTest, PassengerRecordsFollowTheirBalloonKind) {
