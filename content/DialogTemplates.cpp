@@ -56,6 +56,9 @@ constexpr float kNoteSize = 38;
 constexpr float kLabelSize = 58;
 /// Wrapped lines of the message read better a little apart.
 constexpr float kLineSpacing = 1.1f;
+/// How long a question (reset the meadow? watch a video?) is in sight before it takes an
+/// answer: longer than the pause within a double tap, shorter than anyone takes to read it.
+constexpr float kQuestionAnswerDelay = 0.4f;
 
 DialogShape ShapeOf(Layout layout) {
     // The how-to holds three sentences, which wrap to four lines or so.
@@ -71,7 +74,7 @@ game::LocalizeText& PillButton(SceneObject& row, GameAssets& assets, MessageDial
     DialogTemplates::Pill(button, assets, colour);
     const Ref<MessageDialog> self = &dialog;
     button.AddComponent<Button>().AddListener([self, answer] {
-        if (self) (self.Get()->*answer)();
+        if (self && self->TakesAnswers()) (self.Get()->*answer)();
     });
     SceneObject& text = DialogTemplates::PillLabel(button, kLabelSize, colour).object();
     auto& localize = text.AddComponent<game::LocalizeText>();
@@ -108,6 +111,7 @@ void BuildDialog(SceneObject& root, GameAssets& assets, Layout layout) {
     SceneObject& row =
         UI::Child(panel, "Buttons", {0, 0}, {1, 0}, {70, kButtonsBottom}, {-70, kButtonsTop});
     if (layout == Layout::YesNo) {
+        dialog.answerDelay = kQuestionAnswerDelay;
         PillButton(row, assets, dialog, "NoButton", "sky", {0, 0}, {0.5f, 1}, KeyType::DialogNo,
                    &MessageDialog::SelectNo);
         dialog.okTextType = &PillButton(row, assets, dialog, "YesButton", "peach", {0.5f, 0},

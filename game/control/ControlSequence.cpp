@@ -52,11 +52,13 @@ void ControlSequence::Tick() {
     if (input) input->pause = covered;
 }
 
-bool ControlSequence::DialogOpen() const {
+bool ControlSequence::DialogOpen(std::optional<MessageCell::KeyType> keyType) const {
     if (!canvasUI) return false;
-    for (Transform* child : canvasUI->transform().children())
-        if (child->object().activeInHierarchy() && child->object().GetComponent<MessageDialog>())
-            return true;
+    for (Transform* child : canvasUI->transform().children()) {
+        if (!child->object().activeInHierarchy()) continue;
+        const MessageDialog* dialog = child->object().GetComponent<MessageDialog>();
+        if (dialog && (!keyType || dialog->keyType == *keyType)) return true;
+    }
     return false;
 }
 

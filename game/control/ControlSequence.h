@@ -5,6 +5,7 @@
 // kind), makes characters from creature records, resets and restores the folders, opens
 // dialogs and keeps the balloons that wait for a rewarded video.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,8 @@ public:
     FolderControl* GetFolder(FolderType type) const;
     /// Whether the touch input is paused: play-field objects then stand still.
     bool pause() const;
-    /// Whether a message dialog is open on the canvas.
-    bool DialogOpen() const;
+    /// Whether a message dialog is open on the canvas (one of that message, when given).
+    bool DialogOpen(std::optional<MessageCell::KeyType> keyType = std::nullopt) const;
     /// The lowest bottom edge, in world units, of what wandering creatures keep clear of
     /// (creaturesKeepClearOf); +infinity when there is none. Every walking creature asks
     /// each frame: the rectangles are laid out once a frame, not once a creature.

@@ -1,6 +1,7 @@
 #include "game/dialogs/MessageDialog.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,12 @@ void MessageDialog::Open(ControlSequence& hub, MessageCell::KeyType key) {
     controlSequence = &hub;
     keyType = key;
     ShowTexts();
+}
+
+void MessageDialog::Prepare() { openedAt_ = engine().time().realtimeSinceStartup(); }
+
+bool MessageDialog::TakesAnswers() const {
+    return engine().time().realtimeSinceStartup() - openedAt_ + Time::kTolerance >= answerDelay;
 }
 
 void MessageDialog::Setup() {

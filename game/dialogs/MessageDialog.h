@@ -36,6 +36,10 @@ public:
     Ref<LocalizeText> okTextType;
     /// Every localised label and picture of the dialog.
     std::vector<Ref<LocalizeBase>> localizeArray;
+    /// Real seconds from its opening before its buttons take an answer (0: at once). A
+    /// question whose answer cannot be undone waits a moment, so that the second tap of a
+    /// double tap on what opened it, landing where its Yes now is, does not answer it unread.
+    float answerDelay = 0;
 
     /// Its place in the game's order (game/control/GameOrder.h).
     static constexpr int kExecutionOrder = order::Of(order::Step::MessageDialog);
@@ -45,8 +49,12 @@ public:
     /// text at once, so that the dialog's first frame, which may come before its Setup,
     /// shows them all.
     void Open(ControlSequence& hub, MessageCell::KeyType key);
+    /// Notes when the dialog opened.
+    void Prepare() override;
     /// Builds the texts of a dialog whose hub and key were set without Open.
     void Setup() override;
+    /// Whether its buttons take an answer now: answerDelay has passed since it opened.
+    bool TakesAnswers() const;
     /// The positive answer: resets the play field for ResetWhite; otherwise only closes.
     void SelectYes();
     /// The negative answer: gives up the waiting reward for the video messages, records the
@@ -76,6 +84,8 @@ private:
     bool shown_ = false;
     /// A dialog takes one answer; a second tap before it is gone does nothing.
     bool answered_ = false;
+    /// Real seconds since start when it opened.
+    double openedAt_ = 0;
 };
 
 }  // namespace wd::game

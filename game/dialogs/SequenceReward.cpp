@@ -40,11 +40,16 @@ void SequenceReward::StateTick(Animator& animator, const AnimatorStateInfo& /*st
     if (!rewardEnd_) return;
     // One video settles one balloon: the ticks until the state is left repeat nothing.
     rewardEnd_ = false;
-    // A video given up tells the player what was lost; its OK takes the balloon away.
-    if (!rewardSuccess_ && !hub->DialogOpen())
+    if (rewardSuccess_) {
+        hub->RemoveCalledReward(true);
+        return;
+    }
+    // A video given up tells the player what was lost, and only the answer takes the balloon
+    // away and goes back to the field: the provider's error dialog when it opened one,
+    // MovieCancel otherwise. Were the balloon settled under the error dialog, the next one
+    // waiting would ask its question over it, and the error's answer would take that one too.
+    if (!hub->DialogOpen(MessageCell::KeyType::MovieError))
         hub->DispDialog(MessageCell::KeyType::MovieCancel);
-    else
-        hub->RemoveCalledReward(rewardSuccess_);
 }
 
 void SequenceReward::StateExit(Animator& animator, const AnimatorStateInfo& state) {

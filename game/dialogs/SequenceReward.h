@@ -2,8 +2,8 @@
 // The reward screen: asks the player first (the MovieYesNo dialog; No lets the balloon drift
 // on), then asks the provider in use for a video, mutes the play field while it plays, and
 // once the provider has reported the end settles the oldest waiting balloon: burst after a
-// video watched to the end; taken away otherwise, after the MovieCancel dialog has said so
-// (unless the provider's own error dialog already has).
+// video watched to the end; taken away otherwise, by the answer to the dialog that says so
+// (the provider's own error dialog, or else MovieCancel).
 #include "engine/core/Ref.h"
 #include "game/control/SequenceBase.h"
 
@@ -17,7 +17,8 @@ public:
     /// Takes the provider, and asks the player (MovieYesNo), or shows the MovieNotReady dialog.
     void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
     /// Once the player agreed, shows the video (muting the field); after the end was
-    /// reported, settles the oldest waiting balloon, once.
+    /// reported, settles the oldest waiting balloon, once (a video given up: through the
+    /// answer to the dialog that says so).
     void StateTick(Animator& animator, const AnimatorStateInfo& state) override;
     /// Hides the screen's folders (unless skipped), then turns the sounds back on.
     void StateExit(Animator& animator, const AnimatorStateInfo& state) override;

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/render/Material.h"
 #include "game/control/ControlSequence.h"
 #include "game/data/CSVCell.h"
@@ -34,12 +35,31 @@ std::shared_ptr<const CSVCell> ReferenceKind(const CharaAction& item, CSVData& c
     return nullptr;
 }
 
+/// Turns the cat's record into `kind` and saves it, unless it is that kind already.
+void SaveKind(NekoAction& cat, const std::shared_ptr<const CSVCell>& kind, MySaveData& save) {
+    if (cat.param->csvCell == kind) return;
+    cat.param->CSV2Param(kind);
+    save.UpdateNekoData(*cat.param);
+}
+
 }  // namespace
 
 void ItemPaintSet::StateEnter(Animator& animator, const AnimatorStateInfo&) {
     curIndex = 0;
     CharaAction& item = *animator.object().GetComponent<CharaAction>();
-    item.controlSequence->particle->AddLiquidParticle(animator.object(), item.patternTex);
+    ControlSequence& hub = *item.controlSequence;
+    hub.particle->AddLiquidParticle(animator.object(), item.patternTex);
+    // The cats on the field take the paint's kind in the save at once, in one commit, while
+    // the look spreads over the run: a screen that hides the field (the collection) holds
+    // the run where it is, and a meadow saved half-painted would come back so.
+    FolderControl* cats = hub.GetFolder(FolderControl::FolderType::Neko);
+    const std::shared_ptr<const CSVCell> reference = ReferenceKind(item, *hub.csvData);
+    if (!cats || !reference) return;
+    hub.prefs().WriteTogether([&] {
+        for (Transform* child : cats->transform().children())
+            if (NekoAction* cat = child->object().GetComponent<NekoAction>())
+                SaveKind(*cat, reference, *hub.saveData);
+    });
 }
 
 void ItemPaintSet::StateTick(Animator& animator, const AnimatorStateInfo& state) {
@@ -56,8 +76,8 @@ void ItemPaintSet::UpdatePaint(Animator& animator, const AnimatorStateInfo& stat
     ControlSequence& hub = *item->controlSequence;
     FolderControl* cats = hub.GetFolder(FolderControl::FolderType::Neko);
     if (!cats) return;
-    // A cat shows the pattern only together with the kind its record keeps, so that what
-    // the player sees after a paint is what comes back at the next launch.
+    // Without a kind for the records no cat shows the pattern, so that what the player sees
+    // after a paint is what comes back at the next launch.
     const std::shared_ptr<const CSVCell> reference = ReferenceKind(*item, *hub.csvData);
     const int n = cats->transform().childCount();
     const int end = static_cast<int>(
@@ -67,8 +87,8 @@ void ItemPaintSet::UpdatePaint(Animator& animator, const AnimatorStateInfo& stat
         if (!cat || !reference) continue;
         if (Material* material = cat->material())
             material->SetTexture("_PatternTex", item->patternTex);
-        cat->param->CSV2Param(reference);
-        hub.saveData->UpdateNekoData(*cat->param);
+        // Saved already unless it joined the field after the paint began.
+        SaveKind(*cat, reference, *hub.saveData);
     }
     curIndex = end;
 }

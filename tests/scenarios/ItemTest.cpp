@@ -91,5 +91,28 @@ TEST(Item, PaintTurnsEveryCatIntoTheItemsReferenceKind) {
     EXPECT_EQ(CatRecords(next.prefs), painted);
 }
 
+// The paint's run holds still while the collection hides the field: the meadow is saved
+// painted whole all the same, as a game closed there comes back.
+TEST(Item, APaintLeftForTheCollectionAtOnceIsSavedWhole) {
+    GameRun game;
+    game.CreateStore();
+    std::string seed =
+        "DELETE FROM prefs WHERE key LIKE 'Param%'; INSERT OR REPLACE INTO prefs "
+        "VALUES('HowToState', 1), ('ParamItem0', 'item_paint_can,1,1,0,0,0')";
+    for (int slot = 0; slot < 6; ++slot)
+        seed += ", ('ParamNeko" + std::to_string(slot) + "', 'neko_brown_tabby,0.5,1,0,0,0')";
+    game.Sqlite(seed);
+    GameResult run = game.RunScript(
+        "wait-for StartButton 2\npress StartButton\nwait 0.5\ndrag-object Item/PaintCan 20 0 "
+        "0.2\nwait 0.3\npress CollectionButton\nwait 2\nprint-state\nprint-prefs\n",
+        {"--skip-boot", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states, std::vector<std::string>{"Collection"});
+    const auto cats = CatRecords(run.prefs);
+    EXPECT_EQ(cats.size(), 6u);
+    for (const auto& [key, record] : cats) EXPECT_EQ(KindOf(record), "neko_orange_tabby") << key;
+    EXPECT_EQ(run.prefs.count("ParamItem0"), 0u);
+}
+
 }  // namespace
 }  // namespace wd::scenarios

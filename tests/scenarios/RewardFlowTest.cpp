@@ -17,8 +17,8 @@ const std::string kVideoBalloonInView =
 struct AdFailure {
     const char* name;
     const char* networkMode;
-    /// Where the flow is while the dialog shows: a failed play has already settled the
-    /// balloon and gone back to the field, under the dialog.
+    /// Where the flow is while the dialog shows: the balloon waits for the answer in the
+    /// reward screen.
     const char* stateUnderTheDialog;
     /// The player's answer to the question a ready video asks first.
     const char* consent;
@@ -44,11 +44,67 @@ TEST_P(AdNetworkFailure, ShowsItsDialogAndTheAnswerTakesTheBalloonAwayAsAFailure
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdNetworkFailure,
                          ::testing::Values(AdFailure{"NoVideoReady", "no-fill", "Reward", ""},
-                                           AdFailure{"PlayingFails", "fail-next", "Game",
+                                           AdFailure{"PlayingFails", "fail-next", "Reward",
                                                      "press YesButton\nwait 0.5\n"}),
                          [](const ::testing::TestParamInfo<AdFailure>& failure) {
                              return std::string(failure.param.name);
                          });
+
+/// The balloons of the Balloon folder that wear the video mark, in child order.
+std::vector<const SceneNode*> VideoBalloons(const SceneDump& scene) {
+    std::vector<const SceneNode*> marked;
+    for (const SceneNode* balloon : scene.ChildrenOf("Folders/Balloon"))
+        for (const SceneNode* part : scene.Children(*balloon))
+            if (part->name == "MarkVideo") marked.push_back(balloon);
+    return marked;
+}
+
+TEST(RewardFlow, TwoBalloonsWaitingAFailedVideoTakesOnlyTheFirstAndTheSecondIsAskedAfter) {
+    // With seed 11 a first video balloon flies low; held there with a second finger, it
+    // waits while a second one crosses the middle ten seconds later.
+    const std::string toFirst =
+        std::string(kFirstLaunchToField) + "wait-for Balloon/*/MarkVideo 13\nwait 3\nprint-scene\n";
+    GameRun look;
+    GameResult first = look.RunScript(toFirst, {"--skip-boot", "--seed", "11"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_EQ(VideoBalloons(first.scenes.at(0)).size(), 1u);
+    const std::string held = ScreenPoint(*VideoBalloons(first.scenes.at(0))[0]);
+    const std::string holding = toFirst + "touch began 1 " + held + "\nwait 10\n";
+
+    GameRun lookAgain;
+    GameResult second =
+        lookAgain.RunScript(holding + "print-scene\n", {"--skip-boot", "--seed", "11"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const auto marked = VideoBalloons(second.scenes.at(1));
+    ASSERT_EQ(marked.size(), 2u) << "(the seed no longer brings a second video balloon?)";
+    const std::string next = ScreenPoint(*marked[1]);
+
+    // Both let go, one frame apart; the first video asked for fails to play.
+    GameRun game;
+    GameResult run = game.RunScript(
+        holding + "touch began 0 " + next + "\ntouch ended 0 " + next + "\ntouch ended 1 " + held +
+            "\nwait 0.5\nad-network fail-next\npress YesButton\nwait 0.5\nprint-state\n"
+            "print-scene\nprint-prefs\npress OkButton\nwait 0.5\nprint-state\nprint-scene\n"
+            "print-prefs\npress NoButton\nwait 0.5\nprint-state\nprint-scene\nprint-prefs\n",
+        {"--skip-boot", "--seed", "11"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.states, (std::vector<std::string>{"Reward", "Reward", "Game"}));
+    ASSERT_EQ(run.scenes.size(), 4u);
+    // The error alone, nothing settled until the player has read it.
+    EXPECT_NE(run.scenes[1].Find("DialogOk"), nullptr);
+    EXPECT_EQ(run.scenes[1].Find("DialogYesNo"), nullptr) << "the next question over the error";
+    EXPECT_EQ(VideoBalloons(run.scenes[1]).size(), 2u);
+    EXPECT_EQ(run.prefDumps.at(0).count("MovieFailedCount"), 0u);
+    // Its answer takes the first balloon away; the second asks for its own video.
+    EXPECT_EQ(run.scenes[2].Find("DialogOk"), nullptr);
+    EXPECT_NE(run.scenes[2].Find("DialogYesNo"), nullptr);
+    EXPECT_EQ(VideoBalloons(run.scenes[2]).size(), 1u);
+    EXPECT_EQ(run.prefDumps.at(1)["MovieFailedCount"], "1");
+    // Declined, it drifts on, and nothing more is counted.
+    EXPECT_EQ(VideoBalloons(run.scenes[3]).size(), 1u);
+    EXPECT_EQ(run.prefs["MovieFailedCount"], "1");
+    EXPECT_EQ(run.prefs.count("MovieSuccessCount"), 0u);
+}
 
 TEST(RewardFlow, AResetForgetsTheBalloonThatWaitedForAVideo) {
     GameRun game;

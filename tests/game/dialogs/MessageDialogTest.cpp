@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DialogWorld.h"
 #include "engine/ui/Button.h"
 
@@ -206,14 +208,21 @@ TEST(MessageDialogButtonsTest, OkAndNoGiveTheNegativeAnswerAndYesThePositive) {
     DialogWorld w;
     w.Start(test::ShippedMessages());
     w.Frames(1);
+    auto buttonOf = [](MessageDialog& dialog, const char* button) -> Button& {
+        return *dialog.object()
+                    .FindChild("Panel")
+                    ->FindChild("Buttons")
+                    ->FindChild(button)
+                    ->GetComponent<Button>();
+    };
+    // A question takes its answer once it has been in sight a moment.
+    auto waitToAnswer = [&](const MessageDialog& dialog) {
+        w.Frames(static_cast<int>(std::ceil(dialog.answerDelay * 60)));
+    };
     auto press = [&](KeyType key, const char* button) {
         MessageDialog& dialog = OpenAndSetUp(w, key);
-        dialog.object()
-            .FindChild("Panel")
-            ->FindChild("Buttons")
-            ->FindChild(button)
-            ->GetComponent<Button>()
-            ->Click();
+        waitToAnswer(dialog);
+        buttonOf(dialog, button).Click();
     };
     auto& first = w.WaitingBalloon("First");
     press(KeyType::MovieNotReady, "OkButton");  // an Ok dialog: gives the reward up
@@ -228,7 +237,14 @@ TEST(MessageDialogButtonsTest, OkAndNoGiveTheNegativeAnswerAndYesThePositive) {
     const size_t reports = w.world.analytics->Events().size();
     press(KeyType::ResetWhite, "NoButton");
     EXPECT_EQ(w.world.analytics->Events().size(), reports);
-    press(KeyType::ResetWhite, "YesButton");
+    // The second tap of a double tap on what opened the question lands on its Yes: unread,
+    // it does not reset.
+    MessageDialog& reset = OpenAndSetUp(w, KeyType::ResetWhite);
+    EXPECT_GT(reset.answerDelay, 0.0f);
+    buttonOf(reset, "YesButton").Click();
+    EXPECT_EQ(w.world.analytics->Events().size(), reports);
+    waitToAnswer(reset);
+    buttonOf(reset, "YesButton").Click();
     EXPECT_EQ(w.world.analytics->Events().size(), reports + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "DialogWorld.h"
 #include "game/dialogs/SequenceReward.h"
@@ -94,9 +95,10 @@ struct SdkCase {
     const char* settled;
     int success;
     int failed;
-    std::vector<KeyType> dialogs;  // open after the video has ended
-    int requests;                  // videos asked for: at Setup, after every failure and close
-    bool tellsWhatWasLost;         // a video given up says so before the balloon goes
+    int requests;  // videos asked for: at Setup, after every failure and close
+    /// A video given up says so, and the answer takes the balloon away: the provider's error
+    /// dialog when it could not play, MovieCancel otherwise. None for a video watched.
+    std::optional<KeyType> tellsWhatWasLost;
 };
 
 TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
@@ -107,34 +109,19 @@ TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
              s.FinishPlaying();
              s.Close();
          },
-         "burst",
-         1,
-         0,
-         {},
-         2,
-         false},
+         "burst", 1, 0, 2, std::nullopt},
         {"closed early",
          [](ScriptedRewardedVideoSdk& s) {
              s.StartPlaying();
              s.Close();
          },
-         "removed",
-         0,
-         1,
-         {},
-         2,
-         true},
+         "removed", 0, 1, 2, KeyType::MovieCancel},
         {"failing, then closing",
          [](ScriptedRewardedVideoSdk& s) {
              s.FailPlaying();
              s.Close();
          },
-         "removed",
-         0,
-         1,
-         {KeyType::MovieError},
-         3,
-         false},
+         "removed", 0, 1, 3, KeyType::MovieError},
     };
     for (const SdkCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,8 +140,11 @@ TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
         c.play(*v.sdk);
         v.Frames(1);  // delivered at the SDK's tick; the state settles at its own
         if (c.tellsWhatWasLost) {
-            ASSERT_EQ(KeysOf(v), std::vector<KeyType>{KeyType::MovieCancel});
+            ASSERT_EQ(KeysOf(v), std::vector<KeyType>{*c.tellsWhatWasLost});
+            v.Frames(1);
+            EXPECT_EQ(v.flow->currentStateName(), "Reward");
             EXPECT_EQ(balloon.settled, "");
+            EXPECT_EQ(v.Count("MovieFailedCount"), 0);
             v.Dialogs().front()->SelectNo();
         }
         EXPECT_EQ(balloon.settled, c.settled);
@@ -163,27 +153,36 @@ TEST(RewardSdkTest, TheSdkProviderCountsOnlyAVideoThatPlayedToTheEnd) {
         v.Frames(1);
         EXPECT_EQ(v.flow->currentStateName(), "Game");
         EXPECT_TRUE(v.sound->enabled());
-        EXPECT_EQ(KeysOf(v), c.dialogs);
+        EXPECT_TRUE(v.Dialogs().empty());
         EXPECT_EQ(v.sdk->requestCount(), c.requests);
     }
 }
 
-TEST_F(RewardTest, TheErrorDialogAnsweredAfterTheCloseSettlesOnlyWhatStillWaits) {
+TEST_F(RewardTest, AVideoThatCouldNotPlaySettlesOneBalloonAtTheErrorsAnswerAndTheNextAsksAfter) {
     w.Start(test::ShippedMessages(), DialogWorld::Provider::AdNetwork);
     w.sdk->MakeReady();
     w.ToGame();
     TestBalloon& first = w.WaitingBalloon("First");
+    TestBalloon& second = w.WaitingBalloon("Second");
     w.Frames(2);
     Agree();
     w.sdk->FailPlaying();
     w.sdk->Close();
     w.Frames(2);
-    EXPECT_EQ(first.settled, "removed");
+    // The error alone, over the reward screen, and nothing settled before it is read.
     ASSERT_EQ(DialogKeys(), std::vector<KeyType>{KeyType::MovieError});
-    // Nothing waits: the answer only returns to the game.
+    EXPECT_EQ(w.flow->currentStateName(), "Reward");
+    EXPECT_EQ(first.settled, "");
     w.Dialogs().front()->SelectNo();
+    EXPECT_EQ(first.settled, "removed");
+    EXPECT_EQ(second.settled, "");
     EXPECT_EQ(w.Count("MovieFailedCount"), 1);
-    EXPECT_TRUE(w.flow->GetTrigger("Game"));
+    // Back on the field, the second balloon asks its own question.
+    w.sdk->MakeReady();
+    w.Frames(3);
+    EXPECT_EQ(w.flow->currentStateName(), "Reward");
+    EXPECT_EQ(DialogKeys(), std::vector<KeyType>{KeyType::MovieYesNo});
+    EXPECT_EQ(second.settled, "");
 }
 
 TEST_F(RewardTest, OneVideoSettlesOneBalloonHoweverOftenTheStateTicksAfterItsEnd) {
@@ -206,14 +205,14 @@ TEST_F(RewardTest, OneVideoSettlesOneBalloonHoweverOftenTheStateTicksAfterItsEnd
     EXPECT_EQ(second.settled, "");
     EXPECT_EQ(w.Count("MovieSuccessCount"), 1);
     // A disabled flow animator settles nothing; the next video's end waits for it.
-    state.DoneReward(w.hub(), false);
+    state.DoneReward(w.hub(), true);
     w.flow->SetEnabled(false);
     state.StateTick(*w.flow, info);
     EXPECT_EQ(second.settled, "");
     w.flow->SetEnabled(true);
     state.StateTick(*w.flow, info);
-    EXPECT_EQ(second.settled, "removed");
-    EXPECT_EQ(w.Count("MovieFailedCount"), 1);
+    EXPECT_EQ(second.settled, "burst");
+    EXPECT_EQ(w.Count("MovieSuccessCount"), 2);
     state.StateExit(*w.flow, info);
 }
 

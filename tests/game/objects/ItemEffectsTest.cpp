@@ -159,11 +159,14 @@ protected:
     std::vector<std::shared_ptr<Texture>> patterns;
 };
 
-TEST_F(ItemEffectsTest, PaintSpreadsOverTheStatesFirstPassInChildOrder) {
+// The look spreads over the run; the save has the whole paint from its start, so that a run
+// held still under another screen, or cut short by the end of the game, loses none of it.
+TEST_F(ItemEffectsTest, PaintSpreadsOverTheStatesFirstPassInChildOrderAndIsSavedWholeAtItsStart) {
     std::vector<NekoAction*> cats = AddCats(5);
     Animator& item = PaintItem();
     ItemPaintSet paint;
     paint.StateEnter(item, At(0));
+    EXPECT_EQ(SavedWith("N2"), 5);
     struct Step {
         float progress;
         int painted;
@@ -174,14 +177,16 @@ TEST_F(ItemEffectsTest, PaintSpreadsOverTheStatesFirstPassInChildOrder) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(Painted(*cats[i], *patterns[1]), i < step.painted)
                 << step.progress << " cat " << i;
-            EXPECT_EQ(cats[i]->param->csvCell->id, i < step.painted ? "N2" : "N0");
+            EXPECT_EQ(cats[i]->param->csvCell->id, "N2");
         }
-        EXPECT_EQ(SavedWith("N2"), step.painted);
+        EXPECT_EQ(SavedWith("N2"), 5);
     }
-    // A cat that joins while the state runs on is painted at the next tick.
+    // A cat that joins while the state runs on is painted, and saved so, at the next tick.
     NekoAction* late = AddCats(1)[0];
+    EXPECT_EQ(SavedWith("N2"), 5);
     paint.StateTick(item, At(1.4f));
     EXPECT_TRUE(Painted(*late, *patterns[1]));
+    EXPECT_EQ(SavedWith("N2"), 6);
 }
 
 TEST_F(ItemEffectsTest, LeavingThePaintStatePaintsUpToWhereItWas) {
@@ -194,7 +199,7 @@ TEST_F(ItemEffectsTest, LeavingThePaintStatePaintsUpToWhereItWas) {
     EXPECT_EQ(paint.paintedCount(), 3);
     EXPECT_TRUE(Painted(*cats[2], *patterns[1]));
     EXPECT_FALSE(Painted(*cats[3], *patterns[1]));
-    EXPECT_EQ(cats[4]->param->csvCell->id, "N0");
+    EXPECT_EQ(cats[4]->param->csvCell->id, "N2");
 }
 
 // An item back from the save has no reference kind: it paints into the cat kind of its own
