@@ -1,5 +1,7 @@
 // A static file server for the built page, as any host would serve it; `offline` makes it
-// refuse every request, as a phone without a network would see it. Given a `link`
+// refuse every request, as a phone without a network would see it; `root` may be changed to
+// deploy another build in place; `maxAgeSeconds` lets browsers keep each answer that long
+// without asking again, as hosts commonly allow. Given a `link`
 // ({mbps, latencyMs}), it answers as over a phone's connection: each response starts after the
 // latency, and all of them share the link's bandwidth, a chunk at a time.
 "use strict";
@@ -32,17 +34,19 @@ function pacedSender(link) {
 }
 
 function serveSite(root, link) {
-  const state = {offline: false, requests: 0};
+  const state = {offline: false, requests: 0, root, maxAgeSeconds: 0};
   const send = link ? pacedSender(link) : (response, data) => response.end(data);
   const server = http.createServer((request, response) => {
     state.requests++;
     if (state.offline) { request.socket.destroy(); return; }
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(path.resolve(root))) { response.writeHead(403).end(); return; }
+    const file = path.join(state.root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(path.resolve(state.root))) { response.writeHead(403).end(); return; }
     fs.readFile(file, (error, data) => {
       if (error) { response.writeHead(404).end(); return; }
-      response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
+      const headers = {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"};
+      if (state.maxAgeSeconds) headers["Cache-Control"] = `max-age=${state.maxAgeSeconds}`;
+      response.writeHead(200, headers);
       send(response, data);
     });
   });
