@@ -101,7 +101,20 @@
     showProblem(says.graphicsReset);
   });
 
+  // This page may be an old build's, kept by the service worker; a new build's worker takes
+  // over once it has copied the new files, and the old copy goes. A page that waited (for
+  // another tab to close) until then would start the new game under its old page: it loads
+  // again instead, to be one build whole.
+  var keptBy = navigator.serviceWorker && navigator.serviceWorker.controller;
+  function aNewBuildTookOver() {
+    return keptBy && navigator.serviceWorker.controller !== keptBy;
+  }
+
   withTheSave(function () {
+    if (aNewBuildTookOver()) {
+      location.reload();
+      return;
+    }
     var script = document.createElement("script");
     script.src = "whiskerdrift.js";
     script.onerror = function () { showProblem(says.notLoaded); };

@@ -5,8 +5,12 @@
 const CACHE = "whiskerdrift-@VERSION@";
 const FILES = @FILES@;
 
+// Each file straight from the host: the browser's own HTTP cache may still hold the last
+// build's files (hosts let it keep them a while), which would be kept here under this build's
+// name, the new game never reaching the player, or half of it beside the old.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const fromTheHost = FILES.map((file) => new Request(file, {cache: "reload"}));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fromTheHost)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

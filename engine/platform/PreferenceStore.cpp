@@ -113,6 +113,12 @@ void UseWriteThroughJournal(sqlite3* db) {
         throw OpenProblem{false, "cannot switch to WAL journal (got '" + mode + "')"};
     }
     Exec(db, "PRAGMA synchronous = FULL");
+    // In the browser the whole folder's changed files are copied to IndexedDB after every
+    // frame that wrote, and the store is never closed there: SQLite would let the log grow to
+    // some 4 MB and keep it at that size, to be copied whole at each burst for good. Folding
+    // it into the file early and cutting it back keeps each copy small.
+    Exec(db, "PRAGMA wal_autocheckpoint = 64");
+    Exec(db, "PRAGMA journal_size_limit = 262144");
 }
 
 Connection OpenConnection(const std::string& name) {

@@ -1,8 +1,9 @@
 // Plays the browser build in Debian's headless Chromium the way a phone would: real touch
 // events through the DevTools protocol, two fingers at once, a reload that must bring the
 // meadow back, a reload with the network gone and a second tab on the same save; then a
-// desktop browser's mouse let go outside the page, the sound before a phone's first touch,
-// and the logo that plays while the play field's files are on their way.
+// desktop browser's mouse let go outside the page, the sound before a phone's first touch, a
+// phone's storage full for a while, a new build put up while the phone keeps the old one, and
+// the logo that plays while the play field's files are on their way.
 // Fails at the first step that does not happen.
 //   node tests/web/play.test.js build-web/site
 "use strict";
@@ -281,6 +282,103 @@ async function checkTheLogoBeforeThePlayFiles(site) {
   }
 }
 
+/// A phone whose storage is full: IndexedDB refuses the save's copies (the browser aborts
+/// them). The game plays on, and once there is room again the meadow is stored as it was
+/// last seen, not as it was before the disk filled.
+async function checkAFullStorage(site) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+  });
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+    const fingers = new Fingers(cdp);
+    const origin = new URL(site.url).origin;
+    await page.goto(site.url + "manifest.webmanifest");  // the quota is set for a page of the site
+    await cdp.send("Storage.overrideQuotaForOrigin", {origin, quotaSize: 1000});
+    await openGame(page, site.url + "?lang=en&seed=3");
+    await tapButton(page, fingers, "StartButton");
+    await tapButton(page, fingers, "OkButton");
+    await waitFor("the play field", 10, async () => (await askOne(page, "state")) === "Game");
+    await new Promise((r) => setTimeout(r, 1000));  // the first copies, refused
+    await cdp.send("Storage.overrideQuotaForOrigin", {origin});
+    let cats = await meadowCats(page);
+    const one = [await nextBalloon(page, [])];
+    await hold(page, fingers, one);
+    cats = await releaseAndBurst(page, fingers, one, cats);
+    await waitFor("the save stored in IndexedDB once there is room", 10, () => page.evaluate(() => Module.wdSave.idle()));
+    await openGame(page, site.url + "?lang=en");
+    await tapButton(page, fingers, "StartButton");
+    await waitFor(`the ${cats} cats back in the meadow`, 10, async () => (await meadowCats(page)) === cats);
+    ok(`with the storage full for a while the game plays on and then stores its ${cats} cats`);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+/// A copy of the built site as the next build: its page and game mark themselves `build`, and
+/// its service worker carries a version of its own, as tools/web_site.py stamps it.
+function nextBuild(build) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-site-"));
+  fs.cpSync(SITE, folder, {recursive: true});
+  fs.appendFileSync(path.join(folder, "page.js"), `\nwindow.wdPageBuild = "${build}";\n`);
+  fs.appendFileSync(path.join(folder, "whiskerdrift.js"), `\nwindow.wdGameBuild = "${build}";\n`);
+  const worker = path.join(folder, "sw.js");
+  const stamped = fs.readFileSync(worker, "utf8").replace(/"whiskerdrift-[0-9a-f]+"/, `"whiskerdrift-${build}"`);
+  fs.writeFileSync(worker, stamped);
+  return folder;
+}
+
+/// The player has played the site once, from a host that lets browsers keep its files for an
+/// hour; a new build goes up. The next visit still plays the copy on the phone (a new build
+/// reaches it in the background); the one after plays the new build, page and game, from
+/// its copy alone, the old copy gone and the meadow kept.
+async function checkANewBuildReachesThePlayer() {
+  const site = await serveSite(SITE);
+  site.state.maxAgeSeconds = 3600;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
+  const next = nextBuild("next");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+  });
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+    const fingers = new Fingers(cdp);
+    await openGame(page, site.url + "?lang=en&seed=3");
+    await tapButton(page, fingers, "StartButton");
+    await tapButton(page, fingers, "OkButton");
+    await waitFor("the play field", 10, async () => (await askOne(page, "state")) === "Game");
+    const cats = await meadowCats(page);
+    await waitFor("the save stored in IndexedDB", 10, () => page.evaluate(() => Module.wdSave.idle()));
+    await waitFor("the service worker in charge", 20, () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    const copies = () => page.evaluate(() => caches.keys());
+    const [first] = await copies();
+
+    site.state.root = next;
+    await openGame(page, site.url + "?lang=en");
+    await waitFor("the new build kept on the phone", 30, async () => (await copies()).includes("whiskerdrift-next"));
+    site.state.offline = true;  // what the phone keeps must be the new build whole
+    await openGame(page, site.url + "?lang=en");
+    const builds = await page.evaluate(() => [window.wdPageBuild, window.wdGameBuild]);
+    if (builds.join() !== "next,next") throw new Error(`the visit after a new build played page ${builds[0]}, game ${builds[1]}`);
+    const kept = await copies();
+    if (kept.join() !== "whiskerdrift-next") throw new Error(`the copies on the phone: ${kept.join(", ")} (was ${first})`);
+    await tapButton(page, fingers, "StartButton");
+    await waitFor(`the ${cats} cats back in the meadow`, 10, async () => (await meadowCats(page)) === cats);
+    ok("a new build reaches a player whose browser kept the old one, whole, with the meadow kept");
+  } finally {
+    await context.close();
+    site.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(next, {recursive: true, force: true});
+  }
+}
+
 /// A browser with WebGL turned off gets a clear message instead of a blank page.
 async function checkWithoutWebGl(site) {
   const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
@@ -417,6 +515,8 @@ async function main() {
     await checkSoundBeforeTheFirstTouch(site);
     await checkTheLogoBeforeThePlayFiles(site);
     await checkWithoutWebGl(site);
+    await checkAFullStorage(site);
+    await checkANewBuildReachesThePlayer();
   } finally {
     site.close();
   }

@@ -1,6 +1,8 @@
 // A static file server for the built page, as any host would serve it; `offline` makes it
-// refuse every request, as a phone without a network would see it; a file's path in `held`
-// keeps its answers waiting until `release(path)`, and one in `missing` is not found. Given a `link`
+// refuse every request, as a phone without a network would see it; `root` may be changed to
+// deploy another build in place; `maxAgeSeconds` lets browsers keep each answer that long
+// without asking again, as hosts commonly allow; a file's path in `held` keeps its answers
+// waiting until `release(path)`, and one in `missing` is not found. Given a `link`
 // ({mbps, latencyMs}), it answers as over a phone's connection: each response starts after the
 // latency, and all of them share the link's bandwidth, a chunk at a time.
 "use strict";
@@ -35,7 +37,7 @@ function pacedSender(link) {
 function serveSite(root, link) {
   const waiting = [];
   const state = {
-    offline: false, requests: 0, held: new Set(), missing: new Set(),
+    offline: false, requests: 0, root, maxAgeSeconds: 0, held: new Set(), missing: new Set(),
     release(name) {
       state.held.delete(name);
       waiting.splice(0).forEach((answer) => answer());
@@ -46,13 +48,15 @@ function serveSite(root, link) {
     state.requests++;
     if (state.offline) { request.socket.destroy(); return; }
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    const file = path.join(root, name.endsWith("/") ? name + "index.html" : name);
-    if (!file.startsWith(path.resolve(root))) { response.writeHead(403).end(); return; }
+    const file = path.join(state.root, name.endsWith("/") ? name + "index.html" : name);
+    if (!file.startsWith(path.resolve(state.root))) { response.writeHead(403).end(); return; }
     const answer = () => {
       if (state.held.has(name)) { waiting.push(answer); return; }
       fs.readFile(file, (error, data) => {
         if (error || state.missing.has(name)) { response.writeHead(404).end(); return; }
-        response.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
+        const headers = {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"};
+        if (state.maxAgeSeconds) headers["Cache-Control"] = `max-age=${state.maxAgeSeconds}`;
+        response.writeHead(200, headers);
         send(response, data);
       });
     };

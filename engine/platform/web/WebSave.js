@@ -17,6 +17,36 @@ Module.wdSave = {
     });
   },
   idle: function () { return !Module.wdSave.copying && !Module.wdSave.again; },
+  // IndexedDB tells of a full disk or quota by aborting the copy's transaction, which
+  // emscripten's copy does not listen for: its callback would never come, and with it no
+  // later copy, so nothing played after would be stored even once there is room again.
+  // The copy hears the abort (and a database it can no longer write to) as its error.
+  hearAborts: function () {
+    var reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (src, dst, callback) {
+      var db = src.type === "remote" ? src.db : dst.db;
+      var answered = false;
+      var answer = function (error) {
+        if (answered) return;
+        answered = true;
+        callback(error);
+      };
+      db.transaction = function () {
+        var transaction = IDBDatabase.prototype.transaction.apply(db, arguments);
+        transaction.addEventListener("abort", function () {
+          answer(transaction.error || new Error("the copy was aborted"));
+        });
+        return transaction;
+      };
+      try {
+        reconcile.call(IDBFS, src, dst, answer);
+      } catch (error) {
+        answer(error);
+      } finally {
+        delete db.transaction;
+      }
+    };
+  },
   emptyFolder: function () {
     var folder = Module.wdSave.folder;
     FS.readdir(folder).forEach(function (name) {
@@ -35,6 +65,7 @@ Module.preRun.push(function () {
     save.problem = "no IndexedDB in this browser (" + error + "), the meadow is kept only until the page closes";
     return;
   }
+  save.hearAborts();
   addRunDependency("wd-save");
   FS.syncfs(true, function (error) {
     if (error) {

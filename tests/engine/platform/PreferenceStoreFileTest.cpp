@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -358,6 +359,21 @@ TEST_F(PreferenceFile, AFolderThatCannotHoldTheStoreIsAStartUpError) {
                   std::string::npos)
             << error.what();
     }
+}
+
+// A long session on a store that stays open, as in the browser, where each write's log is
+// copied along with the file: the log stays a small fraction of SQLite's default 4 MB.
+TEST_F(PreferenceFile, TheLogStaysSmallThroughALongSessionOnAnOpenStore) {
+    PreferenceStore store = Open();
+    const fs::path log = File().string() + "-wal";
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1200; ++i) {  // about two writes for each balloon burst
+        ASSERT_TRUE(
+            store.SetString("ParamNeko" + std::to_string(i % 30), "record " + std::to_string(i)));
+        largest = std::max(largest, fs::file_size(log));
+    }
+    EXPECT_LE(largest, 300u * 1024) << "the log grew to " << largest << " bytes";
+    EXPECT_EQ(store.GetString("ParamNeko29"), "record 1199");
 }
 
 TEST_F(PreferenceFile, CostOfOneWrite) {
