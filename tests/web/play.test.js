@@ -379,6 +379,40 @@ async function checkANewBuildReachesThePlayer() {
   }
 }
 
+/// A second tab opened on the old build waits for the first; meanwhile a new build's service
+/// worker takes over and drops the old copy. Once the first tab closes, the second plays the
+/// new build whole, not the new game under the old page.
+async function checkAWaitingTabStartsOneBuild() {
+  const site = await serveSite(SITE);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
+  const next = nextBuild("next");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT,
+  });
+  try {
+    const first = context.pages()[0] || (await context.newPage());
+    await openGame(first, site.url + "?lang=en");
+    await waitFor("the service worker in charge", 20, () => first.evaluate(() => !!navigator.serviceWorker.controller));
+    site.state.root = next;
+    const second = await context.newPage();
+    await second.goto(site.url + "?lang=en");
+    await waitFor("the new build's copy alone on the phone", 60,
+                  async () => (await second.evaluate(() => caches.keys())).join() === "whiskerdrift-next");
+    await first.close();
+    // It may load again on the way: a question asked meanwhile finds no page to answer.
+    const title = async () => (await askOne(second, "state").catch(() => "")) === "Title";
+    await waitFor("the waiting tab's title", 60, title);
+    const builds = await second.evaluate(() => [window.wdPageBuild, window.wdGameBuild]);
+    if (builds.join() !== "next,next") throw new Error(`the waiting tab played page ${builds[0]}, game ${builds[1]}`);
+    ok("a tab that waited while a new build took over plays that build whole");
+  } finally {
+    await context.close();
+    site.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+    fs.rmSync(next, {recursive: true, force: true});
+  }
+}
+
 /// A browser with WebGL turned off gets a clear message instead of a blank page.
 async function checkWithoutWebGl(site) {
   const browser = await chromium.launch({executablePath: CHROMIUM, args: ["--disable-3d-apis", "--no-sandbox"]});
@@ -517,6 +551,7 @@ async function main() {
     await checkWithoutWebGl(site);
     await checkAFullStorage(site);
     await checkANewBuildReachesThePlayer();
+    await checkAWaitingTabStartsOneBuild();
   } finally {
     site.close();
   }
