@@ -114,6 +114,24 @@ class Fingers {
   }
 }
 
+/// A phone's browser with a profile of its own, which keeps its caches, IndexedDB and service
+/// workers across its pages: its first page with fingers on it, and `close` to end it all.
+async function openPhone(options = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
+    ...options,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+  const close = async () => {
+    await context.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  };
+  return {context, page, fingers: new Fingers(cdp), cdp, close};
+}
+
 async function tapButton(page, fingers, name) {
   const center = await waitFor(`the ${name}`, 10, () => askOne(page, `button ${name}`));
   await fingers.tap(center);
@@ -286,15 +304,9 @@ async function checkTheLogoBeforeThePlayFiles(site) {
 /// them). The game plays on, and once there is room again the meadow is stored as it was
 /// last seen, not as it was before the disk filled.
 async function checkAFullStorage(site) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
-  });
+  const phone = await openPhone();
   try {
-    const page = context.pages()[0] || (await context.newPage());
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
-    const fingers = new Fingers(cdp);
+    const {page, fingers, cdp} = phone;
     const origin = new URL(site.url).origin;
     await page.goto(site.url + "manifest.webmanifest");  // the quota is set for a page of the site
     await cdp.send("Storage.overrideQuotaForOrigin", {origin, quotaSize: 1000});
@@ -314,8 +326,7 @@ async function checkAFullStorage(site) {
     await waitFor(`the ${cats} cats back in the meadow`, 10, async () => (await meadowCats(page)) === cats);
     ok(`with the storage full for a while the game plays on and then stores its ${cats} cats`);
   } finally {
-    await context.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    await phone.close();
   }
 }
 
@@ -339,16 +350,10 @@ function nextBuild(build) {
 async function checkANewBuildReachesThePlayer() {
   const site = await serveSite(SITE);
   site.state.maxAgeSeconds = 3600;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
   const next = nextBuild("next");
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
-  });
+  const phone = await openPhone();
   try {
-    const page = context.pages()[0] || (await context.newPage());
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
-    const fingers = new Fingers(cdp);
+    const {page, fingers} = phone;
     await openGame(page, site.url + "?lang=en&seed=3");
     await tapButton(page, fingers, "StartButton");
     await tapButton(page, fingers, "OkButton");
@@ -372,9 +377,8 @@ async function checkANewBuildReachesThePlayer() {
     await waitFor(`the ${cats} cats back in the meadow`, 10, async () => (await meadowCats(page)) === cats);
     ok("a new build reaches a player whose browser kept the old one, whole, with the meadow kept");
   } finally {
-    await context.close();
+    await phone.close();
     site.close();
-    fs.rmSync(profile, {recursive: true, force: true});
     fs.rmSync(next, {recursive: true, force: true});
   }
 }
@@ -384,17 +388,14 @@ async function checkANewBuildReachesThePlayer() {
 /// new build whole, not the new game under the old page.
 async function checkAWaitingTabStartsOneBuild() {
   const site = await serveSite(SITE);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
   const next = nextBuild("next");
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT,
-  });
+  const phone = await openPhone();
   try {
-    const first = context.pages()[0] || (await context.newPage());
+    const first = phone.page;
     await openGame(first, site.url + "?lang=en");
     await waitFor("the service worker in charge", 20, () => first.evaluate(() => !!navigator.serviceWorker.controller));
     site.state.root = next;
-    const second = await context.newPage();
+    const second = await phone.context.newPage();
     await second.goto(site.url + "?lang=en");
     await waitFor("the new build's copy alone on the phone", 60,
                   async () => (await second.evaluate(() => caches.keys())).join() === "whiskerdrift-next");
@@ -406,9 +407,8 @@ async function checkAWaitingTabStartsOneBuild() {
     if (builds.join() !== "next,next") throw new Error(`the waiting tab played page ${builds[0]}, game ${builds[1]}`);
     ok("a tab that waited while a new build took over plays that build whole");
   } finally {
-    await context.close();
+    await phone.close();
     site.close();
-    fs.rmSync(profile, {recursive: true, force: true});
     fs.rmSync(next, {recursive: true, force: true});
   }
 }
@@ -431,17 +431,10 @@ async function checkWithoutWebGl(site) {
 async function main() {
   if (!fs.existsSync(path.join(SITE, "index.html"))) throw new Error(`no built page in ${SITE}: run tools/web.sh`);
   const site = await serveSite(SITE);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "whiskerdrift-chromium-"));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, args: CHROMIUM_ARGS, viewport: VIEWPORT, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
-    locale: "ja-JP",
-  });
+  const phone = await openPhone({locale: "ja-JP"});
   try {
-    const page = context.pages()[0] || (await context.newPage());
+    const {page, fingers} = phone;
     page.on("pageerror", (e) => console.log(`# page error: ${e.message}`));
-    const cdp = await context.newCDPSession(page);
-    await cdp.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
-    const fingers = new Fingers(cdp);
 
     // The first visit plays in the browser's language; ?lang= then overrides it.
     await openGame(page, site.url + "?seed=3");
@@ -528,7 +521,7 @@ async function main() {
 
     // A second tab on the same save waits for the first, saying so in the browser's language
     // (Japanese here): two would overwrite each other's meadow.
-    const second = await context.newPage();
+    const second = await phone.context.newPage();
     await second.goto(site.url);
     const waiting = await second.locator("#problem-text").textContent({timeout: 10000});
     if (!(await second.locator("#problem").isVisible()) || !/ほかのタブ/.test(waiting))
@@ -540,8 +533,7 @@ async function main() {
     await waitFor("the second tab's title once the first closed", 60, async () => (await askOne(second, "state")) === "Title");
     ok("a second tab waits while the game plays in another and starts once that one closes");
   } finally {
-    await context.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    await phone.close();
   }
   site.state.offline = false;
   try {
