@@ -20,6 +20,7 @@
 #include "game/data/ParamString.h"
 #include "game/field/ExtensionSceneObject.h"
 #include "game/field/UniformShuffle.h"
+#include "game/input/MyInput.h"
 
 namespace wd::game {
 namespace {
@@ -65,9 +66,22 @@ int FolderControl::ResidentCount() const {
 }
 
 SceneObject* FolderControl::OldestResident() const {
-    for (Transform* child : transform().children())
-        if (ResidentOf(child->object())) return &child->object();
-    return nullptr;
+    // The cat in the player's hand does not vanish from under the finger: the next oldest
+    // makes room. Only when fingers hold every resident does the oldest go all the same, for
+    // the capacity is also the number of save slots.
+    SceneObject* oldestHeld = nullptr;
+    for (Transform* child : transform().children()) {
+        SceneObject& obj = child->object();
+        if (!ResidentOf(obj)) continue;
+        if (!HeldByAFinger(obj)) return &obj;
+        if (!oldestHeld) oldestHeld = &obj;
+    }
+    return oldestHeld;
+}
+
+bool FolderControl::HeldByAFinger(const SceneObject& obj) const {
+    const MyInput* input = controlSequence ? controlSequence->input.Get() : nullptr;
+    return input && input->Holds(obj);
 }
 
 void FolderControl::RemoveOldestResident() {
