@@ -46,6 +46,40 @@ TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
     }
 }
 
+// Cats walk straight away from another animal nearby. With every animal the meadow holds
+// standing about in it, they keep to the sides, slipping along the walls, instead of
+// pressing into them and heaping up in the corners.
+TEST(Meadow, CatsShyOfAFullSetOfAnimalsNeitherPressIntoTheWallsNorHeapUpInTheCorners) {
+    const char* animals[] = {"animal_dog", "animal_rabbit", "animal_penguin",
+                             "animal_fox", "animal_dog",    "animal_rabbit"};
+    for (const char* seed : {"3", "5", "7"}) {
+        SCOPED_TRACE(seed);
+        GameRun game;
+        game.SeedMeadow(24);
+        std::string seeding;
+        for (int slot = 0; slot < 6; ++slot)
+            seeding += "INSERT OR REPLACE INTO prefs VALUES('ParamOtherAnimal" +
+                       std::to_string(slot) + "', '" + animals[slot] + ",1,1,0,0,0');";
+        game.Sqlite(seeding);
+        const GameResult run =
+            game.RunScript(std::string(kFirstLaunchToField) + "wait 300\nprint-scene\n",
+                           {"--skip-boot", "--seed", seed, "--screen", "540x960"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.scenes.at(0).ChildrenOf("Folders/OtherAnimal").size(), 6u);
+        const auto cats = run.scenes.at(0).ChildrenOf("Folders/Neko");
+        ASSERT_EQ(cats.size(), 24u);
+        int pressing = 0, cornered = 0;
+        for (const SceneNode* cat : cats) {
+            const float fromSide = kWallX - std::abs(cat->x);
+            const float fromEnd = kWallY - std::abs(cat->y);
+            pressing += fromSide < kPressing || fromEnd < kPressing;
+            cornered += fromSide < 2 * kPressing && fromEnd < 2 * kPressing;
+        }
+        EXPECT_LT(pressing, 12);
+        EXPECT_LT(cornered, 6);
+    }
+}
+
 TEST(Meadow, CoversTabletAndLandscapeScreensWithNoBarAtTheSides) {
     for (const char* screen : {"768x1024", "1920x1080", "1080x2520"}) {
         SCOPED_TRACE(screen);
