@@ -1,6 +1,6 @@
-// The meadow: it covers every screen shape, and over five minutes of play a full field of
-// cats neither presses into the walls the screen edges keep them in nor heaps up under the
-// corner buttons.
+// The meadow: it covers every screen shape, a full field of cats comes back spread over it,
+// and over five minutes of play the cats neither press into the walls the screen edges keep
+// them in nor heap up under the corner buttons or in the corners.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +43,31 @@ TEST(Meadow, AFullFieldOfCatsRoamsClearOfTheWallsAndTheCornerButtons) {
             EXPECT_FALSE(underAButton) << cat->name << " at " << cat->x << ", " << cat->y;
         }
         EXPECT_LT(pressing, 6);
+    }
+}
+
+// The restore grid spans the screen, but the screen edges keep cats 1.9 half-widths inside
+// it: a full meadow comes back spread over the part they stand in, not with its outer cells
+// pressed onto the walls and its corner cells one on another.
+TEST(Meadow, AFullMeadowComesBackSpreadOutWithNoCatAgainstAWallOrOnAnother) {
+    for (const char* seed : {"3", "5", "7"}) {
+        SCOPED_TRACE(seed);
+        GameRun game;
+        game.SeedMeadow(24);
+        const GameResult run = game.RunScript(
+            "frames 3\nprint-scene\n", {"--skip-boot", "--seed", seed, "--screen", "540x960"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto cats = run.scenes.at(0).ChildrenOf("Folders/Neko");
+        ASSERT_EQ(cats.size(), 24u);
+        int pressing = 0, onAnother = 0;
+        for (size_t i = 0; i < cats.size(); ++i) {
+            pressing += kWallX - std::abs(cats[i]->x) < kPressing ||
+                        kWallY - std::abs(cats[i]->y) < kPressing;
+            for (size_t j = i + 1; j < cats.size(); ++j)
+                onAnother += std::hypot(cats[i]->x - cats[j]->x, cats[i]->y - cats[j]->y) < 0.1f;
+        }
+        EXPECT_LT(pressing, 4);
+        EXPECT_EQ(onAnother, 0);
     }
 }
 
