@@ -19,7 +19,9 @@
 #include "game/data/MySaveData.h"
 #include "game/data/ParamString.h"
 #include "game/field/ExtensionSceneObject.h"
+#include "game/field/ScreenOutside.h"
 #include "game/field/UniformShuffle.h"
+#include "game/input/MyInput.h"
 
 namespace wd::game {
 namespace {
@@ -40,6 +42,13 @@ FolderControl::Resident* ResidentOf(SceneObject& obj) {
     if (!resident || !character) return resident;
     const ParamString* record = character->characterRecord();
     return record && record->saveIndex == ParamString::kNoSlot ? nullptr : resident;
+}
+
+/// Where a point of the visible area `area` falls when that area is shrunk to `kept`.
+Vec3 IntoKeptArea(Vec3 p, const Rect& area, const Rect& kept) {
+    const float fx = area.width > 0 ? (p.x - area.x) / area.width : 0.5f;
+    const float fy = area.height > 0 ? (p.y - area.y) / area.height : 0.5f;
+    return {kept.x + fx * kept.width, kept.y + fy * kept.height, p.z};
 }
 
 }  // namespace
@@ -65,9 +74,22 @@ int FolderControl::ResidentCount() const {
 }
 
 SceneObject* FolderControl::OldestResident() const {
-    for (Transform* child : transform().children())
-        if (ResidentOf(child->object())) return &child->object();
-    return nullptr;
+    // The cat in the player's hand does not vanish from under the finger: the next oldest
+    // makes room. Only when fingers hold every resident does the oldest go all the same, for
+    // the capacity is also the number of save slots.
+    SceneObject* oldestHeld = nullptr;
+    for (Transform* child : transform().children()) {
+        SceneObject& obj = child->object();
+        if (!ResidentOf(obj)) continue;
+        if (!HeldByAFinger(obj)) return &obj;
+        if (!oldestHeld) oldestHeld = &obj;
+    }
+    return oldestHeld;
+}
+
+bool FolderControl::HeldByAFinger(const SceneObject& obj) const {
+    const MyInput* input = controlSequence ? controlSequence->input.Get() : nullptr;
+    return input && input->Holds(obj);
 }
 
 void FolderControl::RemoveOldestResident() {
@@ -158,6 +180,14 @@ void FolderControl::RestoreCell(const std::string& text, int slot, Vec3 position
     ps->saveIndex = slot;
     SceneObject* obj = controlSequence->AddAnimal(position, ps);
     if (!obj) return;
+    // The grid spans the screen, but a creature's screen edges keep it further in: laid over
+    // the whole screen, the outer cells would all be pushed onto the same lines at the edges,
+    // the corner ones onto one point. The grid is laid over the part the creature may stand in.
+    if (auto* edges = obj->GetComponent<ScreenOutside>()) {
+        edges->TakeSize();
+        obj->transform().SetPosition(
+            IntoKeptArea(position, GlobalParam::limits().limitRect, edges->KeptWithin()));
+    }
     if (auto* character = obj->GetComponent<Character>()) character->MarkLoaded();
     if (!enabled()) ExtensionSceneObject::SetEnableAllSpriteRendererAndAnimator(*obj, false);
 }

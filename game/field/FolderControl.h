@@ -98,7 +98,7 @@ public:
 
     /// Hides the folder (hideWithStart) and takes the shared textures.
     void Prepare() override;
-    /// Trims the folder's residents to its capacity, the oldest first.
+    /// Trims the folder's residents to its capacity, the oldest first (OldestResident).
     void Tick() override;
 
     /// Empties the folder and, for a saving folder, puts the saved characters back on the grid.
@@ -107,8 +107,9 @@ public:
     Transform* GetNearestObject(Vec3 p, float maxDistance) const;
     /// Switches the visible, animated and audible parts of every child on or off.
     void SetStartOrStopChildren(bool flag);
-    /// Makes room for one more resident in a full folder: removes the oldest resident and gives
-    /// back the save slot it freed, or -1 (not full, no capacity, or the oldest holds no slot).
+    /// Makes room for one more resident in a full folder: removes the oldest resident (one no
+    /// finger holds, OldestResident) and gives back the save slot it freed, or -1 (not full,
+    /// no capacity, or the oldest holds no slot).
     int RemoveOverFlowObject();
     /// Saves the record of a creature about to join: a full folder lets its oldest resident go
     /// (its record with it) and the record takes the slot it freed; otherwise the record takes
@@ -128,8 +129,11 @@ private:
     void RestoreCell(const std::string& text, int slot, Vec3 position);
     /// Moves each character down until its picture is below the safe area's top.
     void KeepCharactersBelowTheSafeTop();
-    /// The first child that is a resident; null when there is none.
+    /// The first child that is a resident and that no finger holds; the first resident when
+    /// fingers hold them all; null when there is none.
     SceneObject* OldestResident() const;
+    /// Whether a finger holds the object.
+    bool HeldByAFinger(const SceneObject& obj) const;
     /// Takes the oldest resident out of the folder by its removal (at once if that leaves it).
     void RemoveOldestResident();
 };

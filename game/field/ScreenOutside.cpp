@@ -14,11 +14,7 @@
 namespace wd::game {
 
 void ScreenOutside::Tick() {
-    if (!holdAction_) {
-        holdAction_ = object().GetComponent<HoldAction>();
-        if (holdAction_ && holdAction_->spriteRenderer)
-            size_ = holdAction_->spriteRenderer->bounds().size;
-    }
+    TakeSize();
     const Vec3 world = transform().position();
     Vec2 p = world.xy();
     // Every creature on the field asks every frame: each rule reads only what it needs.
@@ -53,6 +49,19 @@ void ScreenOutside::Tick() {
             break;
     }
     if (p != world.xy()) transform().SetPosition({p.x, p.y, world.z});
+}
+
+void ScreenOutside::TakeSize() {
+    if (holdAction_) return;
+    holdAction_ = object().GetComponent<HoldAction>();
+    if (!holdAction_) return;
+    // Before its Setup the holdable has not looked up its renderer: its body carries it.
+    const SpriteRenderer* picture = holdAction_->spriteRenderer.Get();
+    if (!picture) {
+        const SceneObject& body = holdAction_->bodyObj ? *holdAction_->bodyObj : object();
+        picture = body.GetComponent<SpriteRenderer>();
+    }
+    if (picture) size_ = picture->bounds().size;
 }
 
 Vec2 ScreenOutside::HalfSize() const {

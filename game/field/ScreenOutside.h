@@ -44,8 +44,11 @@ public:
     void Tick() override;
     /// The area that Bound and Clipping keep the object's position in, in world units (the
     /// screen less the margin; an object too big for the screen gets an empty area at the low
-    /// edges). Known from the first Tick; the screen before it.
+    /// edges). Known from the first Tick or TakeSize; the screen before them.
     Rect KeptWithin() const;
+    /// Takes the object's size from its holdable's body picture now, unless it has it already:
+    /// the restore grid asks where a creature may stand before the creature's first frame.
+    void TakeSize();
 
 private:
     /// Wraps one axis unless it wrapped less than reverseTimeAdd seconds ago.

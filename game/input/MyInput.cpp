@@ -177,6 +177,12 @@ HoldAction* MyInput::HeldBy(const std::string& fingerId) const {
     return obj ? obj->GetComponent<HoldAction>() : nullptr;
 }
 
+bool MyInput::Holds(const SceneObject& obj) const {
+    for (const auto& [finger, held] : holdDic)
+        if (held.Get() == &obj) return true;
+    return false;
+}
+
 bool MyInput::SoundsShown() const { return checkFolderActive && checkFolderActive->enabled(); }
 
 }  // namespace wd::game

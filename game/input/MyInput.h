@@ -70,6 +70,8 @@ public:
     Vec2 GetTappedPosition(Vec2 screenPosition) const;
     /// Plays audioArray[audioType] from its start unless that source is disabled.
     void TouchSoundPlay(AudioType audioType);
+    /// Whether a finger that is down holds the object.
+    bool Holds(const SceneObject& obj) const;
 
 private:
     void ReadTouches(const Input& input);

@@ -82,7 +82,8 @@ int NekoAction::ChooseHeading(Vec3 p) {
                 controlSequence->GetFolder(FolderControl::FolderType::OtherAnimal))
             if (Transform* other = animals->GetNearestObject(p, toraRadius_)) {
                 const Vec3 o = other->position();
-                preDir_ = (o.x != p.x || o.y != p.y) ? HeadingOf(p.y - o.y, p.x - o.x) : 0;
+                const int away = (o.x != p.x || o.y != p.y) ? HeadingOf(p.y - o.y, p.x - o.x) : 0;
+                preDir_ = AwayAlongTheEdges(away, p);
                 return preDir_;
             }
     Random& random = engine().random();
@@ -116,6 +117,22 @@ int NekoAction::TurnedBackIntoArea(int heading, Vec3 p) const {
     if ((p.x < area.x && c < 0) || (p.x > area.x + area.width && c > 0)) heading = 180 - heading;
     if ((p.y < area.y && s < 0) || (p.y > area.y + area.height && s > 0)) heading = -heading;
     return (heading % 360 + 360) % 360;
+}
+
+int NekoAction::AwayAlongTheEdges(int heading, Vec3 p) const {
+    const Rect area = WalkArea();
+    if (!(area.width > 0 && area.height > 0)) return heading;
+    const float c = std::cos(heading * kDeg2Rad);
+    const float s = std::sin(heading * kDeg2Rad);
+    // Straight away would press it into the edge it stands at: it slips along that edge
+    // instead, so that cats shy of the animals do not heap up against the walls.
+    const bool outX = (p.x < area.x && c < 0) || (p.x > area.x + area.width && c > 0);
+    const bool outY = (p.y < area.y && s < 0) || (p.y > area.y + area.height && s > 0);
+    if (!outX && !outY) return heading;
+    // Cornered: it turns back out of the corner, as a wandering creature off an edge.
+    if (outX && outY) return TurnedBackIntoArea(heading, p);
+    if (outX) return s > 0 ? 90 : 270;
+    return c > 0 ? 0 : 180;
 }
 
 Rect NekoAction::WalkArea() const {

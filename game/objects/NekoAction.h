@@ -55,6 +55,9 @@ private:
     /// `heading` turned back into the walk area where the creature at `p` is beyond its edge
     /// and heading out: mirrored off that edge.
     int TurnedBackIntoArea(int heading, Vec3 p) const;
+    /// `heading` away from an animal, kept from pressing the creature at `p` into the edges
+    /// of the walk area: along the edge it is beyond, or back out of a corner.
+    int AwayAlongTheEdges(int heading, Vec3 p) const;
     /// Where the creature wanders: a little inside the area its screen edges keep it in, and
     /// with its whole body below the screen parts the hub asks creatures to keep clear of.
     Rect WalkArea() const;

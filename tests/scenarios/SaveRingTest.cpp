@@ -125,7 +125,7 @@ TEST(SaveRing, ASavedPaintCanRepaintsTheCatsRecordsToo) {
     GameResult run = game.RunScript(
         "wait-for StartButton 2\npress StartButton\nwait 0.5\ndrag-object Item/PaintCan 20 0 "
         "0.2\nwait 4\nprint-prefs\n",
-        {"--skip-boot", "--seed", "3"});
+        {"--skip-boot", "--seed", "4"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.prefs["ParamNeko0"], "neko_orange_tabby,0.5,1,0,0,0");
     EXPECT_EQ(run.prefs["ParamNeko1"], "neko_orange_tabby,0.75,1.2,0,0,0");

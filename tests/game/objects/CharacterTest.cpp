@@ -162,6 +162,33 @@ TEST_F(CharacterTest, ACatKeepsAwayFromAnAnimalWithinTwoAndAHalfUnits) {
     EXPECT_NE(far.heading() % 360, 270);  // 2.5 away exactly is not near: it wanders
 }
 
+// Straight away from the animal would press the cat into the edge it stands at.
+TEST_F(CharacterTest, ACatShyOfAnAnimalSlipsAlongTheEdgeItStandsAtAndTurnsOutOfACorner) {
+    ScreenLimits(5);  // 5.6 x 10 units around the origin
+    CharaAction& dog = field.AddChara("D1", {0, 0, 0}, StartMode::Collection);
+    struct Case {
+        Vec3 cat, dog;
+        int stepX, stepY;  // the signs of its step: -1, 0 (none) or +1
+    };
+    const Case cases[] = {
+        {{-2.7f, 0, 0}, {-1.5f, -1, 0}, 0, +1},          // at the left edge: up along it
+        {{2.7f, 1, 0}, {1.5f, 2, 0}, 0, -1},             // at the right edge: down along it
+        {{0, -4.9f, 0}, {1, -3.5f, 0}, -1, 0},           // at the bottom: leftwards along it
+        {{-2.7f, -4.9f, 0}, {-1.5f, -3.5f, 0}, +1, +1},  // in a corner: back out of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cat.x * 10 + c.cat.y);
+        dog.transform().SetPosition(c.dog);
+        NekoAction& cat = Cat(c.cat);
+        field.Frame();
+        const Vec2 step = cat.walkVelocity().xy();
+        const auto sign = [](float v) { return std::fabs(v) < 1e-4f ? 0 : v > 0 ? 1 : -1; };
+        EXPECT_EQ(sign(step.x), c.stepX) << cat.heading();
+        EXPECT_EQ(sign(step.y), c.stepY) << cat.heading();
+        cat.scene().DestroyNow(cat.object());
+    }
+}
+
 TEST_F(CharacterTest, AThrowSetsTheWanderingHeadingOnlyWhenFasterThanOneUnit) {
     NekoAction& cat = Cat({0, 0, 0}, false);
     field.Frame();
