@@ -5,6 +5,17 @@
 #include "app/GameApp.h"
 #include "app/HeapTuning.h"
 #include "app/Options.h"
+#include "engine/platform/StartFailureNotice.h"
+
+namespace {
+
+/// A window run without a script or a frame count: someone plays it, most likely started
+/// from the desktop's launcher, where nobody reads stderr.
+bool PlayedByAPerson(const wd::app::Options& options) {
+    return !options.headless && options.scriptPath.empty() && options.frames < 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     wd::app::KeepLargeBlocksApart();
@@ -26,6 +37,7 @@ int main(int argc, char** argv) {
         return wd::app::RunGame(*options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "whiskerdrift: %s\n", e.what());
+        if (PlayedByAPerson(*options)) wd::StartFailureNotice::Show(e.what());
         return 2;
     }
 }
