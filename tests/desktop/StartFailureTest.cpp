@@ -19,7 +19,8 @@ protected:
             for (std::string word; clients >> word;) {
                 if (word.rfind("0x", 0) != 0) continue;
                 if (word.back() == ',') word.pop_back();
-                const std::string about = Xprop({"-id", word, "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE"});
+                const std::string about =
+                    Xprop({"-id", word, "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE"});
                 if (about.find("\"Whisker Drift\"") != std::string::npos &&
                     about.find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos)
                     return word;
@@ -36,12 +37,12 @@ protected:
 
     /// The installed game started from a launcher on the save: no options of its own.
     std::unique_ptr<Process> Launch(const std::string& name) const {
-        return std::make_unique<Process>(ProcessSpec{{Binary().string(), "--save-dir",
-                                                      save_.string()},
-                                                     Env(),
-                                                     work_.Path(),
-                                                     work_ / (name + ".out"),
-                                                     work_ / (name + ".err")});
+        return std::make_unique<Process>(
+            ProcessSpec{{Binary().string(), "--save-dir", save_.string()},
+                        Env(),
+                        work_.Path(),
+                        work_ / (name + ".out"),
+                        work_ / (name + ".err")});
     }
 
     /// The game told why it did not start in a box, waited for it, and ended with exit code 2
