@@ -63,7 +63,7 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
         bool quit = false;
         for (int i = 0; i < asked.back && !quit; ++i) quit = !GoBack(engine, askQuit);
         if (quit) break;
-        if (asked.wheel != 0) ScrollLists(engine, asked.wheel);
+        if (asked.wheel != 0) ScrollLists(engine, asked.wheel, events.pointer());
         int w = 0, h = 0;
         context_->DrawableSize(w, h);
         if (w != screen.width || h != screen.height) screen.Resize(w, h);

@@ -32,6 +32,8 @@ public:
     const Requests& requests() const { return requests_; }
     /// Unfocused or minimised: the game holds still until the player comes back.
     bool paused() const { return !focused_ || minimised_; }
+    /// Where the pointer was last seen, in screen pixels (origin bottom-left).
+    Vec2 pointer() const { return mouseAt_; }
     /// Minimised (or hidden): nothing is seen, so nothing is drawn.
     bool minimised() const { return minimised_; }
     /// Sleeps until an event arrives or `milliseconds` pass: a paused loop does not spin.
