@@ -129,9 +129,13 @@ bool GlContext::fullscreen() const {
 void GlContext::ToggleFullscreen() {
     if (fullscreen()) {
         SDL_SetWindowFullscreen(window_, 0);
+        // SDL gives back the window it had before it was maximised: a maximised window sent
+        // to full screen and back came back small.
+        if (maximisedBeforeFullscreen_) SDL_MaximizeWindow(window_);
         return;
     }
     beforeFullscreen_ = Placement();
+    maximisedBeforeFullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -53,7 +53,8 @@ public:
     /// Where the window is now, as the position to ask for to open at the same place again;
     /// while fullscreen, the place it had before.
     WindowRect Placement() const;
-    /// Between a desktop-sized borderless window and the window it was.
+    /// Between a desktop-sized borderless window and the window it was (maximised again if
+    /// it was maximised).
     void ToggleFullscreen();
     bool fullscreen() const;
     /// The icon the desktop shows for the window, from a PNG; false when it does not read.
@@ -68,6 +69,7 @@ private:
     void* context_ = nullptr;
     bool ownsWindow_ = false;
     WindowRect beforeFullscreen_;
+    bool maximisedBeforeFullscreen_ = false;
 };
 
 }  // namespace wd
