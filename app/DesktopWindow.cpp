@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/ComeForward.h"
 #include "app/DesktopControls.h"
 #include "app/StopSignal.h"
 #include "engine/audio/SdlMixer.h"
@@ -53,6 +54,7 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
             exitCode = ExitCodeForSignal(signal);
             break;
         }
+        if (TakeComeForwardRequest()) context_->ComeForward();
         if (!events.Pump(input, screen)) break;
         const SdlEvents::Requests& asked = events.requests();
         for (int i = 0; i < asked.toggleFullscreen; ++i) context_->ToggleFullscreen();

@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/ComeForward.h"
 #include "app/GameApp.h"
 #include "app/HeapTuning.h"
 #include "app/Options.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/platform/StartFailureNotice.h"
 
 namespace {
@@ -35,6 +37,13 @@ int main(int argc, char** argv) {
     }
     try {
         return wd::app::RunGame(*options);
+    } catch (const wd::SaveFolderLock::Held& held) {
+        std::fprintf(stderr, "whiskerdrift: %s\n", held.what());
+        // Launched again, the game the player already has comes forward; only where it
+        // cannot be asked are they told why nothing else opens.
+        if (PlayedByAPerson(*options) && !wd::app::AskToComeForward(held.holder()))
+            wd::StartFailureNotice::Show(held.what());
+        return 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "whiskerdrift: %s\n", e.what());
         if (PlayedByAPerson(*options)) wd::StartFailureNotice::Show(e.what());

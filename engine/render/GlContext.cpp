@@ -139,6 +139,12 @@ void GlContext::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void GlContext::ComeForward() {
+    // Restoring a window that is not minimised would take it out of its maximised state.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 bool GlContext::SetIcon(const std::string& pngFile) {
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(pngFile.c_str(), &width, &height, &channels, 4);

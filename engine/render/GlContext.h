@@ -57,6 +57,9 @@ public:
     /// it was maximised).
     void ToggleFullscreen();
     bool fullscreen() const;
+    /// Back from the task bar if minimised, then to the front, as a launcher does for a game
+    /// that is already open.
+    void ComeForward();
     /// The icon the desktop shows for the window, from a PNG; false when it does not read.
     bool SetIcon(const std::string& pngFile);
     /// "GL_RENDERER" as the driver reports it (llvmpipe when headless).

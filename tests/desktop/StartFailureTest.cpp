@@ -1,7 +1,13 @@
-// Started from the desktop's launcher, the game has no terminal: when it cannot start, it says
-// why in a box on the screen, and ends once the player has read it. A second game on the save
-// of one already open is refused that way and leaves the first one playing.
+// Started from the desktop's launcher, the game has no terminal. Launched again on the save of
+// a game already open (the launcher clicked twice, or while the game sits minimised), it brings
+// that game forward and ends, leaving the save to it. When it cannot start for any other reason,
+// it says why in a box on the screen, and ends once the player has read it.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "tests/desktop/RealWindow.h"
 
@@ -10,11 +16,11 @@ namespace {
 
 class StartFailure : public RealWindow {
 protected:
-    /// Waits (at most 20 s) for a box titled as the game. SDL names its boxes in a text type
-    /// xdotool's search does not read, so they are looked for among the window manager's
+    /// Waits (at most `seconds`) for a box titled as the game. SDL names its boxes in a text
+    /// type xdotool's search does not read, so they are looked for among the window manager's
     /// clients.
-    std::string WaitForBox() const {
-        for (int i = 0; i < 100; ++i) {
+    std::string WaitForBox(double seconds = 20) const {
+        for (int i = 0; i < seconds * 5; ++i) {
             std::istringstream clients(Xprop({"-root", "_NET_CLIENT_LIST"}));
             for (std::string word; clients >> word;) {
                 if (word.rfind("0x", 0) != 0) continue;
@@ -35,6 +41,12 @@ protected:
         return RunProcess({args, Env(), {}, {}, {}}, 15).out;
     }
 
+    /// Whether the window shows on the screen (not minimised).
+    bool Viewable(const std::string& window) const {
+        const std::string info = RunProcess({{"xwininfo", "-id", window}, Env(), {}, {}, {}}).out;
+        return info.find("Map State: IsViewable") != std::string::npos;
+    }
+
     /// The installed game started from a launcher on the save: no options of its own.
     std::unique_ptr<Process> Launch(const std::string& name) const {
         return std::make_unique<Process>(
@@ -44,45 +56,84 @@ protected:
                         work_ / (name + ".out"),
                         work_ / (name + ".err")});
     }
-
-    /// The game told why it did not start in a box, waited for it, and ended with exit code 2
-    /// once the box was closed with Return.
-    void ExpectToldInABox(Process& game, const std::string& why) const {
-        const std::string box = WaitForBox();
-        ASSERT_FALSE(box.empty()) << "no box says why the game did not start\n"
-                                  << ReadFile(work_ / "refused.err");
-        std::this_thread::sleep_for(500ms);
-        EXPECT_FALSE(game.Wait(0)) << "the game ended before the box was read";
-        Xdotool({"windowactivate", "--sync", box, "key", "Return"});
-        const auto code = game.Wait(30);
-        ASSERT_TRUE(code) << "closing the box did not end the game";
-        EXPECT_EQ(*code, 2);
-        EXPECT_NE(ReadFile(work_ / "refused.err").find(why), std::string::npos)
-            << ReadFile(work_ / "refused.err");
-    }
 };
 
-TEST_F(StartFailure, ASecondGameOnAnOpenSaveSaysSoInABoxAndTheFirstPlaysOn) {
+TEST_F(StartFailure, ALaunchOnTheSaveOfAnOpenGameBringsThatGameForwardAndEnds) {
     auto first = Launch("first");
     const std::string window = FindWindow();
     ASSERT_FALSE(window.empty()) << ReadFile(work_ / "first.err");
     for (int i = 0; i < 150 && CatsSaved() == 0; ++i) std::this_thread::sleep_for(100ms);
     const std::string saved = Store("SELECT key, value FROM prefs ORDER BY key;");
+    const int pauses = Pauses();
+    Xdotool({"windowminimize", "--sync", window});
+    WaitForPause(pauses);
+    ASSERT_FALSE(Viewable(window));
 
-    auto second = Launch("refused");
-    ExpectToldInABox(*second, "is in use by another Whisker Drift");
+    auto second = Launch("second");
+    const auto code = second->Wait(20);
+    ASSERT_TRUE(code) << "the second launch waits for something";
+    EXPECT_EQ(*code, 2);
+    EXPECT_NE(ReadFile(work_ / "second.err").find("is in use by another Whisker Drift"),
+              std::string::npos)
+        << ReadFile(work_ / "second.err");
+    bool forward = false;
+    for (int i = 0; i < 50 && !(forward = Viewable(window)); ++i)
+        std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(forward) << "the open game stays minimised";
+    EXPECT_TRUE(WaitForBox(1).empty()) << "a box where the game came forward";
     EXPECT_EQ(Store("SELECT key, value FROM prefs ORDER BY key;"), saved);
-    EXPECT_FALSE(first->Wait(0)) << "the first game ended with the second";
+
     Xdotool({"windowactivate", "--sync", window, "key", "alt+F4"});
-    const auto code = first->Wait(30);
-    ASSERT_TRUE(code);
-    EXPECT_EQ(*code, 0);
+    const auto firstCode = first->Wait(30);
+    ASSERT_TRUE(firstCode) << "the first game no longer answers";
+    EXPECT_EQ(*firstCode, 0);
 }
 
-TEST_F(StartFailure, ASaveFolderThatCannotBeMadeIsToldInABox) {
-    std::ofstream(save_) << "a file where the save folder goes\n";
-    auto game = Launch("refused");
-    ExpectToldInABox(*game, "cannot create it");
+TEST_F(StartFailure, AGameThatCannotStartSaysWhyInABoxAndEndsOnceItIsRead) {
+    struct Case {
+        const char* what;
+        std::function<int(const std::filesystem::path& save)> prepare;  // a file to keep open
+        const char* why;
+    } cases[] = {
+        {"a file where the save folder goes",
+         [](const std::filesystem::path& save) {
+             std::ofstream(save) << "not a folder\n";
+             return -1;
+         },
+         "cannot create it"},
+        // Held by a game that wrote no process id: there is no one to ask to come forward.
+        {"a save held by a game that cannot be asked",
+         [](const std::filesystem::path& save) {
+             std::filesystem::create_directories(save);
+             const int fd = ::open((save / "instance.lock").c_str(), O_RDWR | O_CREAT, 0644);
+             if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                 ::close(fd);
+                 return -1;
+             }
+             return fd;
+         },
+         "is in use by another Whisker Drift"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(save_);
+        const int kept = c.prepare(save_);
+        auto game = Launch("refused");
+        const std::string box = WaitForBox();
+        EXPECT_FALSE(box.empty()) << c.what << ": no box says why\n"
+                                  << ReadFile(work_ / "refused.err");
+        if (!box.empty()) {
+            std::this_thread::sleep_for(500ms);
+            EXPECT_FALSE(game->Wait(0)) << c.what << ": it ended before the box was read";
+            Xdotool({"windowactivate", "--sync", box, "key", "Return"});
+        }
+        const auto code = game->Wait(30);
+        if (kept >= 0) ::close(kept);
+        ASSERT_TRUE(code) << c.what << ": closing the box did not end the game";
+        EXPECT_EQ(*code, 2) << c.what;
+        EXPECT_NE(ReadFile(work_ / "refused.err").find(c.why), std::string::npos)
+            << c.what << "\n"
+            << ReadFile(work_ / "refused.err");
+    }
 }
 
 }  // namespace
