@@ -56,6 +56,13 @@ void SdlEvents::WindowEvent(const SDL_WindowEvent& e, Screen& screen) {
         default:
             break;
     }
+    // SDL keeps the screen saver and the screen's lock away while a window is open: in front
+    // the player is playing, but a game left in the background or minimised must not keep the
+    // machine from locking.
+    if (paused())
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
 }
 
 void SdlEvents::KeyDown(const SDL_KeyboardEvent& e) {

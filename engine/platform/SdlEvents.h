@@ -30,7 +30,8 @@ public:
     /// Handles every pending event; false once the player closed the window.
     bool Pump(Input& input, Screen& screen);
     const Requests& requests() const { return requests_; }
-    /// Unfocused or minimised: the game holds still until the player comes back.
+    /// Unfocused or minimised: the game holds still until the player comes back, and the
+    /// screen saver may come meanwhile.
     bool paused() const { return !focused_ || minimised_; }
     /// Where the pointer was last seen, in screen pixels (origin bottom-left).
     Vec2 pointer() const { return mouseAt_; }

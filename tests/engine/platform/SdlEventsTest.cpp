@@ -91,6 +91,35 @@ TEST(SdlEvents, AButtonHeldWhenTheFocusLeavesIsLetGoWhereThePointerWas) {
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+// A game left in the background or minimised kept the screen saver, and with it the screen's
+// lock, away for as long as it stayed open.
+TEST(SdlEvents, TheScreenSaverMayComeWhileTheGameHoldsStill) {
+    // SDL's dummy video driver keeps the screen saver's state as any other driver does; it
+    // starts only when asked for by name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
+    ASSERT_FALSE(SDL_IsScreenSaverEnabled()) << "SDL holds it off while the game plays";
+    Screen screen;
+    Input input;
+    SdlEvents events;
+    struct Step {
+        Uint8 event;
+        bool allowed;
+    } steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true}, {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},  {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_RESTORED, true},   {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+    };
+    for (const Step& step : steps) {
+        PushWindowEvent(step.event);
+        ASSERT_TRUE(events.Pump(input, screen));
+        EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_TRUE, step.allowed)
+            << "after window event " << static_cast<int>(step.event);
+    }
+    SDL_VideoQuit();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
     e.type = type;
