@@ -1,6 +1,8 @@
 #include "app/ComeForward.h"
 
 #include <csignal>
+#include <fstream>
+#include <string>
 
 namespace wd::app {
 
@@ -9,6 +11,14 @@ namespace {
 volatile std::sig_atomic_t asked = 0;
 
 extern "C" void RememberComeForward(int) { asked = 1; }
+
+/// The name the kernel knows the process by ("self" for this one); empty when it has none.
+std::string ProgramName(const std::string& process) {
+    std::ifstream comm("/proc/" + process + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
 
 }  // namespace
 
@@ -27,6 +37,13 @@ bool TakeComeForwardRequest() {
     return true;
 }
 
-bool AskToComeForward(pid_t pid) { return pid > 0 && ::kill(pid, SIGUSR1) == 0; }
+bool AskToComeForward(pid_t pid) {
+    // The lock names the game that holds it, but for a moment after a new game takes it the
+    // file may still name the one before, whose number another program may have by now:
+    // SIGUSR1 would end that program. Only a process of this game's own name is asked.
+    const std::string own = ProgramName("self");
+    if (pid <= 0 || own.empty() || ProgramName(std::to_string(pid)) != own) return false;
+    return ::kill(pid, SIGUSR1) == 0;
+}
 
 }  // namespace wd::app

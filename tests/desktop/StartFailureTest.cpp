@@ -89,7 +89,23 @@ TEST_F(StartFailure, ALaunchOnTheSaveOfAnOpenGameBringsThatGameForwardAndEnds) {
     EXPECT_EQ(*firstCode, 0);
 }
 
+/// Holds the save's lock as a game would, the file naming `holder` (nothing when empty);
+/// the descriptor to close to let go, or -1.
+int HoldTheLock(const std::filesystem::path& save, const std::string& holder) {
+    std::filesystem::create_directories(save);
+    const int fd = ::open((save / "instance.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::write(fd, holder.data(), holder.size()) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 TEST_F(StartFailure, AGameThatCannotStartSaysWhyInABoxAndEndsOnceItIsRead) {
+    // Another program of the player's, whose process number a lock file may name for a moment
+    // after the game that wrote it ended.
+    Process bystander(ProcessSpec{{"sleep", "120"}, {}, {}, {}, {}});
     struct Case {
         const char* what;
         std::function<int(const std::filesystem::path& save)> prepare;  // a file to keep open
@@ -101,16 +117,13 @@ TEST_F(StartFailure, AGameThatCannotStartSaysWhyInABoxAndEndsOnceItIsRead) {
              return -1;
          },
          "cannot create it"},
-        // Held by a game that wrote no process id: there is no one to ask to come forward.
-        {"a save held by a game that cannot be asked",
-         [](const std::filesystem::path& save) {
-             std::filesystem::create_directories(save);
-             const int fd = ::open((save / "instance.lock").c_str(), O_RDWR | O_CREAT, 0644);
-             if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                 ::close(fd);
-                 return -1;
-             }
-             return fd;
+        // There is no one to ask to come forward.
+        {"a save held by a game that wrote no process number",
+         [](const std::filesystem::path& save) { return HoldTheLock(save, ""); },
+         "is in use by another Whisker Drift"},
+        {"a save whose lock names another program",
+         [&bystander](const std::filesystem::path& save) {
+             return HoldTheLock(save, std::to_string(bystander.pid()) + "\n");
          },
          "is in use by another Whisker Drift"},
     };
@@ -134,6 +147,7 @@ TEST_F(StartFailure, AGameThatCannotStartSaysWhyInABoxAndEndsOnceItIsRead) {
             << c.what << "\n"
             << ReadFile(work_ / "refused.err");
     }
+    EXPECT_FALSE(bystander.Wait(0)) << "the other program was signalled and ended";
 }
 
 }  // namespace
