@@ -32,7 +32,7 @@ DesktopWindow::DesktopWindow(const Options& options, const SaveFolder& save,
     // A size asked on the command line wins over the remembered place.
     const auto remembered =
         options.screenGiven ? std::nullopt : WindowPlacement::Load(placementFile_);
-    const WindowRect where = WindowPlacement::Choose(remembered, GlContext::UsableDisplayArea(),
+    const WindowRect where = WindowPlacement::Choose(remembered, GlContext::UsableDisplayAreas(),
                                                      options.screenWidth, options.screenHeight);
     context_ = GlContext::Windowed("Whisker Drift", where);
     context_->SetIcon(assetDir + "/icon.png");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -29,9 +30,9 @@ public:
     /// The same window at a given place (see WindowPlacement for choosing one).
     static std::unique_ptr<GlContext> Windowed(const std::string& title, const WindowRect& where);
 
-    /// The usable area of the first display (without panels and docks), in screen points;
-    /// nothing when the video driver cannot tell (offscreen).
-    static std::optional<WindowRect> UsableDisplayArea();
+    /// The usable area of each display (without panels and docks), in screen points, the
+    /// first display first; none when the video driver cannot tell (offscreen).
+    static std::vector<WindowRect> UsableDisplayAreas();
 
     /// A hidden window and its context, for SDL_VIDEODRIVER=offscreen runs and tests.
     /// Draw into a RenderTexture of the target size rather than the hidden window's surface.
