@@ -95,8 +95,8 @@ TEST(SdlEvents, AButtonHeldWhenTheFocusLeavesIsLetGoWhereThePointerWas) {
 // lock, away for as long as it stayed open.
 TEST(SdlEvents, TheScreenSaverMayComeWhileTheGameHoldsStill) {
     // SDL's dummy video driver keeps the screen saver's state as any other driver does; it
-    // starts only when asked for by name.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // starts only when asked for by name, over what the environment asks.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError();
     ASSERT_FALSE(SDL_IsScreenSaverEnabled()) << "SDL holds it off while the game plays";
     Screen screen;
