@@ -4,11 +4,13 @@
 
 #include "app/AutomationHost.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/SimulatedAdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiAutomation.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace wd::app {
 
@@ -60,17 +62,11 @@ bool GoBack(Engine& engine, const std::function<bool()>& askQuit) {
     return state != "Title" || !askQuit();
 }
 
-void ScrollLists(Engine& engine, float notches) {
-    Scene* scene = engine.activeScene();
-    if (!scene) return;
-    ScrollView* list = nullptr;
-    scene->Visit([&](SceneObject& obj) {
-        if (list || !obj.activeSelf()) return false;
-        if (auto* view = obj.GetComponent<ScrollView>(); view && view->enabled() && view->content())
-            list = view;
-        return list == nullptr;
-    });
-    if (!list || list->isDragging()) return;
+void ScrollLists(Engine& engine, float notches, Vec2 pointer) {
+    // Only what a finger landing there would drag: never a list under a panel or a dialog.
+    Graphic* under = RaycastUi(engine, pointer);
+    ScrollView* list = under ? under->object().GetComponentInParent<ScrollView>() : nullptr;
+    if (!list || !list->IsActiveAndEnabled() || !list->content() || list->isDragging()) return;
     // A drag that ends between frames moves the list without starting a glide.
     list->BeginDrag();
     list->Drag({0, -notches * kPixelsPerNotch});

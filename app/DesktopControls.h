@@ -1,8 +1,10 @@
 #pragma once
 // What a desktop player's keyboard and wheel do: Escape goes back the way the screen's own
-// buttons do, the wheel scrolls the list on show. Both act through the game's UI, never
-// around it, so a key does exactly what a tap on the matching button does.
+// buttons do, the wheel scrolls the list under the pointer. Both act through the game's UI,
+// never around it, so a key does exactly what a tap on the matching button does.
 #include <functional>
+
+#include "engine/core/Math.h"
 
 namespace wd {
 class Engine;
@@ -16,7 +18,8 @@ namespace wd::app {
 /// true for quit). False when the player chose to quit.
 bool GoBack(Engine& engine, const std::function<bool()>& askQuit);
 
-/// Scrolls the first scroll view on show by wheel notches (positive: towards the top).
-void ScrollLists(Engine& engine, float notches);
+/// Scrolls the scroll view under the pointer (screen pixels) by wheel notches (positive:
+/// towards the top); nothing where the pointer is over no list, or over what covers one.
+void ScrollLists(Engine& engine, float notches, Vec2 pointer);
 
 }  // namespace wd::app

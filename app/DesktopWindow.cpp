@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/ComeForward.h"
 #include "app/DesktopControls.h"
 #include "app/StopSignal.h"
 #include "engine/audio/SdlMixer.h"
@@ -31,7 +32,7 @@ DesktopWindow::DesktopWindow(const Options& options, const SaveFolder& save,
     // A size asked on the command line wins over the remembered place.
     const auto remembered =
         options.screenGiven ? std::nullopt : WindowPlacement::Load(placementFile_);
-    const WindowRect where = WindowPlacement::Choose(remembered, GlContext::UsableDisplayArea(),
+    const WindowRect where = WindowPlacement::Choose(remembered, GlContext::UsableDisplayAreas(),
                                                      options.screenWidth, options.screenHeight);
     context_ = GlContext::Windowed("Whisker Drift", where);
     context_->SetIcon(assetDir + "/icon.png");
@@ -53,6 +54,7 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
             exitCode = ExitCodeForSignal(signal);
             break;
         }
+        if (TakeComeForwardRequest()) context_->ComeForward();
         if (!events.Pump(input, screen)) break;
         const SdlEvents::Requests& asked = events.requests();
         for (int i = 0; i < asked.toggleFullscreen; ++i) context_->ToggleFullscreen();
@@ -63,7 +65,7 @@ int DesktopWindow::Run(Engine& engine, long long frames) {
         bool quit = false;
         for (int i = 0; i < asked.back && !quit; ++i) quit = !GoBack(engine, askQuit);
         if (quit) break;
-        if (asked.wheel != 0) ScrollLists(engine, asked.wheel);
+        if (asked.wheel != 0) ScrollLists(engine, asked.wheel, events.pointer());
         int w = 0, h = 0;
         context_->DrawableSize(w, h);
         if (w != screen.width || h != screen.height) screen.Resize(w, h);

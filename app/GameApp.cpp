@@ -12,6 +12,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/AutomationHost.h"
+#include "app/ComeForward.h"
 #include "app/DesktopWindow.h"
 #include "app/ScriptRunner.h"
 #include "app/Services.h"
@@ -71,6 +72,7 @@ int RunGame(const Options& options) {
     // reads; ours end every kind of run the same clean way.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     InstallStopSignals();
+    InstallComeForwardSignal();
     // Sound is opened on its own by the mixer, so that a sound system that fails to start
     // leaves the game muted rather than not started.
     if (SDL_Init(SDL_INIT_EVENTS | (drawing ? SDL_INIT_VIDEO : 0u)) != 0)

@@ -45,8 +45,10 @@ set(WD_DESKTOP_ONLY_SOURCES
   ${CMAKE_SOURCE_DIR}/engine/platform/SdlDevice.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/SystemLanguage.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/QuitQuestion.cpp
+  ${CMAKE_SOURCE_DIR}/engine/platform/StartFailureNotice.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/WindowPlacement.cpp
   ${CMAKE_SOURCE_DIR}/engine/platform/SaveFolderLock.cpp
+  ${CMAKE_SOURCE_DIR}/app/ComeForward.cpp
   ${CMAKE_SOURCE_DIR}/app/DesktopWindow.cpp
   ${CMAKE_SOURCE_DIR}/app/GameApp.cpp)
 set(WD_STB stb)

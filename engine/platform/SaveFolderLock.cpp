@@ -21,13 +21,16 @@ int OpenLockFile(const std::filesystem::path& path) {
     return fd;
 }
 
-/// The process id the holder wrote, or "" when it has not written one (yet).
-std::string HolderOf(int fd) {
+/// The process id the holder wrote, or 0 when it has not written one (yet).
+int HolderOf(int fd) {
     char text[32] = {};
     const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     std::string pid = n > 0 ? std::string(text, static_cast<size_t>(n)) : std::string();
     while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
-    return pid.find_first_not_of("0123456789") == std::string::npos ? pid : std::string();
+    // Process ids are small: a longer run of digits is no holder's.
+    if (pid.empty() || pid.size() > 9 || pid.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(pid);
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ SaveFolderLock::SaveFolderLock(const SaveFolder& folder) {
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
-        const std::string holder = error == EWOULDBLOCK ? HolderOf(fd_) : std::string();
+        const int holder = error == EWOULDBLOCK ? HolderOf(fd_) : 0;
         ::close(fd_);
         fd_ = -1;
         if (error != EWOULDBLOCK) {
@@ -50,8 +53,9 @@ SaveFolderLock::SaveFolderLock(const SaveFolder& folder) {
             return;
         }
         throw Held(where + " is in use by another Whisker Drift" +
-                   (holder.empty() ? std::string() : " (process " + holder + ")") +
-                   "; close that game first");
+                       (holder > 0 ? " (process " + std::to_string(holder) + ")" : std::string()) +
+                       "; close that game first",
+                   holder);
     }
     const std::string pid = std::to_string(::getpid()) + "\n";
     // Only the message above reads it: a lock file that cannot be written still locks.

@@ -18,7 +18,12 @@ public:
     /// Another game is playing from the folder.
     class Held : public std::runtime_error {
     public:
-        using std::runtime_error::runtime_error;
+        Held(const std::string& what, int holder) : std::runtime_error(what), holder_(holder) {}
+        /// The other game's process id; 0 when it has not written it (yet).
+        int holder() const { return holder_; }
+
+    private:
+        int holder_;
     };
 
     /// Takes the folder for as long as this lives. Throws Held naming the folder and the other

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL's window, touch and mouse events into the engine's input state and screen size.
 // Touch fingers get small numbers (the lowest free one, as phones number them); the mouse
-// events SDL synthesises from touches are dropped, so a touch is never seen twice. The Shift
+// events SDL synthesises from touches are dropped, so a touch is never seen twice. Where the
+// game reads touches (a touch screen), the mouse's own button is one more finger. The Shift
 // key's state goes to the input as the modifier that adds the mouse's mirrored finger. Mouse
 // positions arrive in window points and are turned into drawable pixels (HiDPI screens).
 // What the desktop asks beyond touches (keys, the wheel, focus) is kept for the window loop.
@@ -29,8 +30,11 @@ public:
     /// Handles every pending event; false once the player closed the window.
     bool Pump(Input& input, Screen& screen);
     const Requests& requests() const { return requests_; }
-    /// Unfocused or minimised: the game holds still until the player comes back.
+    /// Unfocused or minimised: the game holds still until the player comes back, and the
+    /// screen saver may come meanwhile.
     bool paused() const { return !focused_ || minimised_; }
+    /// Where the pointer was last seen, in screen pixels (origin bottom-left).
+    Vec2 pointer() const { return mouseAt_; }
     /// Minimised (or hidden): nothing is seen, so nothing is drawn.
     bool minimised() const { return minimised_; }
     /// Sleeps until an event arrives or `milliseconds` pass: a paused loop does not spin.
@@ -42,8 +46,15 @@ public:
     static bool TouchDevicePresent();
 
 private:
+    /// The left button and the pointer: the mouse where the game reads the mouse, one more
+    /// finger where it reads touches.
+    void MouseButton(Input& input, bool down, Vec2 at);
+    void MouseMove(Input& input, Vec2 at);
     void WindowEvent(const SDL_WindowEvent& e, Screen& screen);
     void KeyDown(const SDL_KeyboardEvent& e);
+
+    /// The mouse's key among the platform's finger ids, none of which is negative.
+    static constexpr std::int64_t kMouseFinger = -1;
 
     FingerNumbers fingers_;
     Requests requests_;

@@ -52,14 +52,16 @@ bool WindowPlacement::StillFits(const WindowRect& remembered, const WindowRect& 
 }
 
 WindowRect WindowPlacement::Choose(const std::optional<WindowRect>& remembered,
-                                   const std::optional<WindowRect>& usable, int preferredWidth,
+                                   const std::vector<WindowRect>& displays, int preferredWidth,
                                    int preferredHeight) {
-    if (!usable)
+    if (displays.empty())
         return remembered ? *remembered
                           : WindowRect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        preferredWidth, preferredHeight};
-    if (remembered && StillFits(*remembered, *usable)) return *remembered;
-    return FitPortrait(*usable, preferredWidth, preferredHeight);
+    // A window left on another display than the first comes back there while that display is.
+    for (const WindowRect& usable : displays)
+        if (remembered && StillFits(*remembered, usable)) return *remembered;
+    return FitPortrait(displays.front(), preferredWidth, preferredHeight);
 }
 
 std::optional<WindowRect> WindowPlacement::Load(const std::filesystem::path& file) {

@@ -1,10 +1,11 @@
 #pragma once
 // Where the game's window goes: the place the player left it at last time, while that still
-// lies on the display; else the largest portrait (9:16) window that fits the display's usable
-// area with its title bar on screen, centred. The place is remembered in a small text file in
-// the save folder ("x y w h").
+// lies on one of the displays; else the largest portrait (9:16) window that fits the first
+// display's usable area with its title bar on screen, centred. The place is remembered in a
+// small text file in the save folder ("x y w h").
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/render/GlContext.h"
 
@@ -22,10 +23,11 @@ public:
     /// Whether a remembered place can be shown again: its title bar on the display, and the
     /// window no larger than the display.
     static bool StillFits(const WindowRect& remembered, const WindowRect& usable);
-    /// The place to open at: `remembered` when it still fits, else FitPortrait; without a
-    /// known display, the preferred size wherever the window manager puts it.
+    /// The place to open at: `remembered` when it still fits one of the displays' usable
+    /// areas, else FitPortrait on the first; without a known display, the preferred size
+    /// wherever the window manager puts it.
     static WindowRect Choose(const std::optional<WindowRect>& remembered,
-                             const std::optional<WindowRect>& usable, int preferredWidth,
+                             const std::vector<WindowRect>& displays, int preferredWidth,
                              int preferredHeight);
 
     /// The remembered place, or nothing when there is none or the file does not read as one.

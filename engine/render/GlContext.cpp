@@ -58,13 +58,16 @@ std::unique_ptr<GlContext> GlContext::Windowed(const std::string& title, const W
     return std::unique_ptr<GlContext>(new GlContext(window, true));
 }
 
-std::optional<WindowRect> GlContext::UsableDisplayArea() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
-    SDL_Rect area{};
-    const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
+std::vector<WindowRect> GlContext::UsableDisplayAreas() {
+    std::vector<WindowRect> areas;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect area{};
+        if (SDL_GetDisplayUsableBounds(i, &area) == 0 && area.w > 0 && area.h > 0)
+            areas.push_back({area.x, area.y, area.w, area.h});
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (!known) return std::nullopt;
-    return WindowRect{area.x, area.y, area.w, area.h};
+    return areas;
 }
 
 std::unique_ptr<GlContext> GlContext::Headless(int width, int height) {
@@ -129,10 +132,20 @@ bool GlContext::fullscreen() const {
 void GlContext::ToggleFullscreen() {
     if (fullscreen()) {
         SDL_SetWindowFullscreen(window_, 0);
+        // SDL gives back the window it had before it was maximised: a maximised window sent
+        // to full screen and back came back small.
+        if (maximisedBeforeFullscreen_) SDL_MaximizeWindow(window_);
         return;
     }
     beforeFullscreen_ = Placement();
+    maximisedBeforeFullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GlContext::ComeForward() {
+    // Restoring a window that is not minimised would take it out of its maximised state.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
 }
 
 bool GlContext::SetIcon(const std::string& pngFile) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -29,9 +30,9 @@ public:
     /// The same window at a given place (see WindowPlacement for choosing one).
     static std::unique_ptr<GlContext> Windowed(const std::string& title, const WindowRect& where);
 
-    /// The usable area of the first display (without panels and docks), in screen points;
-    /// nothing when the video driver cannot tell (offscreen).
-    static std::optional<WindowRect> UsableDisplayArea();
+    /// The usable area of each display (without panels and docks), in screen points, the
+    /// first display first; none when the video driver cannot tell (offscreen).
+    static std::vector<WindowRect> UsableDisplayAreas();
 
     /// A hidden window and its context, for SDL_VIDEODRIVER=offscreen runs and tests.
     /// Draw into a RenderTexture of the target size rather than the hidden window's surface.
@@ -53,9 +54,13 @@ public:
     /// Where the window is now, as the position to ask for to open at the same place again;
     /// while fullscreen, the place it had before.
     WindowRect Placement() const;
-    /// Between a desktop-sized borderless window and the window it was.
+    /// Between a desktop-sized borderless window and the window it was (maximised again if
+    /// it was maximised).
     void ToggleFullscreen();
     bool fullscreen() const;
+    /// Back from the task bar if minimised, then to the front, as a launcher does for a game
+    /// that is already open.
+    void ComeForward();
     /// The icon the desktop shows for the window, from a PNG; false when it does not read.
     bool SetIcon(const std::string& pngFile);
     /// "GL_RENDERER" as the driver reports it (llvmpipe when headless).
@@ -68,6 +73,7 @@ private:
     void* context_ = nullptr;
     bool ownsWindow_ = false;
     WindowRect beforeFullscreen_;
+    bool maximisedBeforeFullscreen_ = false;
 };
 
 }  // namespace wd

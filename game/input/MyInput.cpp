@@ -106,7 +106,9 @@ void MyInput::UpdateTouchBegan(const std::string& fingerId, Vec2 tapPoint, bool 
         };
         Collider2D* collider = Physics2D::OverlapPoint(scene(), tapPoint, true, shown);
         HoldAction* hold = collider ? collider->object().GetComponent<HoldAction>() : nullptr;
-        if (hold && hold->enableHold) {
+        // Taken by two fingers, an object would jump between them at each move and be thrown
+        // from the hand of the one still dragging it: the finger that took it keeps it.
+        if (hold && hold->enableHold && !Holds(hold->object())) {
             const Vec3 at = hold->transform().position();
             hold->holdOffset = {at.x - tapPoint.x, at.y - tapPoint.y};
             hold->TouchObjectBegan();

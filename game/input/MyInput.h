@@ -6,7 +6,7 @@
 // is picked up, dragged or thrown, and a hold that ends then gives its object back to play
 // at rest and out of its held pose; fingers are still followed and the sounds still play. A
 // press that the UI took (a button, a panel) picks nothing up, nor one on a holdable that is
-// switched off with its hidden folder.
+// switched off with its hidden folder, nor one on an object another finger holds.
 //
 // Fingers are told apart by the decimal text of their number ("0", "1", ...). The mouse
 // button is finger "0" at the pointer; while the modifier key is held too, a second finger

@@ -104,21 +104,47 @@ TEST(DesktopControls, EscapeOnTheTitleAsksAndQuitsOnlyOnYes) {
     EXPECT_EQ(FlowStateName(game.engine), "Title");
 }
 
+/// Where the list's first cell shows: a point over the list.
+Vec2 OverTheList(Engine& engine) {
+    Vec2 point;
+    std::string whyNot;
+    EXPECT_TRUE(UiAutomation::PrepareTap(engine, "Cellneko_orange_tabby", point, whyNot)) << whyNot;
+    return point;
+}
+
 TEST(DesktopControls, TheWheelScrollsTheCollectionListBothWays) {
     Game game;
     game.Play(std::string(kToField) + "press CollectionButton\nwait 1\n");
     ScrollView* list = game.List();
     ASSERT_NE(list, nullptr);
+    const Vec2 pointer = OverTheList(game.engine);
     ASSERT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "the list opens at the top";
-    ScrollLists(game.engine, -2);
+    ScrollLists(game.engine, -2, pointer);
     const float down = list->verticalNormalizedPosition();
     EXPECT_LT(down, 1.0f);
     game.Play("wait 0.5\n");
     EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), down) << "a wheel notch does not glide on";
-    ScrollLists(game.engine, 1);
+    ScrollLists(game.engine, 1, pointer);
     EXPECT_GT(list->verticalNormalizedPosition(), down);
-    ScrollLists(game.engine, 50);
+    ScrollLists(game.engine, 50, pointer);
     EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "it stops at the top";
+}
+
+// A panel over the list takes every tap, so that nothing behind it moves: the wheel moved the
+// list under it all the same. The wheel scrolls the list under the pointer, as a finger would.
+TEST(DesktopControls, TheWheelLeavesTheListAloneUnderAPanelAndOffIt) {
+    Game game;
+    game.Play(std::string(kToField) + "press CollectionButton\nwait 1\n");
+    ScrollView* list = game.List();
+    ASSERT_NE(list, nullptr);
+    const Vec2 pointer = OverTheList(game.engine);
+    ScrollLists(game.engine, -1, {270, 900});
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "off the list, on its title";
+
+    game.Play("press Cellneko_orange_tabby\nwait 1\n");
+    ASSERT_EQ(FlowStateName(game.engine), "Detail");
+    ScrollLists(game.engine, -2, pointer);
+    EXPECT_FLOAT_EQ(list->verticalNormalizedPosition(), 1.0f) << "the list moved under the panel";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The installed game in a real X window (Xvfb with a window manager), played with the mouse
 // through xdotool as a player would: a balloon held and let go bursts and its cats are
-// saved; in the background or minimised it holds still; F11 and Alt+Enter switch full screen;
-// closing the window ends the game with exit 0 and the store intact; the next launch opens
-// where the window was; minimised, its sound waits with it.
+// saved; in the background or minimised it holds still; F11 and Alt+Enter switch full screen
+// (a maximised window comes back maximised); closing the window ends the game with exit 0 and
+// the store intact; the next launch opens where the window was; minimised, its sound waits
+// with it.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -103,6 +104,37 @@ TEST_F(RealWindow, ABalloonHeldAndLetGoBurstsItsCatsAreSavedAndClosingEndsCleanl
     ASSERT_TRUE(closed) << "closing the window did not end the game";
     EXPECT_EQ(*closed, 0);
     EXPECT_EQ(CatsSaved(), saved);
+}
+
+// Maximised by a double click on its title bar, sent to full screen and back, the window came
+// back at the size it had before it was maximised.
+TEST_F(RealWindow, FullScreenFromAMaximisedWindowComesBackMaximised) {
+    auto game = StartGame();
+    const std::string window = FindWindow();
+    ASSERT_FALSE(window.empty()) << ReadFile(work_ / "err.txt");
+    const Geometry normal = GeometryOf(window);
+    // The title bar is just above the client area, whose top xwininfo tells exactly.
+    const std::string info = RunProcess({{"xwininfo", "-id", window}, Env(), {}, {}, {}}).out;
+    std::smatch top;
+    ASSERT_TRUE(std::regex_search(info, top, std::regex(R"(Absolute upper-left Y:\s+(\d+))")));
+    Xdotool({"mousemove", std::to_string(normal.x + normal.w / 2),
+             std::to_string(std::stoi(top[1]) - 8), "click", "--repeat", "2", "--delay", "80",
+             "1"});
+    Geometry maximised;
+    for (int i = 0; i < 50 && maximised.w != 1280; ++i) {
+        std::this_thread::sleep_for(200ms);
+        maximised = GeometryOf(window);
+    }
+    ASSERT_EQ(maximised.w, 1280) << "the double click did not maximise the window";
+
+    Xdotool({"windowactivate", "--sync", window, "key", "F11"});
+    EXPECT_EQ(WaitForSize(window, 1280, 1024).h, 1024);
+    Xdotool({"key", "F11"});
+    const Geometry back = WaitForSize(window, maximised.w, maximised.h);
+    EXPECT_EQ(back.w, maximised.w);
+    EXPECT_EQ(back.h, maximised.h);
+    Xdotool({"key", "alt+F4"});
+    ASSERT_TRUE(game->Wait(30));
 }
 
 /// The loudest sample SDL's disk driver wrote to `file` past `from` bytes (signed 16-bit).

@@ -49,10 +49,32 @@ TEST(WindowPlacement, ARememberedPlaceComesBackOnlyWhileItStillFits) {
         {"shrunk to nothing", {100, 100, 20, 20}, false},
     };
     for (const Case& c : cases) {
-        const WindowRect chosen = WindowPlacement::Choose(c.remembered, usable, 540, 960);
+        const WindowRect chosen = WindowPlacement::Choose(c.remembered, {usable}, 540, 960);
         EXPECT_EQ(chosen, c.restored ? c.remembered : fitted) << c.what;
     }
-    EXPECT_EQ(WindowPlacement::Choose(std::nullopt, usable, 540, 960), fitted);
+    EXPECT_EQ(WindowPlacement::Choose(std::nullopt, {usable}, 540, 960), fitted);
+}
+
+// Left on a second display, the window came back on the first: only the first was asked.
+TEST(WindowPlacement, APlaceOnAnotherDisplayComesBackThereWhileThatDisplayIs) {
+    const WindowRect first{0, 27, 1920, 1053};
+    const WindowRect second{1920, 0, 1280, 1024};
+    const WindowRect fitted = WindowPlacement::FitPortrait(first, 540, 960);
+    struct Case {
+        const char* what;
+        std::vector<WindowRect> displays;
+        WindowRect remembered;
+        bool restored;
+    } cases[] = {
+        {"on the second display", {first, second}, {2300, 60, 540, 900}, true},
+        {"the second display unplugged", {first}, {2300, 60, 540, 900}, false},
+        {"too tall for the second display", {first, second}, {2300, 60, 540, 1000}, false},
+        {"on the first display", {first, second}, {300, 100, 540, 900}, true},
+    };
+    for (const Case& c : cases) {
+        const WindowRect chosen = WindowPlacement::Choose(c.remembered, c.displays, 540, 960);
+        EXPECT_EQ(chosen, c.restored ? c.remembered : fitted) << c.what;
+    }
 }
 
 TEST(WindowPlacement, ThePlaceReadsBackAndADamagedFileReadsAsNone) {

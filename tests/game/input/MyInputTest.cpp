@@ -213,6 +213,62 @@ TEST_F(MyInputTest, AButtonHeldBeforeTheInputSawItLandsOnItsFirstMove) {
     EXPECT_EQ(field.Plays("touch"), 1);
 }
 
+// Two fingers on one cat (a pinch, or the mouse's mirrored finger on a cat in the middle):
+// taken by both, it jumped each frame to whichever finger moved last, and the first finger
+// lifted threw it while the other still dragged it. The finger that took it first keeps it.
+TEST_F(MyInputTest, AnObjectHeldByOneFingerIsNotTakenBySecond) {
+    struct Case {
+        const char* what;
+        bool mouse;
+    } cases[] = {{"two fingers", false}, {"the mouse with its mirrored finger", true}};
+    for (const Case& c : cases) {
+        HoldAction& toy = field.Toy({0, 0});
+        const Vec2 first{0.2f, 0}, second{-0.2f, 0};
+        if (c.mouse) {
+            field.input->SetTouchSupported(false);
+            field.input->SetModifierHeld(true);
+            field.input->QueueMouseButton(true, field.Screen(first));
+            field.Frames(1);
+        } else {
+            field.input->SetTouchSupported(true);
+            field.Touch(0, Phase::Began, first);
+            field.Touch(1, Phase::Began, second);
+        }
+        EXPECT_EQ(Held("0"), &toy.object()) << c.what;
+        EXPECT_EQ(Held("1"), nullptr) << c.what;
+        EXPECT_EQ(field.myInput->touchPointDic.count("1"), 1u) << c.what << ": still followed";
+
+        // The first finger moves it; the second finger's moves do not.
+        if (c.mouse) {
+            field.input->QueueMouseMove(field.Screen({1.2f, 0}));
+            field.Frames(1);
+        } else {
+            field.Touch(0, Phase::Moved, {1.2f, 0});
+            field.Touch(1, Phase::Moved, {-1.2f, 0});
+        }
+        EXPECT_NEAR(toy.transform().position().x, 1.0f, 1e-3f) << c.what;
+
+        // The second finger lifted: still held, at rest in the first finger's hand.
+        if (c.mouse) {
+            field.input->SetModifierHeld(false);
+            field.Frames(1);
+        } else {
+            field.Touch(1, Phase::Ended, {-1.2f, 0});
+        }
+        EXPECT_EQ(Held("0"), &toy.object()) << c.what;
+        EXPECT_EQ(Body(toy).bodyType(), Rigidbody2D::BodyType::Kinematic) << c.what;
+
+        if (c.mouse) {
+            field.input->QueueMouseButton(false, field.Screen({1.2f, 0}));
+            field.Frames(1);
+        } else {
+            field.Touch(0, Phase::Ended, {1.2f, 0});
+        }
+        EXPECT_EQ(Body(toy).bodyType(), Rigidbody2D::BodyType::Dynamic) << c.what;
+        field.world.engine.activeScene()->DestroyNow(toy.object());
+    }
+}
+
 TEST_F(MyInputTest, AHeldObjectDestroyedWhileHeldIsSkipped) {
     HoldAction& toy = field.Toy({0.5f, 0.5f});
     field.Touch(3, Phase::Began, {0.5f, 0.5f});
