@@ -73,34 +73,6 @@ void SdlEvents::KeyDown(const SDL_KeyboardEvent& e) {
     if (key == SDLK_F11 || (enter && (e.keysym.mod & KMOD_ALT) != 0)) ++requests_.toggleFullscreen;
 }
 
-void SdlEvents::MouseButton(Input& input, bool down, Vec2 at) {
-    mouseHeld_ = down;
-    mouseAt_ = at;
-    if (!input.touchSupported()) {
-        input.QueueMouseButton(down, at);
-        return;
-    }
-    // Where the game reads touches it reads no mouse: a laptop's touch pad or a mouse beside
-    // a touch screen would do nothing at all. Its button is one more finger instead.
-    if (down) {
-        input.QueueTouch(fingers_.Take(kMouseFinger), Touch::Phase::Began, at);
-        return;
-    }
-    const int n = fingers_.Find(kMouseFinger);
-    if (n >= 0) input.QueueTouch(n, Touch::Phase::Ended, at);
-    fingers_.Release(kMouseFinger);
-}
-
-void SdlEvents::MouseMove(Input& input, Vec2 at) {
-    mouseAt_ = at;
-    if (!input.touchSupported()) {
-        input.QueueMouseMove(at);
-        return;
-    }
-    const int n = fingers_.Find(kMouseFinger);
-    if (n >= 0) input.QueueTouch(n, Touch::Phase::Moved, at);
-}
-
 bool SdlEvents::Pump(Input& input, Screen& screen) {
     SDL_Event e;
     bool open = true;
@@ -123,8 +95,8 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
                 WindowEvent(e.window, screen);
                 // A button let go over another window never reaches this one: what it held
                 // would follow the pointer when the player comes back. Let go of it now.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseHeld_)
-                    MouseButton(input, false, mouseAt_);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouse_.held())
+                    mouse_.Button(input, fingers_, false, mouse_.at());
                 break;
             case SDL_KEYDOWN:
                 KeyDown(e.key);
@@ -155,13 +127,14 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
             }
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    MouseMove(input, mousePixel(e.motion.windowID, e.motion.x, e.motion.y));
+                    mouse_.Move(input, fingers_,
+                                mousePixel(e.motion.windowID, e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    MouseButton(input, e.type == SDL_MOUSEBUTTONDOWN,
-                                mousePixel(e.button.windowID, e.button.x, e.button.y));
+                    mouse_.Button(input, fingers_, e.type == SDL_MOUSEBUTTONDOWN,
+                                  mousePixel(e.button.windowID, e.button.x, e.button.y));
                 break;
             default:
                 break;

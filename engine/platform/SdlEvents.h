@@ -8,6 +8,7 @@
 // What the desktop asks beyond touches (keys, the wheel, focus) is kept for the window loop.
 #include "engine/core/Math.h"
 #include "engine/platform/FingerNumbers.h"
+#include "engine/platform/MousePointer.h"
 
 struct SDL_WindowEvent;
 struct SDL_KeyboardEvent;
@@ -34,7 +35,7 @@ public:
     /// screen saver may come meanwhile.
     bool paused() const { return !focused_ || minimised_; }
     /// Where the pointer was last seen, in screen pixels (origin bottom-left).
-    Vec2 pointer() const { return mouseAt_; }
+    Vec2 pointer() const { return mouse_.at(); }
     /// Minimised (or hidden): nothing is seen, so nothing is drawn.
     bool minimised() const { return minimised_; }
     /// Sleeps until an event arrives or `milliseconds` pass: a paused loop does not spin.
@@ -46,21 +47,12 @@ public:
     static bool TouchDevicePresent();
 
 private:
-    /// The left button and the pointer: the mouse where the game reads the mouse, one more
-    /// finger where it reads touches.
-    void MouseButton(Input& input, bool down, Vec2 at);
-    void MouseMove(Input& input, Vec2 at);
     void WindowEvent(const SDL_WindowEvent& e, Screen& screen);
     void KeyDown(const SDL_KeyboardEvent& e);
 
-    /// The mouse's key among the platform's finger ids, none of which is negative.
-    static constexpr std::int64_t kMouseFinger = -1;
-
     FingerNumbers fingers_;
     Requests requests_;
-    /// The left button as this window last saw it, and where the pointer was.
-    bool mouseHeld_ = false;
-    Vec2 mouseAt_;
+    MousePointer mouse_;
     bool focused_ = true;
     bool minimised_ = false;
 };

@@ -300,6 +300,23 @@ async function checkTheLogoBeforeThePlayFiles(site) {
   }
 }
 
+/// A touch laptop's browser reports a touch screen, so the game reads touches; its touch pad
+/// or mouse must play all the same.
+async function checkTheMouseBesideATouchScreen(site) {
+  const phone = await openPhone();
+  try {
+    const {page} = phone;
+    await openGame(page, site.url + "?lang=en&seed=3");
+    if (!(await page.evaluate(() => navigator.maxTouchPoints > 0))) throw new Error("the browser reports no touch screen");
+    const start = await waitFor("the start button", 10, () => askOne(page, "button StartButton"));
+    await page.mouse.click(start.x, start.y);
+    await waitFor("the how-to after a click on Start", 10, async () => (await askOne(page, "state")) !== "Title");
+    ok("beside a touch screen the mouse plays too");
+  } finally {
+    await phone.close();
+  }
+}
+
 /// A phone whose storage is full: IndexedDB refuses the save's copies (the browser aborts
 /// them). The game plays on, and once there is room again the meadow is stored as it was
 /// last seen, not as it was before the disk filled.
@@ -540,6 +557,7 @@ async function main() {
     await checkAMouseLetGoOutsideThePage(site);
     await checkSoundBeforeTheFirstTouch(site);
     await checkTheLogoBeforeThePlayFiles(site);
+    await checkTheMouseBesideATouchScreen(site);
     await checkWithoutWebGl(site);
     await checkAFullStorage(site);
     await checkANewBuildReachesThePlayer();

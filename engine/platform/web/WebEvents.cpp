@@ -122,16 +122,13 @@ int WebEvents::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) 
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         // A button let go outside the page (over another window that took the focus) sends
         // no mouseup: a move with the button up ends the hold there.
-        if (events.mouseHeld_ && (event->buttons & 1) == 0) {
-            events.mouseHeld_ = false;
-            events.input_.QueueMouseButton(false, p);
-        }
-        events.input_.QueueMouseMove(p);
+        if (events.mouse_.held() && (event->buttons & 1) == 0)
+            events.mouse_.Button(events.input_, events.fingers_, false, p);
+        events.mouse_.Move(events.input_, events.fingers_, p);
         return EM_FALSE;
     }
     if (event->button != 0) return EM_FALSE;
-    events.mouseHeld_ = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
-    events.input_.QueueMouseButton(events.mouseHeld_, p);
+    events.mouse_.Button(events.input_, events.fingers_, type == EMSCRIPTEN_EVENT_MOUSEDOWN, p);
     return EM_TRUE;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the page's events into the engine's input state and screen: touches on the canvas
-// (each finger numbered as phones number them), the mouse, the window's size and the phone's
+// (each finger numbered as phones number them), the mouse (one more finger where the game
+// reads touches: a touch laptop's touch pad), the window's size and the phone's
 // orientation, and the page being hidden or shown again. The canvas' drawing buffer follows
 // its size on the page times the device's pixel ratio; the safe area comes from the page's
 // CSS env(safe-area-inset-*).
@@ -8,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/platform/FingerNumbers.h"
+#include "engine/platform/MousePointer.h"
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
@@ -54,7 +56,7 @@ private:
     Screen& screen_;
     std::function<void(bool)> onVisible_;
     FingerNumbers fingers_;
-    bool mouseHeld_ = false;  // the left button as the page last saw it
+    MousePointer mouse_;
     double pixelsPerCss_ = 1.0;
     bool fitPending_ = true;
 };
