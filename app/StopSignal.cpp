@@ -18,6 +18,8 @@ void InstallStopSignals() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // The terminal the game was started from, closed.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 int StopSignalReceived() { return received; }

@@ -1,5 +1,5 @@
 #pragma once
-// SIGINT and SIGTERM ask the game to stop: the frame loops notice between frames and end the
+// SIGINT, SIGTERM and SIGHUP ask the game to stop: the frame loops notice between frames and end the
 // run the ordinary way, so the store is closed and every write that returned stays saved.
 namespace wd::app {
 

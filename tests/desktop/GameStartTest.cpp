@@ -69,7 +69,7 @@ TEST(GameStart, AScriptsPressReachesTheGameInAWindowWithoutTouch) {
     EXPECT_TRUE(Contains(run.out, "state=Dialog")) << run.out << run.err;
 }
 
-TEST(GameStart, SigintAndSigtermEndARunCleanly) {
+TEST(GameStart, SigintSigtermAndSighupEndARunCleanly) {
     struct Case {
         int signal;
         std::vector<std::string> args;
@@ -78,6 +78,7 @@ TEST(GameStart, SigintAndSigtermEndARunCleanly) {
         {SIGTERM, {"--frames", "100000000"}},
         {SIGINT, {"--script", "long.script"}},
         {SIGTERM, {"--script", "long.script"}},
+        {SIGHUP, {"--frames", "100000000"}},
     };
     for (const Case& c : cases) {
         const test::TempFolder work;
