@@ -1,6 +1,6 @@
 #pragma once
-// SIGINT, SIGTERM and SIGHUP ask the game to stop: the frame loops notice between frames and end the
-// run the ordinary way, so the store is closed and every write that returned stays saved.
+// SIGINT, SIGTERM and SIGHUP ask the game to stop: the frame loops notice between frames and end
+// the run the ordinary way, so the store is closed and every write that returned stays saved.
 namespace wd::app {
 
 /// Installs the handlers (once per process; later calls do nothing more).

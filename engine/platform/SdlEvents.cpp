@@ -65,12 +65,14 @@ void SdlEvents::WindowEvent(const SDL_WindowEvent& e, Screen& screen) {
         SDL_DisableScreenSaver();
 }
 
-void SdlEvents::KeyDown(const SDL_KeyboardEvent& e) {
-    if (e.repeat) return;
+bool SdlEvents::KeyDown(const SDL_KeyboardEvent& e) {
+    if (e.repeat) return false;
     const SDL_Keycode key = e.keysym.sym;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) ++requests_.back;
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     if (key == SDLK_F11 || (enter && (e.keysym.mod & KMOD_ALT) != 0)) ++requests_.toggleFullscreen;
+    // Ctrl+Q closes the window, as it closes a desktop's other programs.
+    return key == SDLK_q && (e.keysym.mod & KMOD_CTRL) != 0;
 }
 
 bool SdlEvents::Pump(Input& input, Screen& screen) {
@@ -99,7 +101,7 @@ bool SdlEvents::Pump(Input& input, Screen& screen) {
                     mouse_.Button(input, fingers_, false, mouse_.at());
                 break;
             case SDL_KEYDOWN:
-                KeyDown(e.key);
+                if (KeyDown(e.key)) open = false;
                 input.SetModifierHeld((SDL_GetModState() & KMOD_SHIFT) != 0);
                 break;
             case SDL_KEYUP:

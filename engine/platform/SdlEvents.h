@@ -48,7 +48,8 @@ public:
 
 private:
     void WindowEvent(const SDL_WindowEvent& e, Screen& screen);
-    void KeyDown(const SDL_KeyboardEvent& e);
+    /// Notes what the key asks of the window; true when it asks to close it.
+    bool KeyDown(const SDL_KeyboardEvent& e);
 
     FingerNumbers fingers_;
     Requests requests_;

@@ -74,10 +74,8 @@ TEST(GameStart, SigintSigtermAndSighupEndARunCleanly) {
         int signal;
         std::vector<std::string> args;
     } cases[] = {
-        {SIGINT, {"--frames", "100000000"}},
-        {SIGTERM, {"--frames", "100000000"}},
-        {SIGINT, {"--script", "long.script"}},
-        {SIGTERM, {"--script", "long.script"}},
+        {SIGINT, {"--frames", "100000000"}},   {SIGTERM, {"--frames", "100000000"}},
+        {SIGINT, {"--script", "long.script"}}, {SIGTERM, {"--script", "long.script"}},
         {SIGHUP, {"--frames", "100000000"}},
     };
     for (const Case& c : cases) {

@@ -120,6 +120,33 @@ TEST(SdlEvents, TheScreenSaverMayComeWhileTheGameHoldsStill) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Ctrl+Q closes the game as it closes a desktop's other programs; Q alone, or Ctrl with
+// another key, does nothing of the kind.
+TEST(SdlEvents, CtrlQClosesTheWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool closes;
+    } cases[] = {{SDLK_q, KMOD_LCTRL, true},
+                 {SDLK_q, KMOD_RCTRL, true},
+                 {SDLK_q, KMOD_NONE, false},
+                 {SDLK_w, KMOD_LCTRL, false}};
+    for (const Case& c : cases) {
+        Screen screen;
+        Input input;
+        SdlEvents events;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.key;
+        e.key.keysym.mod = c.mod;
+        SDL_PushEvent(&e);
+        EXPECT_EQ(!events.Pump(input, screen), c.closes)
+            << SDL_GetKeyName(c.key) << " with modifiers " << c.mod;
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
 void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
     e.type = type;
