@@ -33,6 +33,9 @@ constexpr int kMarkOrder = 100;
 // A panel draws over the screen's header and arrows, which share its layer.
 constexpr int kPanelOrder = 10;
 constexpr const char* kKeyColour = "mint";
+// As long as a question waits for its answer: the second tap of a double tap on a cell falls
+// on the panel it opened, and is let through only once the panel has been in sight a moment.
+constexpr float kPanelTapDelay = 0.4f;
 
 size_t Slot(ObjType type) { return static_cast<size_t>(type); }
 
@@ -75,18 +78,19 @@ SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& ass
     canvas.SetSortingLayerName(kCollectionPanelLayer);
     canvas.SetSortingOrder(kPanelOrder);
     root.AddComponent<Image>().SetColor(Color::Bytes(40, 28, 24, 110));
+    cell.tapDelay = kPanelTapDelay;
     Ref<CollectionCell> self = &cell;
-    root.AddComponent<Button>().AddListener([self] {
-        if (self && self->parentTable) self->parentTable->BackgroundButtonClickCheck();
-    });
+    const auto close = [self] {
+        if (self && self->TakesTaps() && self->parentTable)
+            self->parentTable->BackgroundButtonClickCheck();
+    };
+    root.AddComponent<Button>().AddListener(close);
     SceneObject& card = UI::Box(root, "Card", {0.5f, 0.5f}, cardSize);
     UI::Picture(card, assets, "ui_panel", kPanelBorder);
     // A visible way out, as the shade around the card is.
-    SceneObject& close = UI::Box(card, "CloseButton", {1, 1}, {110, 110}, {-70, -70});
-    UI::Picture(close, assets, "icon_close");
-    close.AddComponent<Button>().AddListener([self] {
-        if (self && self->parentTable) self->parentTable->BackgroundButtonClickCheck();
-    });
+    SceneObject& closeButton = UI::Box(card, "CloseButton", {1, 1}, {110, 110}, {-70, -70});
+    UI::Picture(closeButton, assets, "icon_close");
+    closeButton.AddComponent<Button>().AddListener(close);
     return card;
 }
 
@@ -151,7 +155,7 @@ TemplateRef LockPanel(GameAssets& assets, const Marks& marks) {
         Ref<game::CollectionLock> self = &lock;
         Button& press = button.AddComponent<Button>();
         press.AddListener([self] {
-            if (self) self->UseKeyButton();
+            if (self && self->TakesTaps()) self->UseKeyButton();
         });
         lock.keyButton = &press;
         SceneObject& label = DialogTemplates::PillLabel(button, 52, kKeyColour).object();

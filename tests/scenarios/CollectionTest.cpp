@@ -2,7 +2,9 @@
 // the detail and lock panels in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "tests/scenarios/GameRun.h"
@@ -137,6 +139,76 @@ TEST(Collection, ItsPanelsHaveAVisibleWayOut) {
         {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{"Detail", "Collection", "Game"}));
+}
+
+/// A box of a print-drawn listing, in screen pixels with the origin bottom-left.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+/// The box print-drawn gave the object whose path ends in `name`, from the last listing.
+std::optional<Box> DrawnBox(const std::string& out, const std::string& name) {
+    std::optional<Box> found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string path, kind;
+        Box b;
+        if (!(fields >> path >> kind >> b.x0 >> b.y0 >> b.x1 >> b.y1)) continue;
+        if (path.size() >= name.size() + 1 &&
+            path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0)
+            found = b;
+    }
+    return found;
+}
+
+// A cat kind that asks for one key, whose cell lies under the lock panel's key button on a
+// 540 x 960 screen.
+const std::string kOneKey = "neko_stripes";
+
+TEST(Collection, ADoubleTapOnACellOpensItsPanelAndTheSecondTapSpendsNothingAndClosesNothing) {
+    ASSERT_EQ(CatalogueField(kOneKey, kRequiredKeyColumn), "1");
+    const auto seed = [](const GameRun& game) {
+        game.CreateStore();
+        game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', 3)");
+        game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
+    };
+    GameRun first;
+    seed(first);
+    const std::vector<std::string> args = {"--skip-boot", "--seed", "3", "--screen", "540x960"};
+    const std::string toList =
+        "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\nwait 0.8\n";
+    const GameResult layout = first.RunScript(
+        toList + "print-drawn\npress Cell" + kOneKey + "\nwait 0.8\nprint-drawn\n", args);
+    ASSERT_EQ(layout.exitCode, 0) << layout.err;
+    const std::optional<Box> cell = DrawnBox(layout.out, "Cell" + kOneKey);
+    const std::optional<Box> key = DrawnBox(layout.out, "KeyButton");
+    ASSERT_TRUE(cell && key) << layout.out;
+    // Where the cell and the key button that its panel brings overlap.
+    const Box both{std::max(cell->x0, key->x0), std::max(cell->y0, key->y0),
+                   std::min(cell->x1, key->x1), std::min(cell->y1, key->y1)};
+    ASSERT_TRUE(both.x0 < both.x1 && both.y0 < both.y1) << "the layout changed: pick another cell";
+    const std::string under = std::to_string(static_cast<int>((both.x0 + both.x1) / 2)) + " " +
+                              std::to_string(static_cast<int>((both.y0 + both.y1) / 2));
+    // The top-left cell, a free kind whose detail panel's shade lies where the cell was.
+    const std::optional<Box> free = DrawnBox(layout.out, "Cellneko_orange_tabby");
+    ASSERT_TRUE(free);
+    const std::string shade = std::to_string(static_cast<int>(free->x0 + 10)) + " " +
+                              std::to_string(static_cast<int>(free->y1 - 10));
+
+    for (const std::string& at : {under, shade}) {
+        SCOPED_TRACE(at);
+        GameRun game;
+        seed(game);
+        const GameResult run = game.RunScript(toList + "tap " + at + "\nframes 4\ntap " + at +
+                                                  "\nwait 0.3\nprint-state\n"
+                                                  "print-prefs\n",
+                                              args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.states, (std::vector<std::string>{"Detail"}));
+        EXPECT_EQ(run.prefs.at("ItemKeyNumber"), "3");
+        EXPECT_EQ(run.prefs.count("UnlockKey" + kOneKey), 0u);
+    }
 }
 
 }  // namespace

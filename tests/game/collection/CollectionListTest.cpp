@@ -193,6 +193,7 @@ TEST(CollectionList, ASecondPanelCannotOpenWhileOneIsShown) {
     EXPECT_EQ(w.scene().Find("Lock"), nullptr);
 
     // The panel's shade is the background while it is open: a tap closes it.
+    w.LetThePanelSettle();
     ASSERT_TRUE(w.Press("Detail"));
     EXPECT_EQ(w.table().dispPanel(), nullptr);
     EXPECT_EQ(w.scene().Find("Detail"), nullptr);

@@ -126,7 +126,7 @@ protected:
         w.prefs().SetInt("ItemKeyNumber", stock);
         w.Open();
         w.Cell("L")->ButtonClickCheck();
-        w.Frame();
+        w.LetThePanelSettle();
         w.flow().ResetTrigger("Collection");
         w.mixer->Clear();
         return *dynamic_cast<CollectionLock*>(w.table().dispPanel());
@@ -198,6 +198,7 @@ TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowR
     CollectionCell& cell = *w.Cell("L");
     const float cellWidth = cell.rectTransform->WorldRect().width;
 
+    w.LetThePanelSettle();
     ASSERT_TRUE(w.Press("KeyButton"));
     EXPECT_EQ(w.flow().currentStateName(), "Collection");
     // Pressed and released: a frame of the stars' life has gone by already.
