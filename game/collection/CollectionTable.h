@@ -42,7 +42,8 @@ public:
     Ref<SceneObject> arrowUpObj;
     Ref<SceneObject> arrowDownObj;
     /// The list's grid in canvas units: cells per row, a cell's size, the gaps between cells
-    /// and the margin above the first row and below the last.
+    /// and the margin above the first row and below the last. Where the list is narrower than
+    /// the row and a gap at each side, cells and gaps shrink alike to fit it.
     int columnCount = 3;
     Vec2 cellSize{300, 300};
     Vec2 spacing{30, 30};
@@ -61,6 +62,8 @@ public:
     CollectionCell& CreateCell(std::shared_ptr<ParamString> ps, CollectionCell* parentCell,
                                TemplateType type);
     /// Places every list cell's objects and sets the arrows; runs whenever the list scrolls.
+    /// A list whose width has changed since its cells were placed (a screen turned, a window
+    /// resized) places them in the grid again first.
     void ValueChangeCheck();
     /// A tap on the background: closes the open panel, if any, and returns to the collection
     /// screen (leaving the list's objects as they are, as opening the panel did). Does nothing
@@ -76,9 +79,17 @@ private:
     /// Puts the list's `index`-th cell in its place of the grid and makes the content tall
     /// enough for it.
     void PlaceInGrid(SceneObject& cell, int index) const;
+    /// Places every list cell in the grid again, for the list's width now.
+    void LayOutGrid();
+    /// The list's width in canvas units.
+    float ListWidth() const;
+    /// How much the cells and gaps shrink to fit the list's width; 1 where they fit as they are.
+    float GridScale() const;
 
     Ref<CollectionCell> dispPanel_;
     int listCount_ = 0;
+    /// The list's width when the cells were last placed.
+    float laidOutWidth_ = 0;
 };
 
 }  // namespace wd::game
