@@ -33,9 +33,6 @@ constexpr int kMarkOrder = 100;
 // A panel draws over the screen's header and arrows, which share its layer.
 constexpr int kPanelOrder = 10;
 constexpr const char* kKeyColour = "mint";
-// As long as a question waits for its answer: the second tap of a double tap on a cell falls
-// on the panel it opened, and is let through only once the panel has been in sight a moment.
-constexpr float kPanelTapDelay = 0.4f;
 
 size_t Slot(ObjType type) { return static_cast<size_t>(type); }
 
@@ -78,7 +75,8 @@ SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& ass
     canvas.SetSortingLayerName(kCollectionPanelLayer);
     canvas.SetSortingOrder(kPanelOrder);
     root.AddComponent<Image>().SetColor(Color::Bytes(40, 28, 24, 110));
-    cell.tapDelay = kPanelTapDelay;
+    // The second tap of a double tap on a list cell falls on the panel it opened.
+    cell.tapDelay = CollectionTemplates::kTapDelaySeconds;
     Ref<CollectionCell> self = &cell;
     const auto close = [self] {
         if (self && self->TakesTaps() && self->parentTable)

@@ -121,7 +121,7 @@ void CollectionCell::Place(ObjType type, SceneObject& target, const Rect& cellRe
 
 void CollectionCell::ButtonClickCheck() {
     CollectionTable& table = *parentTable;
-    if (table.dispPanel()) return;
+    if (!table.TakesCellTaps()) return;
     const auto type =
         isUnlocked() ? CollectionTable::TemplateType::Detail : CollectionTable::TemplateType::Lock;
     table.CreateCell(psData, this, type);

@@ -75,7 +75,8 @@ public:
     void ValueChangeCheck();
     /// The cell's button: opens the lock panel of a locked kind, the detail panel otherwise.
     /// While the table shows a panel the press is ignored: the open panel would otherwise
-    /// stay on screen under the new one.
+    /// stay on screen under the new one; so it is a moment after one closed
+    /// (CollectionTable::TakesCellTaps).
     virtual void ButtonClickCheck();
     /// Destroys the cell's objects.
     virtual void DestroyAllNeko();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -107,12 +108,20 @@ void CollectionTable::ValueChangeCheck() {
     if (arrowDownObj) arrowDownObj->SetActive(position > kArrowDownAbove);
 }
 
+bool CollectionTable::TakesCellTaps() const {
+    if (dispPanel_) return false;
+    return !panelClosedAt_ ||
+           engine().time().realtimeSinceStartup() - *panelClosedAt_ + Time::kTolerance >=
+               cellTapDelay;
+}
+
 void CollectionTable::BackgroundButtonClickCheck() {
     if (!object().activeSelf()) return;
     if (CollectionCell* panel = dispPanel_.Get()) {
         panel->DestroyAllNeko();
         scene().Destroy(panel->object());
         dispPanel_.Reset();
+        panelClosedAt_ = engine().time().realtimeSinceStartup();
         ValueChangeCheck();
         // Back to the list it never left, with a skip as on the way in: hiding and showing the
         // collection again would end the effects just started on it (an unlock's stars).

@@ -5,6 +5,7 @@
 // goes on above or below, and opens and closes the one panel (detail or lock) a cell opens.
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -48,6 +49,11 @@ public:
     Vec2 cellSize{300, 300};
     Vec2 spacing{30, 30};
     float margin = 40;
+    /// Real seconds after a panel closed before the list's cells take a tap (0: at once). The
+    /// panel's buttons sit over cells: a finger still tapping the key button when the last key
+    /// closes the panel would open the panel of the cell under it, and spend keys there on a
+    /// kind the player never chose.
+    float cellTapDelay = 0;
 
     /// Builds the list, scrolls to the top and brings the cells up to date.
     void Setup() override;
@@ -72,6 +78,9 @@ public:
 
     /// The open panel, or null.
     CollectionCell* dispPanel() const { return dispPanel_.Get(); }
+    /// Whether the list's cells take a tap now: no panel is open, and cellTapDelay has passed
+    /// since the last one closed.
+    bool TakesCellTaps() const;
     /// The scroll view on the table's object.
     ScrollView& scrollView() const;
 
@@ -90,6 +99,8 @@ private:
     int listCount_ = 0;
     /// The list's width when the cells were last placed.
     float laidOutWidth_ = 0;
+    /// Real seconds since start when a panel last closed; none has yet.
+    std::optional<double> panelClosedAt_;
 };
 
 }  // namespace wd::game

@@ -165,50 +165,85 @@ std::optional<Box> DrawnBox(const std::string& out, const std::string& name) {
 // A cat kind that asks for one key, whose cell lies under the lock panel's key button on a
 // 540 x 960 screen.
 const std::string kOneKey = "neko_stripes";
+const std::vector<std::string> kSmallPhone = {"--skip-boot", "--seed", "3", "--screen", "540x960"};
+const std::string kToTheList =
+    "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\nwait 0.8\n";
+
+/// A store with `keys` keys and the how-to seen.
+void SeedKeys(const GameRun& game, int keys) {
+    game.CreateStore();
+    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', " + std::to_string(keys) +
+                ")");
+    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
+}
+
+std::string ScriptPoint(float x, float y) {
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+}
+
+/// Where the cell of kOneKey and the key button of a lock panel overlap, and where the
+/// top-left cell (a free kind) shows the shade of its detail panel, as script coordinates.
+struct TapPoints {
+    std::string underTheKeyButton, onTheShade;
+};
+
+TapPoints FindTapPoints() {
+    GameRun game;
+    SeedKeys(game, 3);
+    const GameResult layout = game.RunScript(
+        kToTheList + "print-drawn\npress Cell" + kOneKey + "\nwait 0.8\nprint-drawn\n",
+        kSmallPhone);
+    EXPECT_EQ(layout.exitCode, 0) << layout.err;
+    const std::optional<Box> cell = DrawnBox(layout.out, "Cell" + kOneKey);
+    const std::optional<Box> key = DrawnBox(layout.out, "KeyButton");
+    const std::optional<Box> free = DrawnBox(layout.out, "Cellneko_orange_tabby");
+    if (!cell || !key || !free) {
+        ADD_FAILURE() << layout.out;
+        return {};
+    }
+    const Box both{std::max(cell->x0, key->x0), std::max(cell->y0, key->y0),
+                   std::min(cell->x1, key->x1), std::min(cell->y1, key->y1)};
+    EXPECT_TRUE(both.x0 < both.x1 && both.y0 < both.y1) << "the layout changed: pick another cell";
+    return {ScriptPoint((both.x0 + both.x1) / 2, (both.y0 + both.y1) / 2),
+            ScriptPoint(free->x0 + 10, free->y1 - 10)};
+}
 
 TEST(Collection, ADoubleTapOnACellOpensItsPanelAndTheSecondTapSpendsNothingAndClosesNothing) {
     ASSERT_EQ(CatalogueField(kOneKey, kRequiredKeyColumn), "1");
-    const auto seed = [](const GameRun& game) {
-        game.CreateStore();
-        game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', 3)");
-        game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
-    };
-    GameRun first;
-    seed(first);
-    const std::vector<std::string> args = {"--skip-boot", "--seed", "3", "--screen", "540x960"};
-    const std::string toList =
-        "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\nwait 0.8\n";
-    const GameResult layout = first.RunScript(
-        toList + "print-drawn\npress Cell" + kOneKey + "\nwait 0.8\nprint-drawn\n", args);
-    ASSERT_EQ(layout.exitCode, 0) << layout.err;
-    const std::optional<Box> cell = DrawnBox(layout.out, "Cell" + kOneKey);
-    const std::optional<Box> key = DrawnBox(layout.out, "KeyButton");
-    ASSERT_TRUE(cell && key) << layout.out;
-    // Where the cell and the key button that its panel brings overlap.
-    const Box both{std::max(cell->x0, key->x0), std::max(cell->y0, key->y0),
-                   std::min(cell->x1, key->x1), std::min(cell->y1, key->y1)};
-    ASSERT_TRUE(both.x0 < both.x1 && both.y0 < both.y1) << "the layout changed: pick another cell";
-    const std::string under = std::to_string(static_cast<int>((both.x0 + both.x1) / 2)) + " " +
-                              std::to_string(static_cast<int>((both.y0 + both.y1) / 2));
-    // The top-left cell, a free kind whose detail panel's shade lies where the cell was.
-    const std::optional<Box> free = DrawnBox(layout.out, "Cellneko_orange_tabby");
-    ASSERT_TRUE(free);
-    const std::string shade = std::to_string(static_cast<int>(free->x0 + 10)) + " " +
-                              std::to_string(static_cast<int>(free->y1 - 10));
-
-    for (const std::string& at : {under, shade}) {
+    const TapPoints points = FindTapPoints();
+    ASSERT_FALSE(points.underTheKeyButton.empty());
+    for (const std::string& at : {points.underTheKeyButton, points.onTheShade}) {
         SCOPED_TRACE(at);
         GameRun game;
-        seed(game);
-        const GameResult run = game.RunScript(toList + "tap " + at + "\nframes 4\ntap " + at +
-                                                  "\nwait 0.3\nprint-state\n"
-                                                  "print-prefs\n",
-                                              args);
+        SeedKeys(game, 3);
+        const GameResult run = game.RunScript(kToTheList + "tap " + at + "\nframes 4\ntap " + at +
+                                                  "\nwait 0.3\nprint-state\nprint-prefs\n",
+                                              kSmallPhone);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.states, (std::vector<std::string>{"Detail"}));
         EXPECT_EQ(run.prefs.at("ItemKeyNumber"), "3");
         EXPECT_EQ(run.prefs.count("UnlockKey" + kOneKey), 0u);
     }
+}
+
+TEST(Collection, TappingTheKeyButtonOnPastTheUnlockSpendsNothingOnTheKindUnderIt) {
+    ASSERT_EQ(CatalogueField(kLocked, kRequiredKeyColumn), "2");
+    const TapPoints points = FindTapPoints();
+    ASSERT_FALSE(points.underTheKeyButton.empty());
+    GameRun game;
+    SeedKeys(game, 5);
+    // Quick taps on the key button of a kind that needs two keys, a fifth of a second apart:
+    // the panel closes with stars at the second, and the three after it land on the list
+    // where the button was, over the cell of another locked kind.
+    std::string taps;
+    for (int i = 0; i < 5; ++i) taps += "tap " + points.underTheKeyButton + "\nwait 0.17\n";
+    const GameResult run = game.RunScript(
+        kToTheList + "press Cell" + kLocked + "\nwait 0.6\n" + taps + "wait 0.3\nprint-prefs\n",
+        kSmallPhone);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.prefs.at("UnlockKey" + kLocked), "2");
+    EXPECT_EQ(run.prefs.at("ItemKeyNumber"), "3");
+    EXPECT_EQ(run.prefs.count("UnlockKey" + kOneKey), 0u);
 }
 
 }  // namespace

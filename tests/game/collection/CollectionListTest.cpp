@@ -239,6 +239,7 @@ TEST(CollectionList, ASecondPanelCannotOpenWhileOneIsShown) {
     ASSERT_TRUE(w.Press("Detail"));
     EXPECT_EQ(w.table().dispPanel(), nullptr);
     EXPECT_EQ(w.scene().Find("Detail"), nullptr);
+    w.LetTheListSettle();
     EXPECT_TRUE(w.Press("CellB"));
     EXPECT_NE(w.scene().Find("Lock"), nullptr);
 }

@@ -76,6 +76,7 @@ TEST(CollectionDetailPanel, AKeyUnlockedKindJumpsAtItsFirstViewAndLosesItsNewMar
     EXPECT_FALSE(panelCreature);
 
     // Seen once, the detail opens without a jump.
+    w.LetTheListSettle();
     cell.ButtonClickCheck();
     w.Frame();
     EXPECT_FALSE(Jumped(*w.table().dispPanel()));

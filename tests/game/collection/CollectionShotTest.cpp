@@ -77,6 +77,7 @@ TEST_P(CollectionShot, ListDetailAndLockPanel) {
     ASSERT_TRUE(w.Press("Detail"));
 
     CollectionCell& lockedCell = *w.Cell(locked);
+    w.LetTheListSettle();
     ASSERT_TRUE(w.Press("Cell" + locked));
     w.Frame();
     const auto lock = Shot("lock");

@@ -201,6 +201,9 @@ public:
             Frame(static_cast<int>(std::ceil(panel->tapDelay * 60)) + 1);
     }
 
+    /// Runs the frames after a panel closed in which the list's cells take no tap.
+    void LetTheListSettle() { Frame(static_cast<int>(std::ceil(table().cellTapDelay * 60)) + 1); }
+
     PreferenceStore& prefs() { return world.prefs(); }
     CollectionTable& table() { return *screen.table; }
     /// The list cell of a kind, or null.
