@@ -115,6 +115,8 @@ game::CollectionTable& List(SceneObject& root, GameAssets& assets, game::Control
     game::CollectionTable& table = list.AddComponent<game::CollectionTable>();
     table.controlSequence = &hub;
     table.templateArray = CollectionTemplates::Make(assets);
+    // A finger still tapping the key button as the last key closes its panel falls on the list.
+    table.cellTapDelay = CollectionTemplates::kTapDelaySeconds;
     list.AddComponent<Animator>(ArrowController());
     return table;
 }

@@ -75,18 +75,20 @@ SceneObject& PanelFrame(SceneObject& root, CollectionCell& cell, GameAssets& ass
     canvas.SetSortingLayerName(kCollectionPanelLayer);
     canvas.SetSortingOrder(kPanelOrder);
     root.AddComponent<Image>().SetColor(Color::Bytes(40, 28, 24, 110));
+    // The second tap of a double tap on a list cell falls on the panel it opened.
+    cell.tapDelay = CollectionTemplates::kTapDelaySeconds;
     Ref<CollectionCell> self = &cell;
-    root.AddComponent<Button>().AddListener([self] {
-        if (self && self->parentTable) self->parentTable->BackgroundButtonClickCheck();
-    });
+    const auto close = [self] {
+        if (self && self->TakesTaps() && self->parentTable)
+            self->parentTable->BackgroundButtonClickCheck();
+    };
+    root.AddComponent<Button>().AddListener(close);
     SceneObject& card = UI::Box(root, "Card", {0.5f, 0.5f}, cardSize);
     UI::Picture(card, assets, "ui_panel", kPanelBorder);
     // A visible way out, as the shade around the card is.
-    SceneObject& close = UI::Box(card, "CloseButton", {1, 1}, {110, 110}, {-70, -70});
-    UI::Picture(close, assets, "icon_close");
-    close.AddComponent<Button>().AddListener([self] {
-        if (self && self->parentTable) self->parentTable->BackgroundButtonClickCheck();
-    });
+    SceneObject& closeButton = UI::Box(card, "CloseButton", {1, 1}, {110, 110}, {-70, -70});
+    UI::Picture(closeButton, assets, "icon_close");
+    closeButton.AddComponent<Button>().AddListener(close);
     return card;
 }
 
@@ -151,7 +153,7 @@ TemplateRef LockPanel(GameAssets& assets, const Marks& marks) {
         Ref<game::CollectionLock> self = &lock;
         Button& press = button.AddComponent<Button>();
         press.AddListener([self] {
-            if (self) self->UseKeyButton();
+            if (self && self->TakesTaps()) self->UseKeyButton();
         });
         lock.keyButton = &press;
         SceneObject& label = DialogTemplates::PillLabel(button, 52, kKeyColour).object();

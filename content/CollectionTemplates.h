@@ -16,6 +16,11 @@ class CollectionTemplates {
 public:
     using Set = std::array<TemplateRef, static_cast<int>(game::CollectionTable::TemplateType::Max)>;
 
+    /// Real seconds a panel waits after opening before its buttons take a tap, and the list
+    /// after a panel closed before its cells take one, as long as a question waits for its
+    /// answer: a tap meant for what was there a moment ago does not act on what came instead.
+    static constexpr float kTapDelaySeconds = 0.4f;
+
     /// Cell, detail panel and lock panel, by CollectionTable::TemplateType.
     static Set Make(GameAssets& assets);
 };

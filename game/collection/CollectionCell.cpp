@@ -1,6 +1,7 @@
 #include "game/collection/CollectionCell.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PreferenceStore.h"
@@ -35,6 +36,12 @@ ControlSequence& CollectionCell::hub() const { return *parentTable->controlSeque
 SceneObject* CollectionCell::obj(ObjType type) const { return objArray[Slot(type)].Get(); }
 
 bool CollectionCell::isUnlocked() const { return csvCell()->isUnlock(hub().prefs()); }
+
+void CollectionCell::Prepare() { madeAt_ = engine().time().realtimeSinceStartup(); }
+
+bool CollectionCell::TakesTaps() const {
+    return engine().time().realtimeSinceStartup() - madeAt_ + Time::kTolerance >= tapDelay;
+}
 
 void CollectionCell::Setup() {
     ControlSequence& h = hub();
@@ -114,7 +121,7 @@ void CollectionCell::Place(ObjType type, SceneObject& target, const Rect& cellRe
 
 void CollectionCell::ButtonClickCheck() {
     CollectionTable& table = *parentTable;
-    if (table.dispPanel()) return;
+    if (!table.TakesCellTaps()) return;
     const auto type =
         isUnlocked() ? CollectionTable::TemplateType::Detail : CollectionTable::TemplateType::Lock;
     table.CreateCell(psData, this, type);

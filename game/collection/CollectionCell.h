@@ -47,6 +47,11 @@ public:
     std::array<float, kObjCount> scaleArray{};
     /// The cell's localised labels and pictures; they get the hub's message table at Setup.
     std::vector<Ref<LocalizeBase>> localizeArray;
+    /// Real seconds from a panel's opening before its buttons take a tap (0: at once). The
+    /// second tap of a double tap on a list cell lands on the panel the first one opened: on
+    /// the key button it would spend a key on a lock never read, on the shade it would close
+    /// the panel, and count a detail as seen, before the player could look.
+    float tapDelay = 0;
 
     // Handed over by the table that makes the cell.
     /// The kind shown.
@@ -59,14 +64,19 @@ public:
     /// The catalogue row of the kind shown; null without a record.
     const CSVCell* csvCell() const;
 
+    /// Notes when the cell was made.
+    void Prepare() override;
     /// Makes the objects under the Collection folder, then places them.
     void Setup() override;
+    /// Whether the cell's buttons take a tap now: tapDelay has passed since it was made.
+    bool TakesTaps() const;
     /// Places, sizes, shows or hides the objects for the cell's place on screen and the
     /// kind's state. A cell without a record is left alone.
     void ValueChangeCheck();
     /// The cell's button: opens the lock panel of a locked kind, the detail panel otherwise.
     /// While the table shows a panel the press is ignored: the open panel would otherwise
-    /// stay on screen under the new one.
+    /// stay on screen under the new one; so it is a moment after one closed
+    /// (CollectionTable::TakesCellTaps).
     virtual void ButtonClickCheck();
     /// Destroys the cell's objects.
     virtual void DestroyAllNeko();
@@ -92,6 +102,8 @@ private:
     void Place(ObjType type, SceneObject& target, const Rect& cellRect, Vec3 cellPosition) const;
 
     std::array<Ref<SceneObject>, kObjCount> objArray;
+    /// Real seconds since start when the cell was made.
+    double madeAt_ = 0;
 };
 
 }  // namespace wd::game

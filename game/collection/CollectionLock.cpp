@@ -38,6 +38,10 @@ void CollectionLock::UpdateText() {
 }
 
 void CollectionLock::UseKeyButton() {
+    // The panel of a kind just unlocked stays until the frame ends: a second finger lifted
+    // off the button in that frame would spend a key on a kind that needs no more, and bring
+    // it twice.
+    if (isUnlocked()) return;
     ControlSequence& h = hub();
     // One commit: a crash between the two would keep the key in stock and spent at once.
     h.prefs().WriteTogether([&] {

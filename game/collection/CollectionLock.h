@@ -27,6 +27,7 @@ public:
     /// The cell's objects, then the text and the button's state.
     void Setup() override;
     /// Spends one key on the kind; the disabled button keeps it from running on an empty stock.
+    /// Once the kind is unlocked it spends nothing more.
     void UseKeyButton();
 
     /// The panel's two lines: the hint, then the missing keys framed by the message row.

@@ -2,7 +2,9 @@
 // the detail and lock panels in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "tests/scenarios/GameRun.h"
@@ -137,6 +139,111 @@ TEST(Collection, ItsPanelsHaveAVisibleWayOut) {
         {"--skip-boot", "--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.states, (std::vector<std::string>{"Detail", "Collection", "Game"}));
+}
+
+/// A box of a print-drawn listing, in screen pixels with the origin bottom-left.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+/// The box print-drawn gave the object whose path ends in `name`, from the last listing.
+std::optional<Box> DrawnBox(const std::string& out, const std::string& name) {
+    std::optional<Box> found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string path, kind;
+        Box b;
+        if (!(fields >> path >> kind >> b.x0 >> b.y0 >> b.x1 >> b.y1)) continue;
+        if (path.size() >= name.size() + 1 &&
+            path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0)
+            found = b;
+    }
+    return found;
+}
+
+// A cat kind that asks for one key, whose cell lies under the lock panel's key button on a
+// 540 x 960 screen.
+const std::string kOneKey = "neko_stripes";
+const std::vector<std::string> kSmallPhone = {"--skip-boot", "--seed", "3", "--screen", "540x960"};
+const std::string kToTheList =
+    "wait-for StartButton 2\npress StartButton\nwait 0.2\npress CollectionButton\nwait 0.8\n";
+
+/// A store with `keys` keys and the how-to seen.
+void SeedKeys(const GameRun& game, int keys) {
+    game.CreateStore();
+    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', " + std::to_string(keys) +
+                ")");
+    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('HowToState', 1)");
+}
+
+std::string ScriptPoint(float x, float y) {
+    return std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+}
+
+/// Where the cell of kOneKey and the key button of a lock panel overlap, and where the
+/// top-left cell (a free kind) shows the shade of its detail panel, as script coordinates.
+struct TapPoints {
+    std::string underTheKeyButton, onTheShade;
+};
+
+TapPoints FindTapPoints() {
+    GameRun game;
+    SeedKeys(game, 3);
+    const GameResult layout = game.RunScript(
+        kToTheList + "print-drawn\npress Cell" + kOneKey + "\nwait 0.8\nprint-drawn\n",
+        kSmallPhone);
+    EXPECT_EQ(layout.exitCode, 0) << layout.err;
+    const std::optional<Box> cell = DrawnBox(layout.out, "Cell" + kOneKey);
+    const std::optional<Box> key = DrawnBox(layout.out, "KeyButton");
+    const std::optional<Box> free = DrawnBox(layout.out, "Cellneko_orange_tabby");
+    if (!cell || !key || !free) {
+        ADD_FAILURE() << layout.out;
+        return {};
+    }
+    const Box both{std::max(cell->x0, key->x0), std::max(cell->y0, key->y0),
+                   std::min(cell->x1, key->x1), std::min(cell->y1, key->y1)};
+    EXPECT_TRUE(both.x0 < both.x1 && both.y0 < both.y1) << "the layout changed: pick another cell";
+    return {ScriptPoint((both.x0 + both.x1) / 2, (both.y0 + both.y1) / 2),
+            ScriptPoint(free->x0 + 10, free->y1 - 10)};
+}
+
+TEST(Collection, ADoubleTapOnACellOpensItsPanelAndTheSecondTapSpendsNothingAndClosesNothing) {
+    ASSERT_EQ(CatalogueField(kOneKey, kRequiredKeyColumn), "1");
+    const TapPoints points = FindTapPoints();
+    ASSERT_FALSE(points.underTheKeyButton.empty());
+    for (const std::string& at : {points.underTheKeyButton, points.onTheShade}) {
+        SCOPED_TRACE(at);
+        GameRun game;
+        SeedKeys(game, 3);
+        const GameResult run = game.RunScript(kToTheList + "tap " + at + "\nframes 4\ntap " + at +
+                                                  "\nwait 0.3\nprint-state\nprint-prefs\n",
+                                              kSmallPhone);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.states, (std::vector<std::string>{"Detail"}));
+        EXPECT_EQ(run.prefs.at("ItemKeyNumber"), "3");
+        EXPECT_EQ(run.prefs.count("UnlockKey" + kOneKey), 0u);
+    }
+}
+
+TEST(Collection, TappingTheKeyButtonOnPastTheUnlockSpendsNothingOnTheKindUnderIt) {
+    ASSERT_EQ(CatalogueField(kLocked, kRequiredKeyColumn), "2");
+    const TapPoints points = FindTapPoints();
+    ASSERT_FALSE(points.underTheKeyButton.empty());
+    GameRun game;
+    SeedKeys(game, 5);
+    // Quick taps on the key button of a kind that needs two keys, a fifth of a second apart:
+    // the panel closes with stars at the second, and the three after it land on the list
+    // where the button was, over the cell of another locked kind.
+    std::string taps;
+    for (int i = 0; i < 5; ++i) taps += "tap " + points.underTheKeyButton + "\nwait 0.17\n";
+    const GameResult run = game.RunScript(
+        kToTheList + "press Cell" + kLocked + "\nwait 0.6\n" + taps + "wait 0.3\nprint-prefs\n",
+        kSmallPhone);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.prefs.at("UnlockKey" + kLocked), "2");
+    EXPECT_EQ(run.prefs.at("ItemKeyNumber"), "3");
+    EXPECT_EQ(run.prefs.count("UnlockKey" + kOneKey), 0u);
 }
 
 }  // namespace

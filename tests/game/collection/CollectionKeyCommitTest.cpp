@@ -22,7 +22,7 @@ TEST_P(CollectionKeyCommit, AKeySpentIsInTheStockOrOnTheKindNeverBoth) {
     w.prefs().SetInt("ItemKeyNumber", 5);
     w.Open();
     w.Cell("L")->ButtonClickCheck();
-    w.Frame();
+    w.LetThePanelSettle();
     auto& lock = *dynamic_cast<CollectionLock*>(w.table().dispPanel());
     observer.CutAtCommit(GetParam());
     lock.keyButton->Click();

@@ -71,6 +71,48 @@ TEST(CollectionList, ArrowsShowWhileTheListGoesOnPastTheirThresholds) {
     }
 }
 
+/// Whether every list cell lies within the list's width, with a gap at each side.
+::testing::AssertionResult EveryCellWithinTheList(CollectionWorld& w) {
+    const Rect list = w.table().scrollView().viewport()->WorldRect();
+    for (Transform* child : w.table().scrollView().content()->transform().children()) {
+        const Rect cell = child->object().GetComponent<RectTransform>()->WorldRect();
+        if (cell.x <= list.x || cell.x + cell.width >= list.x + list.width)
+            return ::testing::AssertionFailure()
+                   << child->object().name() << " spans " << cell.x << " to " << cell.x + cell.width
+                   << " in a list from " << list.x << " to " << list.x + list.width;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(CollectionList, ItsColumnsFitTheScreensWidthAndKeepTheirSizeWhereTheyFit) {
+    struct Case {
+        int width, height;
+        bool asAuthored;  // the cells keep the size they are authored with
+    };
+    for (const Case c : {Case{1080, 1920, true}, Case{1920, 1080, true}, Case{1080, 2520, false},
+                         Case{1644, 3840, false}, Case{400, 1000, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        CollectionWorld w;
+        w.world.engine.services().Find<Screen>()->Resize(c.width, c.height);
+        w.Start(ManyKinds(7));
+        w.Open();
+        EXPECT_TRUE(EveryCellWithinTheList(w));
+        const float side = w.Cell("K0")->rectTransform->rect().width;
+        EXPECT_EQ(side == w.table().cellSize.x, c.asAuthored) << side;
+    }
+    // A window narrowed while the game runs, the list scrolled to its end: the list follows at
+    // its next frame, and still ends at the bottom of the screen, with no empty space below.
+    CollectionWorld w;
+    w.Start(ManyKinds(30));
+    w.Open();
+    ScrollView& view = w.table().scrollView();
+    view.SetVerticalNormalizedPosition(0);
+    w.world.engine.services().Find<Screen>()->Resize(1080, 2520);
+    w.Frame();
+    EXPECT_TRUE(EveryCellWithinTheList(w));
+    EXPECT_NEAR(view.content()->WorldRect().y, view.viewport()->WorldRect().y, 1e-3f);
+}
+
 TEST(CollectionList, EachCellShowsWhatTheKindsStateAllows) {
     CollectionWorld w;
     w.Start({{"Free", "001", "Neko", 0},
@@ -193,9 +235,11 @@ TEST(CollectionList, ASecondPanelCannotOpenWhileOneIsShown) {
     EXPECT_EQ(w.scene().Find("Lock"), nullptr);
 
     // The panel's shade is the background while it is open: a tap closes it.
+    w.LetThePanelSettle();
     ASSERT_TRUE(w.Press("Detail"));
     EXPECT_EQ(w.table().dispPanel(), nullptr);
     EXPECT_EQ(w.scene().Find("Detail"), nullptr);
+    w.LetTheListSettle();
     EXPECT_TRUE(w.Press("CellB"));
     EXPECT_NE(w.scene().Find("Lock"), nullptr);
 }

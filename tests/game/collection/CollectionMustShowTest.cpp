@@ -30,7 +30,7 @@ TEST(CollectionMustShow, KeysSpentInTheLockPanelBringTheKindInTheNextBalloon) {
     EXPECT_EQ(hub.keyCount->text(), "x5");
 
     ASSERT_TRUE(w.Press("Cell" + kind->id));
-    w.Frame();
+    w.LetThePanelSettle();
     ASSERT_NE(w.scene().Find("Lock"), nullptr);
     int presses = 0;
     while (w.scene().Find("Lock") && presses < 5) {

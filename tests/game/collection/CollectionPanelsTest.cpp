@@ -76,6 +76,7 @@ TEST(CollectionDetailPanel, AKeyUnlockedKindJumpsAtItsFirstViewAndLosesItsNewMar
     EXPECT_FALSE(panelCreature);
 
     // Seen once, the detail opens without a jump.
+    w.LetTheListSettle();
     cell.ButtonClickCheck();
     w.Frame();
     EXPECT_FALSE(Jumped(*w.table().dispPanel()));
@@ -126,7 +127,7 @@ protected:
         w.prefs().SetInt("ItemKeyNumber", stock);
         w.Open();
         w.Cell("L")->ButtonClickCheck();
-        w.Frame();
+        w.LetThePanelSettle();
         w.flow().ResetTrigger("Collection");
         w.mixer->Clear();
         return *dynamic_cast<CollectionLock*>(w.table().dispPanel());
@@ -198,6 +199,7 @@ TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowR
     CollectionCell& cell = *w.Cell("L");
     const float cellWidth = cell.rectTransform->WorldRect().width;
 
+    w.LetThePanelSettle();
     ASSERT_TRUE(w.Press("KeyButton"));
     EXPECT_EQ(w.flow().currentStateName(), "Collection");
     // Pressed and released: a frame of the stars' life has gone by already.
@@ -230,6 +232,31 @@ TEST(CollectionUnlockOnTheFlow, TheStarsPlayAtTheCellForTheirWholeLifeAsTheFlowR
     EXPECT_TRUE(CollectionWorld::Shows(w.Cell("L")->obj(ObjType::New)));
     EXPECT_FALSE(CollectionWorld::Shows(w.Cell("L")->obj(ObjType::Lock)));
     EXPECT_FALSE(w.hub->skipObjectReset);
+}
+
+TEST_F(CollectionKeys, TwoFingersLiftedTogetherOnTheLastKeySpendThatKeyOnly) {
+    CollectionLock& lock = OpenLock(2, 3);
+    Vec2 at;
+    std::string whyNot;
+    ASSERT_TRUE(UiAutomation::PrepareTap(w.world.engine, "KeyButton", at, whyNot)) << whyNot;
+    Input& input = *w.world.engine.services().Find<Input>();
+    const Vec2 beside{at.x + 8, at.y};
+    input.QueueTouch(0, Touch::Phase::Began, at);
+    input.QueueTouch(1, Touch::Phase::Began, beside);
+    w.Frame();
+    ASSERT_TRUE(lock.keyButton->interactable());
+    // Both let go in one frame: the panel closing under the first is still there for the second.
+    input.QueueTouch(0, Touch::Phase::Ended, at);
+    input.QueueTouch(1, Touch::Phase::Ended, beside);
+    w.Frame();
+    EXPECT_EQ(w.prefs().GetInt("UnlockKeyL"), 3);
+    EXPECT_EQ(w.prefs().GetInt("ItemKeyNumber"), 2);
+    EXPECT_EQ(w.hub->keyCount->text(), "x2");
+    EXPECT_EQ(w.Played(), (std::vector<std::string>{"unlock"}));
+    int stars = 0;
+    for (Transform* child : w.Cell("L")->obj(ObjType::Lock)->transform().parent()->children())
+        stars += child->object().name() == "CollectionStarParticle";
+    EXPECT_EQ(stars, 1);
 }
 
 TEST_F(CollectionKeys, AnEmptyStockCannotSpendAKey) {

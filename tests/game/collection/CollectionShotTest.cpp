@@ -73,13 +73,16 @@ TEST_P(CollectionShot, ListDetailAndLockPanel) {
     CollectionCell& freshCell = *w.Cell(fresh);
     // The panel's card covers the list cell under the middle of the screen.
     EXPECT_TRUE(Differs(*list, *detail, {270, 480}));
+    w.LetThePanelSettle();
     ASSERT_TRUE(w.Press("Detail"));
 
     CollectionCell& lockedCell = *w.Cell(locked);
+    w.LetTheListSettle();
     ASSERT_TRUE(w.Press("Cell" + locked));
     w.Frame();
     const auto lock = Shot("lock");
     EXPECT_TRUE(Differs(*list, *lock, {270, 480}));
+    w.LetThePanelSettle();
     ASSERT_TRUE(w.Press("Lock"));
     w.table().scrollView().SetVerticalNormalizedPosition(1);
     w.Frame();
@@ -87,7 +90,9 @@ TEST_P(CollectionShot, ListDetailAndLockPanel) {
     // Marks and creatures draw over their cells: without them the list looks different there.
     for (SceneObject* piece : {lockedCell.obj(ObjType::Question), freshCell.obj(ObjType::Neko)}) {
         ASSERT_TRUE(test::CollectionWorld::Shows(piece));
-        const Vec2 at = Pixel(piece->transform().position() + Vec3{0, 0.05f, 0});
+        // Well up in the body: just above a cat's feet, its pose of the moment may leave the
+        // gap between its legs.
+        const Vec2 at = Pixel(piece->transform().position() + Vec3{0, 0.3f, 0});
         piece->SetActive(false);
         const auto without = Shot("without");
         piece->SetActive(true);

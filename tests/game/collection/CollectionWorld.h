@@ -3,6 +3,7 @@
 // (hub, catalogue, save store on SQLite in a temp folder) plus the message table, the sound
 // and particle services of the content, a recording mixer, the folders the cells use (cats,
 // accessories, the collection, the balloon spawner) and the content's collection screen.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,6 +194,15 @@ public:
         Frame();
         return true;
     }
+
+    /// Runs the frames of the open panel's first moment, in which its buttons take no tap.
+    void LetThePanelSettle() {
+        if (CollectionCell* panel = table().dispPanel())
+            Frame(static_cast<int>(std::ceil(panel->tapDelay * 60)) + 1);
+    }
+
+    /// Runs the frames after a panel closed in which the list's cells take no tap.
+    void LetTheListSettle() { Frame(static_cast<int>(std::ceil(table().cellTapDelay * 60)) + 1); }
 
     PreferenceStore& prefs() { return world.prefs(); }
     CollectionTable& table() { return *screen.table; }
