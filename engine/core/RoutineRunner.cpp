@@ -35,7 +35,7 @@ bool RoutineRunner::WaitIsOver(const Running& r, const Routine::Step& s) const {
         case Routine::Kind::Wait:
             return time_.time() - r.stepStartGame + Time::kTolerance >= s.seconds;
         case Routine::Kind::WaitRealtime:
-            return time_.realtimeSinceStartup() - r.stepStartReal + Time::kTolerance >= s.seconds;
+            return time_.RealSecondsPassed(r.stepStartReal, s.seconds);
         case Routine::Kind::WaitFrame:
             return time_.frameCount() > r.stepStartFrame;
         case Routine::Kind::WaitUntil:

@@ -24,6 +24,12 @@ public:
     /// durations (60 frames of 1/60 s) count as the whole second they stand for.
     static constexpr double kTolerance = 1e-6;
 
+    /// Whether `seconds` of real time have passed since the moment `since` (a value of
+    /// realtimeSinceStartup), within kTolerance.
+    bool RealSecondsPassed(double since, double seconds) const {
+        return realtime_ - since + kTolerance >= seconds;
+    }
+
     /// Starts a frame: `frameSeconds` of real time have passed since the last one.
     void BeginFrame(double frameSeconds, double realNow);
 

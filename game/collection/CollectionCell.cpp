@@ -40,7 +40,7 @@ bool CollectionCell::isUnlocked() const { return csvCell()->isUnlock(hub().prefs
 void CollectionCell::Prepare() { madeAt_ = engine().time().realtimeSinceStartup(); }
 
 bool CollectionCell::TakesTaps() const {
-    return engine().time().realtimeSinceStartup() - madeAt_ + Time::kTolerance >= tapDelay;
+    return engine().time().RealSecondsPassed(madeAt_, tapDelay);
 }
 
 void CollectionCell::Setup() {

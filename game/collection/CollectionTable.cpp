@@ -110,9 +110,7 @@ void CollectionTable::ValueChangeCheck() {
 
 bool CollectionTable::TakesCellTaps() const {
     if (dispPanel_) return false;
-    return !panelClosedAt_ ||
-           engine().time().realtimeSinceStartup() - *panelClosedAt_ + Time::kTolerance >=
-               cellTapDelay;
+    return !panelClosedAt_ || engine().time().RealSecondsPassed(*panelClosedAt_, cellTapDelay);
 }
 
 void CollectionTable::BackgroundButtonClickCheck() {

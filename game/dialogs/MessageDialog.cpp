@@ -82,7 +82,7 @@ void MessageDialog::Open(ControlSequence& hub, MessageCell::KeyType key) {
 void MessageDialog::Prepare() { openedAt_ = engine().time().realtimeSinceStartup(); }
 
 bool MessageDialog::TakesAnswers() const {
-    return engine().time().realtimeSinceStartup() - openedAt_ + Time::kTolerance >= answerDelay;
+    return engine().time().RealSecondsPassed(openedAt_, answerDelay);
 }
 
 void MessageDialog::Setup() {
