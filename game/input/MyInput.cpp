@@ -26,6 +26,7 @@ const std::string kMirroredFinger = "1";
 void MyInput::Tick() {
     const Input* input = engine().services().Find<Input>();
     if (!input) return;
+    if (pause) ForgetHolds();
     if (input->touchSupported())
         ReadTouches(*input);
     else
@@ -141,16 +142,20 @@ void MyInput::UpdateTouchMoved(const std::string& fingerId, Vec2 tapPoint, bool 
 
 void MyInput::UpdateTouchEnded(const std::string& fingerId) {
     touchPointDic.erase(fingerId);
-    if (HoldAction* hold = HeldBy(fingerId)) {
-        if (pause)
-            hold->TouchObjectForgotten();
-        else
-            hold->TouchObjectEnded();
-    }
+    if (HoldAction* hold = HeldBy(fingerId)) hold->TouchObjectEnded();
     holdDic[fingerId] = Ref<SceneObject>();
     TouchSoundPlay(AudioType::TouchEnded);
     if (auto routine = routineArray.find(fingerId); routine != routineArray.end())
         routine->second.Stop();
+}
+
+void MyInput::ForgetHolds() {
+    // Held on through the screen, an object would jump to its finger when the field came
+    // back, and that jump would count in its throw.
+    for (auto& [finger, held] : holdDic) {
+        if (HoldAction* hold = HeldBy(finger)) hold->TouchObjectForgotten();
+        held = Ref<SceneObject>();
+    }
 }
 
 void MyInput::PlayDragSound(const std::string& fingerId) {

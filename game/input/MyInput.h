@@ -3,8 +3,9 @@
 // up, drag and let go of the holdable objects, with a sound for touching, dragging and
 // letting go. It keeps the world position of every finger that is down, which the cats read
 // to come towards a finger. While `pause` is set (another screen covers the field) nothing
-// is picked up, dragged or thrown, and a hold that ends then gives its object back to play
-// at rest and out of its held pose; fingers are still followed and the sounds still play. A
+// is picked up, dragged or thrown, and what the fingers held is given back to play at rest
+// and out of its held pose: a finger still down when the field comes back holds nothing.
+// Fingers are still followed and the sounds still play. A
 // press that the UI took (a button, a panel) picks nothing up, nor one on a holdable that is
 // switched off with its hidden folder, nor one on an object another finger holds.
 //
@@ -87,6 +88,8 @@ private:
     /// The holdable behaviour the finger holds, if its object still exists.
     HoldAction* HeldBy(const std::string& fingerId) const;
     bool SoundsShown() const;
+    /// Gives every held object back to play (TouchObjectForgotten) and empties the hands.
+    void ForgetHolds();
 
     bool mirroredDown_ = false;
 };

@@ -62,7 +62,7 @@ public:
     /// The finger let go: dynamic again and thrown with the average movement of the last
     /// frames, capped at maxSpeed, spinning with the throw unless its rotation is frozen.
     virtual void TouchObjectEnded();
-    /// The finger let go while another screen covered the field: no throw (nothing may burst,
+    /// Another screen covered the field while a finger held it: no throw (nothing may burst,
     /// be used up or fly off unseen), only dynamic again and at rest. An override also puts
     /// away its held pose, so that the object goes on as if it had not been touched.
     virtual void TouchObjectForgotten();

@@ -73,6 +73,27 @@ TEST_P(LetGoUnderAScreen, GoesOnAsIfNeverTouchedOnceTheFieldIsBack) {
     EXPECT_LT(std::abs(later->y - back->y), 0.01f);
 }
 
+// A finger that held a cat through the settings is still down when the field comes back:
+// the screen took the cat from it. The cat stands on its feet and stays where it was, the
+// finger's next moves drag nothing, and its lift throws nothing.
+TEST(HeldThroughAScreen, TheFingerStillDownAfterwardsHoldsNothing) {
+    GameRun game;
+    const GameResult run = game.RunScript(
+        std::string(kFirstLaunchToField) +
+            "wait 1\ntouch began 1 304 460\ntouch moved 1 304 520\nprint-scene\n"
+            "press SettingsButton\nwait 0.5\npress BackButton\nwait 0.5\nprint-scene\n"
+            "touch moved 1 120 240\nwait 0.3\nprint-scene\ntouch ended 1 120 240\nwait 1\n"
+            "print-state\nprint-scene\n",
+        {"--skip-boot", "--seed", "1", "--screen", "540x960"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.scenes.size(), 4u);
+    ASSERT_EQ(LiftedCats(run.scenes[0]), 1) << "the finger holds a cat up";
+    for (size_t i = 1; i < run.scenes.size(); ++i)
+        EXPECT_EQ(LiftedCats(run.scenes[i]), 0) << "scene " << i << ": a cat is still held";
+    ASSERT_FALSE(run.states.empty());
+    EXPECT_EQ(run.states.back(), "Game");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, LetGoUnderAScreen,
     ::testing::Values(
