@@ -57,7 +57,8 @@ TEST(SystemLanguage, TheLocaleEnvironmentIsReadInTheSystemsOwnOrder) {
 }
 
 TEST(SystemLanguage, TheCommandLineOutranksTheEnvironment) {
-    const LocaleEnvironment environment(std::map<std::string, std::string>{{"LC_ALL", "ja_JP.UTF-8"}});
+    const LocaleEnvironment environment(
+        std::map<std::string, std::string>{{"LC_ALL", "ja_JP.UTF-8"}});
     EXPECT_EQ(SystemLanguage::Detect("en").code, "en");
 }
 
