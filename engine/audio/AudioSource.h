@@ -5,6 +5,8 @@
 // to play on start plays each time it becomes active and enabled, so a looping tune on a
 // child object stops and starts again with its parent. The sound goes to the engine's Mixer
 // service; with none registered every source is silent.
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Component.h"
@@ -29,6 +31,10 @@ public:
     /// Plays the clip from its start (cutting off this source's earlier playback). Does
     /// nothing while the source is disabled or inactive, or without a clip or a mixer.
     void Play();
+    /// Plays the clip once more over what this source still plays, which sounds on to its
+    /// end: a long sound asked for again before it has died away is not cut off mid-way.
+    /// Silent where Play is; Stop (or hiding the source) ends every play of it.
+    void PlayOneShot();
     void Stop();
     bool isPlaying() const;
 
@@ -43,6 +49,8 @@ private:
     bool loop_ = false;
     bool playOnStart_ = false;
     Mixer::PlaybackId playback_ = Mixer::kNoPlayback;
+    /// Earlier plays that PlayOneShot left sounding.
+    std::vector<Mixer::PlaybackId> overlapped_;
 };
 
 }  // namespace wd

@@ -40,6 +40,9 @@ void SequenceReward::StateTick(Animator& animator, const AnimatorStateInfo& /*st
     if (!rewardEnd_) return;
     // One video settles one balloon: the ticks until the state is left repeat nothing.
     rewardEnd_ = false;
+    // The video is over, so the field is heard again before it is settled: the balloon
+    // watched for bursts with its pop, which a muted field would swallow.
+    AudioResetFolderObject(animator, true);
     if (rewardSuccess_) {
         hub->RemoveCalledReward(true);
         return;

@@ -17,10 +17,11 @@ public:
     /// Takes the provider, and asks the player (MovieYesNo), or shows the MovieNotReady dialog.
     void StateEnter(Animator& animator, const AnimatorStateInfo& state) override;
     /// Once the player agreed, shows the video (muting the field); after the end was
-    /// reported, settles the oldest waiting balloon, once (a video given up: through the
-    /// answer to the dialog that says so).
+    /// reported, turns the sounds back on and settles the oldest waiting balloon, once (a
+    /// video given up: through the answer to the dialog that says so).
     void StateTick(Animator& animator, const AnimatorStateInfo& state) override;
-    /// Hides the screen's folders (unless skipped), then turns the sounds back on.
+    /// Hides the screen's folders (unless skipped), then turns the sounds back on (if the
+    /// video's end has not already).
     void StateExit(Animator& animator, const AnimatorStateInfo& state) override;
 
     /// The provider reports the end of the video.

@@ -10,7 +10,9 @@ void MySound::Tick() {
     if (timer >= 0) return;
     if (!audioArray.empty()) {
         const int pick = engine().random().Range(0, static_cast<int>(audioArray.size()));
-        if (AudioSource* source = audioArray[static_cast<size_t>(pick)].Get()) source->Play();
+        // A gust still blowing when its turn comes again blows on under the new one.
+        if (AudioSource* source = audioArray[static_cast<size_t>(pick)].Get())
+            source->PlayOneShot();
     }
     timer = engine().random().Range(soundRandomMin, soundRandomMax);
 }

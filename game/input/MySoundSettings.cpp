@@ -15,18 +15,22 @@ std::string Key(MySoundSettings::KeyType key) {
 
 }  // namespace
 
-void MySoundSettings::Prepare() { Apply(); }
+void MySoundSettings::Prepare() {
+    for (size_t i = 0; i < on_.size(); ++i) {
+        const std::string key = Key(static_cast<KeyType>(i));
+        on_[i] = !prefs().HasKey(key) || prefs().GetInt(key) != 0;
+    }
+    Apply();
+}
 
 PreferenceStore& MySoundSettings::prefs() const {
     return *engine().services().Find<PreferenceStore>();
 }
 
-bool MySoundSettings::IsOn(KeyType key) const {
-    return !prefs().HasKey(Key(key)) || prefs().GetInt(Key(key)) != 0;
-}
-
 void MySoundSettings::Toggle(KeyType key) {
-    prefs().SetInt(Key(key), IsOn(key) ? 0 : 1);
+    bool& on = on_[static_cast<size_t>(key)];
+    on = !on;
+    prefs().SetInt(Key(key), on ? 1 : 0);
     Apply();
 }
 

@@ -166,7 +166,9 @@ void BalloonAction::Burst() {
     else
         LetPassengersOut();
     if (breakSound) breakSound->Play();
-    if (catAppearSound) catAppearSound->Play();
+    // The voices are shared by every balloon: one that bursts while another's purr still
+    // sounds lets that purr end.
+    if (catAppearSound) catAppearSound->PlayOneShot();
     RemoveOptionObj(OptionObjType::CollectionNew);
     anim->SetBool("Bomb", true);
 }

@@ -3,11 +3,15 @@
 // frame can be looked at as it was drawn. The services are the headless game's (store, log
 // and analytics in a save folder of its own, touch input, UI, screen, English, silent sound,
 // the shipped assets), without GL: nothing is drawn, but what would be is there to inspect.
+// Asked to, it records what the game plays instead of playing it silently.
+#include <memory>
 #include <string>
 
 #include "app/Options.h"
 #include "app/Services.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/RecordingMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -20,9 +24,13 @@ namespace wd::scenarios {
 
 class PlaySceneWorld {
 public:
+    /// Whether the game's sounds go to a RecordingMixer (`sounds`).
+    enum class Sound { Silent, Recorded, Max };
+
     /// The game from the play scene, as `--skip-boot` starts it, or from another first scene.
     explicit PlaySceneWorld(unsigned seed = 1,
-                            const std::string& firstScene = content::kPlaySceneName) {
+                            const std::string& firstScene = content::kPlaySceneName,
+                            Sound sound = Sound::Silent) {
         app::Options options;
         options.headless = true;
         options.saveDir = save.Path().string();
@@ -34,6 +42,7 @@ public:
         app::SetUpEngine(engine, options, saveFolder, WD_ASSET_DIR);
         engine.services().Find<DebugLog>()->SetEchoToStderr(false);
         input = engine.services().Find<Input>();
+        if (sound == Sound::Recorded) RecordSounds();
         engine.StartScene(firstScene);
     }
 
@@ -54,8 +63,19 @@ public:
     SaveFolder saveFolder{save.Path()};
     Engine engine;
     Input* input = nullptr;
+    /// What the game played, when asked for; on the engine's clock.
+    RecordingMixer* sounds = nullptr;
 
 private:
+    /// The headless mixer and the clips loaded through it, replaced by a recording pair.
+    void RecordSounds() {
+        const std::string folder = engine.services().Find<AudioLibrary>()->folder().string();
+        auto recording = std::make_unique<RecordingMixer>([this] { return engine.time().time(); });
+        sounds = recording.get();
+        engine.services().Set<Mixer>(std::move(recording));
+        engine.services().Set(std::make_unique<AudioLibrary>(*sounds, folder));
+    }
+
     Vec2 finger_;
 };
 

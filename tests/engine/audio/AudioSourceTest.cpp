@@ -108,6 +108,30 @@ TEST_F(AudioSourceScene, PlayRestartsAndStopEndsOnce) {
               (Lines{"play meow 1.00 once", "stop meow", "play meow 1.00 once", "stop meow"}));
 }
 
+TEST_F(AudioSourceScene, PlayOneShotLetsWhatStillSoundsPlayOnAndStopEndsEveryPlay) {
+    AudioSource& source = Start("meow", [](AudioSource&) {});
+    source.PlayOneShot();
+    engine.RunFixedFrame();
+    source.PlayOneShot();
+    EXPECT_EQ(played(), (Lines{"play meow 1.00 once", "play meow 1.00 once"}));
+    source.SetVolume(0.5f);
+    EXPECT_EQ(played().size(), 4u) << "the volume reaches both plays";
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(played(), (Lines{"play meow 1.00 once", "play meow 1.00 once", "volume meow 0.50",
+                               "volume meow 0.50", "stop meow", "stop meow"}));
+}
+
+TEST_F(AudioSourceScene, HidingASourceEndsThePlaysThatOverlap) {
+    AudioSource& source = Start("meow", [](AudioSource&) {});
+    source.PlayOneShot();
+    source.PlayOneShot();
+    speaker().SetActive(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(played(),
+              (Lines{"play meow 1.00 once", "play meow 1.00 once", "stop meow", "stop meow"}));
+}
+
 TEST_F(AudioSourceScene, OneShotEndsAfterItsLengthWhileALoopGoesOn) {
     AudioSource& oneShot = Start("pop", [](AudioSource& s) { s.SetPlayOnStart(true); });
     auto& looping = speaker().AddComponent<AudioSource>();

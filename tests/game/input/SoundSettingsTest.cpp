@@ -9,6 +9,7 @@
 #include "InputWorld.h"
 #include "game/input/MySound.h"
 #include "game/input/MySoundSettings.h"
+#include "tests/support/StoreObserver.h"
 
 namespace wd::game {
 namespace {
@@ -83,6 +84,21 @@ TEST(SoundSettings, EffectsOffSilencesEveryEffectButNotTheMusic) {
     }
     EXPECT_GT(effects, 1);
     EXPECT_GT(launch.Loudest("bgm_meadow"), 0.0f);
+}
+
+TEST(SoundSettings, WithTheDiskFullAPressStillTurnsTheMusicOffForThePlay) {
+    test::TempFolder dir;
+    wd::test::StoreObserver disk;
+    Launch launch(dir.Path());
+    launch.field.Frames(10);
+    disk.CutAtCommit(1);  // the disk is full from here on
+    const size_t before = launch.field.mixer->entries().size();
+    launch.settings->Toggle(Setting::MusicOn);
+    EXPECT_FALSE(launch.settings->IsOn(Setting::MusicOn)) << "the label would still say on";
+    EXPECT_EQ(launch.Loudest("bgm_meadow", before), 0.0f) << "the music plays on";
+    launch.settings->Toggle(Setting::MusicOn);
+    EXPECT_TRUE(launch.settings->IsOn(Setting::MusicOn));
+    EXPECT_GT(launch.Loudest("bgm_meadow", before), 0.0f);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "InputWorld.h"
+#include "engine/audio/AudioSource.h"
 #include "game/input/MySound.h"
 
 namespace wd::game {
@@ -57,6 +58,20 @@ TEST_F(SoundTest, ADisabledServiceHoldsItsTimer) {
     ASSERT_GE(times.size(), 3u);
     // The two seconds off are added to the interval that was running, not restarted.
     EXPECT_NEAR(times[1] - times[0], 2.0 + (times[2] - times[1]), 1e-6);
+}
+
+TEST_F(SoundTest, AGustAskedForAgainBeforeItHasBlownOverIsNotCutOff) {
+    // The breeze lasts longer than the pause between two ambient sounds.
+    const Ref<AudioSource> breeze = sound->audioArray.at(2);
+    ASSERT_EQ(breeze->clip()->name(), "breeze");
+    sound->audioArray = {breeze};
+    field.Frames(179);
+    EXPECT_EQ(AmbientTimes().size(), 6u);
+    for (const std::string& line : field.mixer->Lines())
+        EXPECT_NE(line, "stop breeze") << "a gust cut off mid-way";
+    // Every gust still blowing ends with the service's sounds.
+    breeze->Stop();
+    EXPECT_FALSE(breeze->isPlaying());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "content/CreatureTemplates.h"
 #include "content/ItemAnimators.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioLibrary.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -255,6 +257,26 @@ TEST_F(BalloonTest, ABurstCountsReusesTheOldestSlotsThrowsThePassengersAndGoesWh
     EXPECT_FALSE(gone);
     EXPECT_TRUE(first.object().GetComponent<Collider2D>()->enabled());
     EXPECT_TRUE(second.object().GetComponent<Collider2D>()->enabled());
+}
+
+TEST_F(BalloonTest, TwoBalloonsWithOneVoiceBurstingCloseTogetherEachSayItToTheEnd) {
+    auto& voice = field.hub->scene().CreateObject("Purr").AddComponent<AudioSource>();
+    voice.SetClip(field.world.engine.services().Find<AudioLibrary>()->Get("purr"));
+    BalloonAction& first = field.AddBalloon();
+    BalloonAction& second = field.AddBalloon();
+    first.catAppearSound = &voice;
+    second.catAppearSound = &voice;
+    field.mixer->Clear();
+    first.TouchObjectEnded();
+    field.Frame(30);  // half a second of the purr's two
+    second.TouchObjectEnded();
+    field.Frame();
+    int purrs = 0;
+    for (const std::string& line : field.mixer->Lines()) {
+        EXPECT_NE(line, "stop purr") << "the first purr cut off";
+        purrs += line == "play purr 1.00 once";
+    }
+    EXPECT_EQ(purrs, 2);
 }
 
 TEST(BalloonBurstTest, ABurstReachesTheDiskInOneCommitThatHoldsEveryCountAndRecord) {
