@@ -17,7 +17,8 @@ void KeyBadge::ShowCount() {
     if (!controlSequence || !controlSequence->saveData) return;
     const int keys = controlSequence->saveData->GetKeyNumber();
     if (badge) badge->SetActive(keys > 0);
-    if (count) count->SetText(std::to_string(keys));
+    // As the collection's own counter does, and within the badge's round.
+    if (count) count->SetText(keys <= 99 ? std::to_string(keys) : std::string("99+"));
 }
 
 void KeyBadge::KeysAdded(int n) {

@@ -1,5 +1,6 @@
 #pragma once
-// The key count on the book button: a badge with the number of keys held (hidden with none),
+// The key count on the book button: a badge with the number of keys held (hidden with none;
+// "99+" from 100 on),
 // and a "+1" that rises and fades beside the button when a key is found.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -44,5 +44,26 @@ TEST(KeyFeedback, AKeyFliesToTheBookButtonAndItsBadgeCountsIt) {
     EXPECT_NE(run.scenes[2].Find("CollectionButton/KeyBadge"), nullptr);
 }
 
+// Keys pile up once every kind is unlocked: the badge says "99+", as the collection does,
+// rather than a number its round cannot hold.
+TEST(KeyFeedback, TheBadgeCountsToNinetyNineAndThenSaysMore) {
+    GameRun game;
+    game.CreateStore();
+    game.Sqlite("INSERT OR REPLACE INTO prefs VALUES('ItemKeyNumber', 100000), ('HowToState', 1)");
+    // The texts are laid out only where the run draws: a picture makes it draw.
+    const std::string shot = (game.workDir() / "badge.png").string();
+    const GameResult run =
+        game.RunScript("wait-for StartButton 2\npress StartButton\nwait 0.5\nscreenshot " + shot +
+                           "\nprint-text\n",
+                       {"--skip-boot", "--seed", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Its one line of print-text: "... fits", or "... shrunk" (set smaller to fit), never
+    // "... overflows".
+    const size_t at = run.out.find("CollectionButton/KeyBadge/Count ");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+    EXPECT_TRUE(line.ends_with(" fits \"99+\"") || line.ends_with(" shrunk \"99+\"")) << line;
+}
+
 }  // namespace
 }  // namespace wd::scenarios
