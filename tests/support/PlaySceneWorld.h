@@ -31,19 +31,25 @@ public:
     explicit PlaySceneWorld(unsigned seed = 1,
                             const std::string& firstScene = content::kPlaySceneName,
                             Sound sound = Sound::Silent) {
+        app::SetUpEngine(engine, HeadlessOptions(save.Path().string(), seed), saveFolder,
+                         WD_ASSET_DIR);
+        engine.services().Find<DebugLog>()->SetEchoToStderr(false);
+        input = engine.services().Find<Input>();
+        if (sound == Sound::Recorded) RecordSounds();
+        engine.StartScene(firstScene);
+    }
+
+    /// The headless game's options: a 270 x 480 screen, English, the seed, the save folder.
+    static app::Options HeadlessOptions(const std::string& saveDir, unsigned seed) {
         app::Options options;
         options.headless = true;
-        options.saveDir = save.Path().string();
+        options.saveDir = saveDir;
         options.screenWidth = 270;
         options.screenHeight = 480;
         options.lang = "en";
         options.seedGiven = true;
         options.seed = seed;
-        app::SetUpEngine(engine, options, saveFolder, WD_ASSET_DIR);
-        engine.services().Find<DebugLog>()->SetEchoToStderr(false);
-        input = engine.services().Find<Input>();
-        if (sound == Sound::Recorded) RecordSounds();
-        engine.StartScene(firstScene);
+        return options;
     }
 
     Scene& scene() { return *engine.activeScene(); }

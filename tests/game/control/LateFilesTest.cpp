@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/AutomationHost.h"
-#include "app/Options.h"
 #include "app/Services.h"
 #include "content/GameAssets.h"
 #include "content/Scenes.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/SaveFolder.h"
 #include "tests/engine/render/RenderTestGl.h"
+#include "tests/support/PlaySceneWorld.h"
 #include "tests/support/TempFolder.h"
 
 namespace wd {
@@ -70,12 +70,8 @@ TEST(LateFiles, TheLogoPlaysOnTheBootsFilesAloneAndThePlayFieldComesOnceTheRestA
     CopyAssets(assets.Path(), boot, true);
     test::TempFolder save;
     const SaveFolder saveFolder(save.Path());
-    app::Options options;
-    options.headless = true;
-    options.saveDir = save.Path().string();
-    options.screenWidth = 270;
-    options.screenHeight = 480;
-    options.lang = "en";
+    const app::Options options =
+        scenarios::PlaySceneWorld::HeadlessOptions(save.Path().string(), 1);
     test::Gl();
     Engine engine;
     bool arrived = false;
